@@ -9,7 +9,7 @@
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
 #include "backend/content/daraver_data_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/identity_model.h"
 #include "platform/base/format.h"

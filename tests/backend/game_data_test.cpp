@@ -1,12 +1,12 @@
 #include <set>
 
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_exceptions.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_exceptions.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_section.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "json/reflection/reflection_wrapper.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "platform/base/type.h"

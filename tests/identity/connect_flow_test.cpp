@@ -1,4 +1,4 @@
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/social/social_provider_connection_helper.h"

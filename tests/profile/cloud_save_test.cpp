@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/identity_model.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/assets/files.h"

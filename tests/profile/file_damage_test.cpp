@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/assets/files.h"

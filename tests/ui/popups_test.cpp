@@ -1,7 +1,7 @@
 #include "ads/ad_manager.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "json/json_api.h"
 #include "meta/shop/iap/iap_purchases_manager.h"

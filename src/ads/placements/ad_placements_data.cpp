@@ -3,8 +3,8 @@
 #include "ads/placements/banners_data_entry.h"
 #include "ads/placements/interstitial_placement_data.h"
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"

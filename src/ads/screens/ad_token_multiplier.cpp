@@ -6,7 +6,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"

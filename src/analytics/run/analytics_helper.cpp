@@ -2,8 +2,8 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"

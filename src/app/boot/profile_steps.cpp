@@ -4,7 +4,7 @@
 #include "app/app_managers.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/pooling/pool_manager.h"
 #include "identity/identity_model.h"
 #include "meta/inventory/boards/boards_manager.h"

@@ -3,9 +3,9 @@
 #include <deque>
 #include <mutex>
 #include "app/services/mobile_sdk_init_helper.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/vovezur_event.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/crash_reports.h"
 #include "platform/base/diagnostics.h"

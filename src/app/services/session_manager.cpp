@@ -3,8 +3,8 @@
 #include "app/app_core.h"
 #include "app/services/app_life_cycle.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/time/vovezur_time.h"
 
 namespace Brantel::Vovezur {

@@ -6,8 +6,8 @@
 #include "backend/content/daraver_game_data_handler.h"
 #include "backend/content/daraver_manifest_handler.h"
 #include "backend/content/daraver_service_handler.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/async/cancellation_extensions.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/http/http_requester_builder.h"
 
 namespace Brantel::Vovezur {

@@ -5,7 +5,7 @@
 #include "backend/content/daraver_game_data_parser.h"
 #include "backend/content/daraver_service_handler.h"
 #include "backend/daraver/daraver_exceptions.h"
-#include "backend/gamedata/game_data_exceptions.h"
+#include "core/gamedata/game_data_exceptions.h"
 #include "libs/core/crash_reports.h"
 
 namespace Brantel::Vovezur {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "backend/daraver/gamedata_records.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/task.h"
 

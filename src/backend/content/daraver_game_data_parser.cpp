@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "backend/gamedata/game_data_exceptions.h"
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_exceptions.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/json_reflection_parser.h"
 #include "libs/core/storage/convert.h"
 #include "platform/base/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/daraver/gamedata_records.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "platform/base/task.h"
 
 namespace Brantel::Vovezur::DaraverGameDataParser {

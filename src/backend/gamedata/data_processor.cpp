@@ -7,7 +7,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/live/live_events_manager.h"

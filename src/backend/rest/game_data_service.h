@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "backend/gamedata/game_data_reference_group.h"
 #include "backend/rest/app_service_base.h"
+#include "core/gamedata/game_data_reference_group.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"

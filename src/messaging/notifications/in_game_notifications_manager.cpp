@@ -6,7 +6,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_model.h"

@@ -1,6 +1,6 @@
 #include "messaging/notifications/notifications_data.h"
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"

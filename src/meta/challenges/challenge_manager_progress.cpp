@@ -5,7 +5,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"

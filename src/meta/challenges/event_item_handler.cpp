@@ -1,7 +1,7 @@
 #include "meta/challenges/event_item_handler.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/event_item_data.h"

@@ -7,7 +7,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "meta/inventory/characters/character_data.h"

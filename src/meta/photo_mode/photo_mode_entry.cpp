@@ -7,7 +7,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_inventory_model.h"

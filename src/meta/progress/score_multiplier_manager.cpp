@@ -6,7 +6,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/generated/feature_events.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "json/field_flag_attributes.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "platform/base/describe.h"

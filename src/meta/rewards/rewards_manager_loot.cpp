@@ -6,7 +6,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/rewards/handlers/reward_handler.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/loot/loot_rolled_model.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/auth/auth_provider.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"

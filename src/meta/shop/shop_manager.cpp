@@ -8,7 +8,7 @@
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/analytics/attribution/user_attribution.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"

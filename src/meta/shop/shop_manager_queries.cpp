@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/characters/characters_inventory_model.h"

@@ -1,7 +1,7 @@
 #include "meta/widgets/multiplier_icon.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_manager.h"

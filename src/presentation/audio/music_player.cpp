@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/board_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

@@ -1,6 +1,6 @@
 #include "presentation/boards/menu_board_controller.h"
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/inventory/boards/board_data.h"
 #include "platform/assets/content_attributes.h"

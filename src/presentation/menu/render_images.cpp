@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/board_data.h"

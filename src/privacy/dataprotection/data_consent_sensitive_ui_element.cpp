@@ -1,8 +1,8 @@
 #include "privacy/dataprotection/data_consent_sensitive_ui_element.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"

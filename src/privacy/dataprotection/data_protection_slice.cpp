@@ -1,9 +1,9 @@
 #include "privacy/dataprotection/data_protection_slice.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/rest/data_protection_service.h"
+#include "core/gamedata/game_data_manager.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/external_links.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/identity_model.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"

@@ -1,6 +1,6 @@
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/item_identifiers.h"

@@ -1,7 +1,7 @@
 // The texts of `LocalizationHelper` that describe a reward.
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/format.h"

@@ -1,7 +1,7 @@
 #include "privacy/settings/settings_model.h"
 
 #include "backend/gamedata/general_data.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"

@@ -6,8 +6,8 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "identity/identity_model.h"
 #include "meta/events/hunts/word_hunt_model.h"
 #include "meta/inventory/boards/board_data.h"

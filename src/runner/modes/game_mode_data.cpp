@@ -1,7 +1,7 @@
 #include "runner/modes/game_mode_data.h"
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_api.h"
 #include "json/json_dom.h"

@@ -2,8 +2,8 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/collections/list_extensions.h"
+#include "core/gamedata/game_data_manager.h"
 
 namespace Brantel::Vovezur {
 

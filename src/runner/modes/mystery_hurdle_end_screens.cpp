@@ -3,7 +3,7 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/text/color_helper.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/model/challenge_instance_data.h"

@@ -1,6 +1,6 @@
 #include "runner/session/run_configuration_data.h"
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/describe.h"

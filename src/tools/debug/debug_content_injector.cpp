@@ -4,8 +4,8 @@
 #include <climits>
 
 #include "app/app_core.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/boards/board_data.h"

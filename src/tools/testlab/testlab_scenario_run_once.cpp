@@ -6,7 +6,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/shared_scene_context.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/boards/boards_manager.h"

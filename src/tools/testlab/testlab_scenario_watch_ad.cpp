@@ -9,7 +9,7 @@
 #include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "app/scenes/shared_scene_context.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/crosspromo/campaign.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"

@@ -9,7 +9,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "identity/identity_model.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "privacy/dataprotection/data_consent_model.h"

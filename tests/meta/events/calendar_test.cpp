@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"

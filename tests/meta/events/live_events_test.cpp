@@ -5,7 +5,7 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "json/json_api.h"
 #include "json/validation/json_schema_generator.h"

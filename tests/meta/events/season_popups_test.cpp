@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/season_hunt/screens/season_popups.h"
 #include "meta/events/season_hunt/season_hunt_data.h"

@@ -3,7 +3,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_dom.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"

@@ -1,4 +1,4 @@
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/vovezur_exception.h"
 #include "json/json_api.h"
 #include "meta/collections/collection_data.h"

@@ -2,8 +2,8 @@
 
 #include "ads/placements/rewarded_popup_offering.h"
 #include "ads/screens/ads_info_popup.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "tests/play/view_sample.h"
 
 namespace Brantel::Testing {

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "tests/play/driver.h"
 #include "tests/play/registry.h"
 #include "tests/play/script.h"

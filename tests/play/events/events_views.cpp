@@ -1,5 +1,5 @@
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_popup_slice.h"
 #include "meta/events/calendars/screens/claim_missed_reward_slice.h"

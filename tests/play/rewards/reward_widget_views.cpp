@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/widgets/loot_box_content_popup.h"

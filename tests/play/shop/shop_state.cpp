@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"

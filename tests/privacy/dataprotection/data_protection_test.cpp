@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "identity/social/social_provider_connection_helper.h"
 #include "libs/analytics/analytics_manager.h"

@@ -3,7 +3,7 @@
 #include "app/app_managers.h"
 #include "app/assets/font_asset_configuration.h"
 #include "backend/daraver/daraver_exceptions.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/settings/settings.h"

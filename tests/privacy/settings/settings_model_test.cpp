@@ -1,7 +1,7 @@
 #include "privacy/settings/settings_model.h"
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "tests/support/game/profile_fixture.h"
 

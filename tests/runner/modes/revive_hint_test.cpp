@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/data/challenge_data_collection.h"

@@ -1,5 +1,5 @@
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh.h"

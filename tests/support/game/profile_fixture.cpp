@@ -1,6 +1,6 @@
 #include "tests/support/game/profile_fixture.h"
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_dom.h"
 #include "platform/assets/files.h"
 #include "tests/support/pump.h"

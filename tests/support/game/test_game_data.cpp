@@ -1,7 +1,7 @@
 #include "tests/support/game/test_game_data.h"
 
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_section.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/base/text.h"
 

@@ -1,5 +1,5 @@
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"

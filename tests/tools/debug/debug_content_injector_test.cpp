@@ -1,6 +1,6 @@
 #include "tools/debug/debug_content_injector.h"
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/characters/character_data.h"

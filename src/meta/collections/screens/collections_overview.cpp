@@ -12,7 +12,7 @@
 #include "analytics/analytics_manager.h"
 #include "analytics/collectibles_event.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collections_manager.h"

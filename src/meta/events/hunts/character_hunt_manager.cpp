@@ -1,7 +1,7 @@
 #include "meta/events/hunts/character_hunt_manager.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

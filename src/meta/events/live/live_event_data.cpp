@@ -1,7 +1,7 @@
 #include "meta/events/live/live_event_data.h"
 
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

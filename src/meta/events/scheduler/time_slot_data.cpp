@@ -1,7 +1,7 @@
 #include "meta/events/scheduler/time_slot_data.h"
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

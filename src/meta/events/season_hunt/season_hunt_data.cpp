@@ -1,8 +1,8 @@
 #include "meta/events/season_hunt/season_hunt_data.h"
 
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

@@ -6,7 +6,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"

@@ -3,7 +3,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"

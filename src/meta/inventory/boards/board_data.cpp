@@ -1,6 +1,6 @@
 #include "meta/inventory/boards/board_data.h"
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"

@@ -1,4 +1,4 @@
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/boards/board_data.h"
 #include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/owned_item_rules.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"

@@ -1,4 +1,4 @@
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/owned_item_rules.h"

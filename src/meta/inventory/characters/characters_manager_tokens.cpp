@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_manager.h"

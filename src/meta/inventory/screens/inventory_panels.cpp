@@ -1,7 +1,7 @@
 #include "meta/inventory/screens/inventory_panels.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"

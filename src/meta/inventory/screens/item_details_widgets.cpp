@@ -5,7 +5,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/collections/collection_data.h"

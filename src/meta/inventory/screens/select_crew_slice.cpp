@@ -4,7 +4,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"

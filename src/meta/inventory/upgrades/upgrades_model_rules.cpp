@@ -1,4 +1,4 @@
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/inventory/upgrades/upgrades_model.h"

@@ -6,7 +6,7 @@
 #include "analytics/other/other_analytics_events.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/progress/achievements/achievements_model.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "meta/rewards/reward_display_content.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "backend/gamedata/game_data_manager.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_manager.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "meta/progress/achievements/achievement.h"

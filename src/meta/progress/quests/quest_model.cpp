@@ -5,7 +5,7 @@
 
 #include "ads/placements/ad_placements_manager.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "platform/base/describe.h"

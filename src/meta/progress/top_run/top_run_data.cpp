@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"

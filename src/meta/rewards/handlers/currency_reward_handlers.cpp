@@ -1,7 +1,7 @@
 #include "meta/rewards/handlers/currency_reward_handlers.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/loot/loot_table_data.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/handlers/event_reward_handlers.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/trophies/trophies_model.h"
 #include "platform/base/diagnostics.h"

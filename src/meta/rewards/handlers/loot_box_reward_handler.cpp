@@ -1,7 +1,7 @@
 #include "meta/rewards/handlers/loot_box_reward_handler.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "profile/profile_manager.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/derived_reward_response.h"

@@ -2,8 +2,8 @@
 
 #include "ads/screens/rewarded_ad_watching_control.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/hunts/character_hunt_manager.h"
 #include "meta/events/hunts/character_hunt_model.h"

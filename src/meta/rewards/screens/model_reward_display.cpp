@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"

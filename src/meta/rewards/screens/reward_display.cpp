@@ -1,8 +1,8 @@
 #include "meta/rewards/screens/reward_display.h"
 
 #include "ads/screens/ads_button_widget.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/log.h"
 #include "meta/inventory/item_identifiers.h"

@@ -4,7 +4,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/inventory/characters/character_data.h"
 #include "meta/rewards/loot/loot_box_data.h"

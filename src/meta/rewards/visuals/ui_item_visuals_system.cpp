@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/log.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/rewards/loot/loot_table_entry_data.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/widgets/loot_box_reward_container.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/rewards/loot/loot_box_data.h"

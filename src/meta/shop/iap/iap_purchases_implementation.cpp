@@ -6,7 +6,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/json_api.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "platform/assets/app_folders.h"

@@ -5,7 +5,7 @@
 #include "analytics/transaction_data_extension.h"
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/characters/characters_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/screens/shop_widget.h"
 #include "meta/shop/screens/timed_widgets.h"

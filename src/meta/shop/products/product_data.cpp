@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/game_data_validators.h"
+#include "core/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"

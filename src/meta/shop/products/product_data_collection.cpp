@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/typed_key_references.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"

@@ -5,7 +5,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/events/scheduler/time_slot_status.h"

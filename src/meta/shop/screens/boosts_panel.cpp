@@ -1,7 +1,7 @@
 #include "meta/shop/screens/boosts_panel.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/inventory/screens/powerup_upgrade_widgets.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/rewards_manager.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/screens/loot_box_product_shop_widget.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"

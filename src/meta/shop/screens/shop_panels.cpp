@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/in_game_notification.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/shop/iap/iap_purchases_manager.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "platform/base/describe.h"
 #include "runner/track/cities/cities_manager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/pooling/pool_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"

@@ -1,5 +1,5 @@
 #include "backend/gamedata/general_data.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"

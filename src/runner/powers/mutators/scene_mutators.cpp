@@ -5,7 +5,7 @@
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_manager.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "json/json_dom.h"
 #include "platform/base/random.h"

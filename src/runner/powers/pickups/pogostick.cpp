@@ -1,6 +1,6 @@
 #include "runner/powers/pickups/pogostick.h"
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "core/systems/system_provider.h"
 #include "platform/base/describe.h"

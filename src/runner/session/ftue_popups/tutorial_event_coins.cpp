@@ -2,7 +2,7 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "meta/events/season_hunt/season_hunt.h"

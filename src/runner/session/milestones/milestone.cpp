@@ -1,7 +1,7 @@
 #include "runner/session/milestones/milestone.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/currency_type.h"
 #include "platform/base/errors.h"

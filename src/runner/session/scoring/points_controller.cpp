@@ -1,8 +1,8 @@
 #include "runner/session/scoring/points_controller.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/variables/variable_provider.h"
 #include "runner/session/core_runner_manager.h"
 #include "runner/session/run_configuration_data.h"

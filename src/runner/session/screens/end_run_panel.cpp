@@ -1,8 +1,8 @@
 #include "runner/session/screens/end_run_panel.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

@@ -5,7 +5,7 @@
 #include "app/app_managers.h"
 #include "app/scenes/shared_scene_context.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/upgrades/profile_upgrade_expirator.h"
 #include "runner/character/camera/camera_controller.h"

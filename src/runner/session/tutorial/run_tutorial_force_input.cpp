@@ -1,6 +1,6 @@
 #include "runner/session/tutorial/run_tutorial_force_input.h"
 
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/time/time_scale_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/input/brantel_input.h"

@@ -1,8 +1,8 @@
 #include "runner/session/tutorial/run_tutorial_hoverboard.h"
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "core/time/time_scale_controller.h"
 #include "runner/character/input/brantel_input.h"

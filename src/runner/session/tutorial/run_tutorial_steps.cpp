@@ -1,7 +1,7 @@
 #include "runner/session/tutorial/run_tutorial_steps.h"
 
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/analytics/attribution/user_attribution.h"
 #include "runner/character/input/brantel_input.h"
 

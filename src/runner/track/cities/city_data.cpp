@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "backend/gamedata/game_data_section.h"
 #include "backend/gamedata/key_reference.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "meta/events/scheduler/time_slot_data.h"

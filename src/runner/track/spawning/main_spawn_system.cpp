@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "backend/gamedata/game_data_manager.h"
 #include "core/collections/list_extensions.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

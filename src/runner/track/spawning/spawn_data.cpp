@@ -1,6 +1,6 @@
 #include "runner/track/spawning/spawn_data.h"
 
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_section.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/hunts/character_hunt_manager.h"

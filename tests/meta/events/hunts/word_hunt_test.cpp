@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/hunts/screens/word_hunt_panel.h"
 #include "meta/events/hunts/screens/word_hunt_state_widget.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/gamedata/data_processor.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "libs/core/logging/log_channel.h"
 #include "meta/shop/products/product_data.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "meta/progress/meta_players.h"

@@ -6,7 +6,7 @@
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_loading.h"
 #include "app/screens/loading_screen_data.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "platform/base/type.h"
 #include "platform/scene/world.h"
 #include "runner/character/motor/character_motor.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/promotions/screens/promotion_menu_buttons.h"

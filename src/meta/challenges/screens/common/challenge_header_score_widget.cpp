@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"

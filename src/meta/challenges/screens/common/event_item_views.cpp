@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/common/event_item_views.h"
 
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/event_item_data.h"

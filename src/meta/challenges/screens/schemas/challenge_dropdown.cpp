@@ -2,8 +2,8 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"

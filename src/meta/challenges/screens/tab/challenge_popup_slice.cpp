@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/tab/challenge_popup_slice.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/tab/challenge_tab.h"

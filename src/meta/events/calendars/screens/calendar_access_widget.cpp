@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_popup_slice.h"

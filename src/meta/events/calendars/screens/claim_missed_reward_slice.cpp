@@ -5,7 +5,7 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/calendars/calendar_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
 #include "meta/rewards/reward_view_system.h"

@@ -6,7 +6,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/logging/log.h"

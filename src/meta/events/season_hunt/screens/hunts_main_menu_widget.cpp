@@ -1,7 +1,7 @@
 #include "meta/events/season_hunt/screens/hunts_main_menu_widget.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/events/season_hunt/screens/season_hunt_progress_widget.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"

@@ -6,7 +6,7 @@
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "json/field_flag_attributes.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"

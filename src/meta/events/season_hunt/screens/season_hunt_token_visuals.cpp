@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"

@@ -1,7 +1,7 @@
 #include "meta/progress/leaderboards/screens/leaderboards_panel.h"
 
 #include "app/app_managers.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "identity/social/widgets/social_connection_widgets.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"

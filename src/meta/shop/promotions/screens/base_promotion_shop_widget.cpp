@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/scheduler/scheduler_manager.h"

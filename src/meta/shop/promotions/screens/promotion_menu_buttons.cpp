@@ -2,7 +2,7 @@
 
 #include "app/app_managers.h"
 #include "app/assets/image_loaders.h"
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
 #include "messaging/crosspromo/screens/crosspromo_screens.h"

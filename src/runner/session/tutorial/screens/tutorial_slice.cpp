@@ -1,8 +1,8 @@
 #include "runner/session/tutorial/screens/tutorial_slice.h"
 
-#include "backend/gamedata/game_data_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"

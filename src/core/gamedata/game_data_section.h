@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "json/json_api.h"
 #include "json/json_parser.h"
 

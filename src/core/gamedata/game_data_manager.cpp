@@ -1,4 +1,4 @@
-#include "backend/gamedata/game_data_manager.h"
+#include "core/gamedata/game_data_manager.h"
 
 #include "platform/scene/frame_loop.h"
 

@@ -1,12 +1,12 @@
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/vovezur_game_data.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <unordered_map>
 
-#include "backend/gamedata/game_data_exceptions.h"
-#include "backend/gamedata/game_data_section.h"
+#include "core/gamedata/game_data_exceptions.h"
+#include "core/gamedata/game_data_section.h"
 #include "libs/core/logging/log.h"
 
 namespace Brantel::Vovezur {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "backend/gamedata/game_data_reference_group.h"
-#include "backend/gamedata/vovezur_game_data.h"
+#include "core/gamedata/game_data_reference_group.h"
+#include "core/gamedata/vovezur_game_data.h"
 #include "platform/base/event.h"
 
 namespace Brantel::Vovezur {
