@@ -2,8 +2,8 @@
 
 #include "analytics/app_user_attribution.h"
 #include "app/app_core.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 
 namespace Brantel::Vovezur {
 namespace {

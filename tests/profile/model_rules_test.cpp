@@ -1,6 +1,6 @@
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/vovezur_game_data.h"
+#include "core/requirements/requirements_factory.h"
 #include "identity/identity_model.h"
 #include "json/json_api.h"
 #include "meta/shop/wallet/wallet_model.h"

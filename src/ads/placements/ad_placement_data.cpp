@@ -1,7 +1,7 @@
 #include "ads/placements/ad_placement_data.h"
 
 #include "backend/gamedata/typed_key_references.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"

@@ -1,7 +1,7 @@
 #include "ads/placements/interstitial_placement_data.h"
 
 #include "ads/placements/ad_placement_data.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 

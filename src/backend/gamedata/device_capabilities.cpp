@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/gamedata/general_data.h"
-#include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirements_collection.h"
+#include "core/requirements/requirements_factory.h"
 #include "platform/base/describe.h"
 #include "platform/device/device_info.h"
 

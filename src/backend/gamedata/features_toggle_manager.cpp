@@ -1,8 +1,8 @@
 #include "backend/gamedata/features_toggle_manager.h"
 
 #include "backend/gamedata/general_data.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirements_factory.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

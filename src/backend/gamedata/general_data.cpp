@@ -4,8 +4,8 @@
 
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/key_reference.h"
-#include "backend/requirements/requirements_collection.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/validation/validatable_data_attribute.h"
 #include "meta/rewards/reward_with_fallback.h"
 #include "platform/base/describe.h"

@@ -1,7 +1,7 @@
 // The kinds of requirement that ask about sign-in providers.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_kind.h"
 #include "identity/auth_manager.h"
 #include "identity/social/auth_social_integration.h"
 

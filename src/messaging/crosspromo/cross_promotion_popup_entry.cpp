@@ -1,6 +1,6 @@
 #include "messaging/crosspromo/cross_promotion_popup_entry.h"
 
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"

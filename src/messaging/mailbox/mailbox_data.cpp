@@ -1,7 +1,7 @@
 #include "messaging/mailbox/mailbox_data.h"
 
-#include "backend/requirements/requirements_collection.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"

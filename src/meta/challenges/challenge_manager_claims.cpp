@@ -3,7 +3,7 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_factory.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/challenges/challenge_manager.h"

@@ -5,8 +5,8 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirements_factory.h"
 #include "json/field_flag_attributes.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/inventory/inventory_requirements.h"

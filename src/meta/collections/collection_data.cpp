@@ -4,8 +4,8 @@
 
 #include "backend/gamedata/key_reference.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "backend/requirements/requirements_collection.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
 #include "json/validation/bound_attributes.h"

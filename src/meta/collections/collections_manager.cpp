@@ -2,10 +2,10 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "backend/requirements/requirement_type.h"
-#include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirement_type.h"
+#include "core/requirements/requirements_collection.h"
+#include "core/requirements/requirements_factory.h"
 #include "meta/collections/collection_data.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"

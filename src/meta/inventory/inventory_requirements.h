@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/requirements/requirement_array_instance.h"
+#include "core/requirements/requirement_array_instance.h"
 #include "meta/shop/wallet/currency.h"
 
 namespace Brantel {

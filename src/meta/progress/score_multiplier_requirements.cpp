@@ -1,8 +1,8 @@
 // The requirement kind that asks about the player's score multiplier.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "meta/progress/score_multiplier_manager.h"
 
 namespace Brantel::Vovezur {

@@ -2,10 +2,10 @@
 
 #include "app/app_managers.h"
 #include "backend/gamedata/general_data.h"
-#include "backend/requirements/requirement_array_instance.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirement_array_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "profile/profile_manager.h"

@@ -1,7 +1,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {

@@ -6,8 +6,8 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirements_factory.h"
 #include "libs/core/logging/log.h"
 #include "platform/assets/asset.h"
 #include "platform/base/describe.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "meta/collections/collection_data.h"
 #include "meta/collections/collection_model.h"
 #include "meta/collections/collections_manager.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 
 namespace Brantel::Vovezur {
 namespace {

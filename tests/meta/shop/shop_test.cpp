@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_factory.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/item_identifiers.h"

@@ -3,7 +3,7 @@
 #include "meta/shop/wallet/currency.h"
 
 #include "backend/gamedata/key_reference.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "core/time/vovezur_time.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"

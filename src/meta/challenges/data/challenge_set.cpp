@@ -3,7 +3,7 @@
 #include "app/app_core.h"
 #include "app/services/app_time.h"
 #include "backend/gamedata/key_reference.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

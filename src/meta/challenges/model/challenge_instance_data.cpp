@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_factory.h"
 #include "json/field_flag_attributes.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/elite_challenge_instance_data.h"

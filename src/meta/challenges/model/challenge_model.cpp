@@ -4,7 +4,7 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/json_dom.h"
 #include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "platform/base/describe.h"

@@ -4,7 +4,7 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "platform/base/describe.h"
 #include "profile/cloud/model_merger.h"

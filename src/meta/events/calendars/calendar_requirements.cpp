@@ -1,8 +1,8 @@
 // The requirement kinds that ask about the player's active calendar. Without one, each is false.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_array_instance.h"
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_array_instance.h"
+#include "core/requirements/requirement_kind.h"
 #include "meta/events/calendars/calendar_manager.h"
 
 namespace Brantel::Vovezur {

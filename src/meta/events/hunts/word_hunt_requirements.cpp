@@ -1,7 +1,7 @@
 // The requirement kind that asks about the word hunt.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_kind.h"
 #include "meta/events/hunts/word_hunt_manager.h"
 
 namespace Brantel::Vovezur {

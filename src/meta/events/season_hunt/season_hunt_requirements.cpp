@@ -3,8 +3,8 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 

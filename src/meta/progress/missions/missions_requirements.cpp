@@ -1,7 +1,7 @@
 // The requirement kind that asks whether a mission set waits to be claimed.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_kind.h"
 #include "meta/progress/missions/missions_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "backend/gamedata/typed_key_references.h"
-#include "backend/requirements/requirements_collection.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
 #include "core/time/vovezur_time.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_collection.h"
+#include "core/requirements/requirements_factory.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"

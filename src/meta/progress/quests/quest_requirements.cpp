@@ -1,8 +1,8 @@
 // The requirement kind that asks whether a quest section has news the player has not opened.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "meta/progress/quests/quest_manager.h"
 
 namespace Brantel::Vovezur {

@@ -4,9 +4,9 @@
 
 #include "backend/gamedata/key_reference.h"
 #include "backend/gamedata/typed_key_references.h"
-#include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
+#include "core/requirements/requirements_factory.h"
 #include "json/field_flag_attributes.h"
 #include "json/validation/bound_attributes.h"
 #include "json/validation/reference_attributes.h"

@@ -1,8 +1,8 @@
 // The requirement kinds that ask about the running promotions.
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "meta/shop/shop_manager.h"
 
 namespace Brantel::Vovezur {

@@ -1,8 +1,8 @@
 #include "runner/character/scene/game_scene_context.h"
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/requirements/requirements_factory.h"
 #include "meta/events/live/live_events_manager.h"
 #include "runner/modes/game_mode_info.h"
 

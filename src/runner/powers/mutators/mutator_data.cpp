@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "backend/gamedata/key_reference.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_dom.h"
 #include "json/validation/reference_attributes.h"

@@ -1,8 +1,8 @@
 #include "app/app_managers.h"
-#include "backend/requirements/requirement_array_instance.h"
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_type.h"
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirement_array_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_type.h"
+#include "core/requirements/requirements_collection.h"
 #include "runner/track/cities/cities_manager.h"
 
 namespace Brantel::Vovezur {

@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "backend/requirements/requirements_collection.h"
 #include "core/gamedata/game_data_section.h"
+#include "core/requirements/requirements_collection.h"
 #include "json/field_flag_attributes.h"
 #include "json/json_api.h"
 #include "json/json_class_info.h"

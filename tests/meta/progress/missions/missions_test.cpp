@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/events/event_provider.h"
+#include "core/requirements/requirements_factory.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_update_data.h"
 #include "meta/events/hunts/word_hunt_manager.h"

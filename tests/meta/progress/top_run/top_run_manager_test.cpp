@@ -2,9 +2,9 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "backend/requirements/requirement_type.h"
-#include "backend/requirements/requirements_collection.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirement_type.h"
+#include "core/requirements/requirements_collection.h"
+#include "core/requirements/requirements_factory.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "backend/requirements/requirements_factory.h"
 #include "core/pooling/pool_manager.h"
+#include "core/requirements/requirements_factory.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"

@@ -1,4 +1,4 @@
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_factory.h"
 
 #include <unordered_map>
 

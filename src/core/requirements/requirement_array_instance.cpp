@@ -1,9 +1,9 @@
-#include "backend/requirements/requirement_array_instance.h"
+#include "core/requirements/requirement_array_instance.h"
 
 #include <algorithm>
 
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Vovezur {

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "backend/requirements/requirement_type.h"
+#include "core/requirements/requirement_type.h"
 #include "platform/base/shared.h"
 
 namespace Brantel {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirements_factory.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirements_factory.h"
 
 namespace Brantel::Vovezur {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/requirements/requirement_kind.h"
-#include "backend/requirements/requirement_with_operator_instance.h"
-#include "backend/requirements/requirements_factory.h"
+#include "core/requirements/requirement_kind.h"
+#include "core/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirements_factory.h"
 
 namespace Brantel::Vovezur {
 

@@ -1,4 +1,4 @@
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backend/requirements/requirement_type.h"
+#include "core/requirements/requirement_type.h"
 
 #include "platform/base/describe.h"
 

@@ -1,4 +1,4 @@
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_kind.h"
 
 #include <algorithm>
 

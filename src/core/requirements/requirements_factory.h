@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/requirements/requirements_collection.h"
+#include "core/requirements/requirements_collection.h"
 
 namespace Brantel {
 class BrantelRandom;

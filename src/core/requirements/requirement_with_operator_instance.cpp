@@ -1,8 +1,8 @@
-#include "backend/requirements/requirement_with_operator_instance.h"
+#include "core/requirements/requirement_with_operator_instance.h"
 
 #include <algorithm>
 
-#include "backend/requirements/requirement_kind.h"
+#include "core/requirements/requirement_kind.h"
 #include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
