@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 #include <filesystem>
-#include "app/assets/asset_loaders.h"
 #include "app/assets/asset_manager.h"
-#include "app/assets/image_loaders.h"
 #include "app/scenes/bootstrap_preload_asset.h"
+#include "core/assets/image_loaders.h"
 #include "libs/http/http_requester.h"
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include "app/assets/asset_request.h"
+#include "core/assets/asset_request.h"
 #include "platform/base/async_semaphore.h"
 #include "platform/scene/scene_object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/asset_request.h"
+#include "core/assets/asset_request.h"
 #include "platform/assets/content_handle.h"
 
 namespace Brantel::Vovezur {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include "app/assets/asset_request.h"
+#include "core/assets/asset_request.h"
 
 namespace Brantel {
 class IHttpRequester;

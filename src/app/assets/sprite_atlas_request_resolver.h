@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 
 namespace Brantel {
 class Sprite;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/assets/asset_loaders.h"
 #include "app/boot/boot_step.h"
+#include "core/assets/asset_loaders.h"
 
 namespace Brantel::Vovezur {
 

@@ -2,9 +2,9 @@
 
 #include <typeindex>
 #include <vector>
-#include "app/assets/asset_request.h"
 #include "app/scenes/scene.h"
 #include "app/scenes/scene_data.h"
+#include "core/assets/asset_request.h"
 #include "platform/base/event.h"
 #include "platform/scene/component.h"
 

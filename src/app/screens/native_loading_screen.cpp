@@ -1,7 +1,7 @@
 #include "app/screens/native_loading_screen.h"
 
-#include "app/assets/image_loaders.h"
 #include "app/screens/loading_screen_data.h"
+#include "core/assets/image_loaders.h"
 #include "core/time/vovezur_time.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"

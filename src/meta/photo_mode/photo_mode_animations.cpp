@@ -1,6 +1,6 @@
 #include "meta/photo_mode/photo_mode_animations.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/inventory/characters/character_data.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"

@@ -1,6 +1,6 @@
 #include "meta/photo_mode/photo_mode_background_slice.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/photo_mode/photo_mode_background_interaction_slice.h"
 #include "meta/photo_mode/photo_mode_backgrounds.h"
 #include "meta/photo_mode/photo_mode_system.h"

@@ -1,8 +1,8 @@
 #include "meta/photo_mode/photo_mode_backgrounds.h"
 
-#include "app/assets/image_loaders.h"
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "core/assets/image_loaders.h"
 #include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/assets/content_attributes.h"

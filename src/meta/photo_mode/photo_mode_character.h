@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "meta/inventory/item_identifiers.h"
 #include "platform/base/listener.h"
 #include "platform/scene/component.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/scenes/player_visual_info.h"
 #include "backend/gamedata/device_capabilities.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"

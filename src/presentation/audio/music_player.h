@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "platform/animation/tween.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"

@@ -1,7 +1,7 @@
 #include "presentation/boards/hoverboard_loader.h"
 
 #include <fmt/core.h>
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"

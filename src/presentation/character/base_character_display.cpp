@@ -1,6 +1,6 @@
 #include "presentation/character/base_character_display.h"
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {

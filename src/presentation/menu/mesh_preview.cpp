@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"

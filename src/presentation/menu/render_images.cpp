@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"

@@ -1,7 +1,7 @@
 #include "privacy/localization/localization_failed_dropdown.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "privacy/localization/app_language.h"

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 
 #include "app/app_core.h"
-#include "app/assets/asset_loaders.h"
 #include "app/assets/font_asset_configuration.h"
 #include "app/services/crash_reporter.h"
+#include "core/assets/asset_loaders.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/settings/settings.h"

@@ -1,8 +1,8 @@
 #include "privacy/settings/settings_pickers.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "backend/gamedata/general_data.h"
+#include "core/assets/image_loaders.h"
 #include "core/events/event_provider.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"

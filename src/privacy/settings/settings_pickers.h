@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "ui/dialogs/ui_dialog_window.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
 

@@ -1,6 +1,6 @@
 #include "tools/debug/debug_ar_camera_controller.h"
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "core/physics/layers.h"
 #include "core/time/vovezur_time.h"
 #include "libs/core/settings/settings.h"

@@ -1,6 +1,6 @@
 #include "ui/navigation/view_config_loader.h"
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "ui/navigation/view_config.h"
 
 namespace Brantel::Vovezur {

@@ -1,6 +1,6 @@
 #include "ui/popups/info_popup.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "core/time/vovezur_time.h"
 #include "platform/assets/content_attributes.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"

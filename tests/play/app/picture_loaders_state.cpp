@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"

@@ -4,8 +4,8 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/crypt/digests.h"
 #include "messaging/mailbox/mailbox_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/render/material.h"

@@ -1,6 +1,6 @@
 #include "meta/events/world_tour/shared_world_tour_event_widget.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "platform/assets/content_attributes.h"

@@ -1,7 +1,7 @@
 #include "meta/events/world_tour/welcome_city_popup_slice.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"

@@ -4,8 +4,8 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "json/field_flag_attributes.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"

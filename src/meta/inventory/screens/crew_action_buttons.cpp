@@ -4,10 +4,10 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/scenes/player_visual_info.h"
 #include "app/scenes/scene_manager.h"
 #include "app/services/app_time.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/scene_systems.h"
 #include "meta/inventory/upgrades/upgrades_meta_helper.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/challenge_manager.h"

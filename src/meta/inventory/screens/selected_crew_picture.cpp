@@ -1,7 +1,7 @@
 #include "meta/inventory/screens/selected_crew_picture.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/screens/skinnable_item_grid.h"

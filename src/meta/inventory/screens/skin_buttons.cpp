@@ -1,6 +1,6 @@
 #include "meta/inventory/screens/skin_buttons.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/systems/scene_systems.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/inventory/boards/board_data.h"

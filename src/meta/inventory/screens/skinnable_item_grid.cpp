@@ -8,7 +8,7 @@
 #include "presentation/menu/render_images.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/screens/collection_reward_display.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/events/event_provider.h"
 #include "meta/collections/collections_manager.h"
 #include "platform/assets/content_attributes.h"

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/inventory/characters/character_data.h"

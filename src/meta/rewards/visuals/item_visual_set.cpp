@@ -1,7 +1,7 @@
 #include "meta/rewards/visuals/item_visual_set.h"
 
 #include "app/app_managers.h"
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "libs/core/logging/log.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_data.h"

@@ -1,7 +1,7 @@
 #include "meta/rewards/widgets/reward_item_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"

@@ -1,6 +1,6 @@
 #include "meta/rewards/widgets/score_multiplier_container.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/describe.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/screens/product_shop_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/inventory/boards/boards_manager.h"

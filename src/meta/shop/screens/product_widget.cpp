@@ -6,7 +6,7 @@
 #include "ads/placements/ad_placements_manager.h"
 #include "ads/screens/ads_button_widget.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"

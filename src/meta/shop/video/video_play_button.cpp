@@ -1,6 +1,6 @@
 #include "meta/shop/video/video_play_button.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

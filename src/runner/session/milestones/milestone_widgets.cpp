@@ -1,8 +1,8 @@
 #include "runner/session/milestones/milestone_widgets.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/scenes/scene_manager.h"
+#include "core/assets/image_loaders.h"
 #include "core/events/event_provider.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"

@@ -1,7 +1,7 @@
 #include "runner/session/screens/revive_hint_display.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/screens/schemas/milestone_color_receiver.h"

@@ -1,9 +1,9 @@
 #include "runner/track/route/route_boot_steps.h"
 
 #include "app/app_managers.h"
-#include "app/assets/asset_loaders.h"
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_manager.h"
+#include "core/assets/asset_loaders.h"
 #include "core/systems/system_provider.h"
 #include "core/vovezur_exception.h"
 #include "platform/base/shared.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "platform/base/shared.h"
 #include "runner/track/themes/process_queue.h"
 

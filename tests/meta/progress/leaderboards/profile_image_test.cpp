@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "identity/auth_manager.h"
 #include "identity/social/social_provider_connection_helper.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "meta/progress/leaderboards/leaderboards_manager.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"

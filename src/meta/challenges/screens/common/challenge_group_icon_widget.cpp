@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/common/challenge_group_icon_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/screens/schemas/challenge_tooltips.h"

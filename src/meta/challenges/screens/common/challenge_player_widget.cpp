@@ -1,6 +1,6 @@
 #include "meta/challenges/screens/common/challenge_player_widget.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/progress/leaderboards/screens/score_widget.h"
 #include "platform/assets/content_attributes.h"

@@ -1,6 +1,6 @@
 #include "meta/challenges/screens/common/event_item_views.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/data/challenge_data_collection.h"

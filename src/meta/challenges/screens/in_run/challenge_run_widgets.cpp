@@ -1,8 +1,8 @@
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/scenes/scene_manager.h"
+#include "core/assets/image_loaders.h"
 #include "core/events/event_provider.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"

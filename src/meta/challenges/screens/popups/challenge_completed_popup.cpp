@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/popups/challenge_completed_popup.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"

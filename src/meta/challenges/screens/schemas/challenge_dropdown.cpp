@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/schemas/challenge_dropdown.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/events/event_provider.h"
 #include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/data/challenge_data.h"

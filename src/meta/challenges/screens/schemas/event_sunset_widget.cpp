@@ -1,7 +1,7 @@
 #include "meta/challenges/screens/schemas/event_sunset_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/rewards_manager.h"

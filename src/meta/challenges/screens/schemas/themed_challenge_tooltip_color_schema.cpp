@@ -1,6 +1,6 @@
 #include "meta/challenges/screens/schemas/themed_challenge_tooltip_color_schema.h"
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"

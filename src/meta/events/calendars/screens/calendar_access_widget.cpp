@@ -1,7 +1,7 @@
 #include "meta/events/calendars/screens/calendar_access_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "meta/events/calendars/calendar_manager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 
 namespace Brantel::Vovezur {
 

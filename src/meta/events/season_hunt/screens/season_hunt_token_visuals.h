@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "meta/rewards/thumbnails/thumbnail_renderers.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "platform/base/event.h"

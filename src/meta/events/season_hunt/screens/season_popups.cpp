@@ -1,7 +1,7 @@
 #include "meta/events/season_hunt/screens/season_popups.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "libs/core/logging/app_legacy_loggers.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "meta/rewards/reward_item_data.h"
 #include "ui/navigation/state_info.h"
 #include "ui/popups/automatic/popup_opening.h"

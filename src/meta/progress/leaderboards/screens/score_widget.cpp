@@ -1,7 +1,7 @@
 #include "meta/progress/leaderboards/screens/score_widget.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "identity/auth_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"

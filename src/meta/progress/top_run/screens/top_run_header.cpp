@@ -4,8 +4,8 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
 #include "app/services/app_time.h"
+#include "core/assets/image_loaders.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "platform/base/describe.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/top_run/screens/top_run_bracket_visuals.h"
 #include "meta/progress/top_run/top_run_data.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/promotions/screens/promotion_menu_buttons.h"
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/app_managers.h"
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "core/systems/system_provider.h"
 #include "libs/core/logging/app_legacy_loggers.h"

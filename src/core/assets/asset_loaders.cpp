@@ -1,4 +1,4 @@
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 
 #include "app/assets/asset_manager.h"
 

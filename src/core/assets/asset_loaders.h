@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include "app/assets/asset_request.h"
+#include "core/assets/asset_request.h"
 #include "platform/base/event.h"
 #include "platform/base/text.h"
 #include "platform/scene/component.h"

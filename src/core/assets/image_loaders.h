@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/assets/asset_loaders.h"
+#include "core/assets/asset_loaders.h"
 #include "platform/base/color.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"

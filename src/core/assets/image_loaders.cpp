@@ -1,4 +1,4 @@
-#include "app/assets/image_loaders.h"
+#include "core/assets/image_loaders.h"
 
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"

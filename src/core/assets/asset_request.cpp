@@ -1,4 +1,4 @@
-#include "app/assets/asset_request.h"
+#include "core/assets/asset_request.h"
 
 #include "libs/http/network_exceptions.h"
 #include "platform/base/async_semaphore.h"
