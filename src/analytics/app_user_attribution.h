@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/systems/attribution_data.h"
 #include "libs/core/logging/log.h"
 #include "platform/base/event.h"
 #include "platform/base/object.h"
@@ -21,7 +22,7 @@ struct AppUserAttributionDebugSettings {
 /// The game's entry to attribution: starts the library with the profile id and the consent as soon as the network
 /// allows, tracks the login, keeps the attribution and deep-link data that arrives and tells who asks for it. Made by
 /// `AppCore`; main thread.
-class AppUserAttribution final : public Object {
+class AppUserAttribution final : public Object, public AttributionData {
 public:
     static constexpr auto DidRegisterKey = "did_register";
     static constexpr auto SdkDisabledEvent = "mobile_sdk_disabled";
@@ -36,10 +37,10 @@ public:
     void SetUninstallToken(const std::string& token);
     void OnUserAttributionDataReceived(const std::map<std::string, std::string>* data);
     /// Called at once as well when data has come before.
-    void RegisterToAttributionReceived(Listener<> callback);
+    void RegisterToAttributionReceived(Listener<> callback) override;
     bool HasAttribution(const std::string& key) const;
-    std::optional<std::string> GetAttribution(const std::string& key) const;
-    void ClearAttribution(const std::string& key);
+    std::optional<std::string> GetAttribution(const std::string& key) const override;
+    void ClearAttribution(const std::string& key) override;
     void ClearAttributionData() { _attributionData.emplace(); }
     void FakeTrigger(const std::map<std::string, std::string>& data);
     void SetUserConsent(bool consent);

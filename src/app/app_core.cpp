@@ -10,6 +10,8 @@
 #include "app/services/app_storage_space.h"
 #include "app/services/app_time.h"
 #include "app/services/crash_reporter.h"
+#include "core/systems/provided.h"
+#include "core/time/game_clock.h"
 #include "libs/analytics/analytics_manager.h"
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
@@ -28,6 +30,19 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 
 AppCore* instance = nullptr;
+
+// The layers below the game read the game's clocks and the attribution that reaches it.
+class Clocks final : public GameClock {
+    DateTime UTCTime() override { return AppCore::Time().UTCTime(); }
+    DateTime ClientLocalTime() override { return AppCore::Time().ClientLocalTime(); }
+};
+const Provided<GameClock>::Source kClock([]() -> GameClock& {
+    static Clocks clocks;
+    return clocks;
+});
+const Provided<AttributionData>::Source kAttribution([]() -> AttributionData& {
+    return AppCore::Instance().UserAttribution();
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "libs/core/build_info/game_version.h"
 #include "platform/base/ref.h"
 #include "platform/base/shared.h"
 
@@ -34,7 +35,7 @@ public:
     /// Destroys the services. The managers must be gone by then.
     static void Shutdown();
 
-    static std::string Version() { return "1.0.0"; }
+    static std::string Version() { return std::string(Build::GameVersion); }
     static std::string Identifier() { return "com.brantel.vovezur"; }
     /// The store's platform, as the backend knows it.
     static std::string Platform() { return "google"; }

@@ -8,6 +8,7 @@
 #include "app/services/session_manager.h"
 #include "backend/content/daraver_data_manager.h"
 #include "backend/gamedata/features_toggle_manager.h"
+#include "core/systems/provided.h"
 #include "identity/auth_manager.h"
 #include "identity/friends_manager.h"
 #include "messaging/crosspromo/cross_promotion_manager.h"
@@ -52,6 +53,11 @@ AppManagers* instance = nullptr;
 
 // The interface and its labels look their texts up through the owner of the language, which is made with the others.
 const TextLookup::Source kTexts([]() -> TextLookup& { return AppManagers::Localization(); }, &AppManagers::HasInstance);
+// So do the interface's own managers of tooltips and automatic popups.
+const Provided<TooltipManager>::Source kTooltips([]() -> TooltipManager& { return AppManagers::Tooltips(); },
+                                                 &AppManagers::HasInstance);
+const Provided<PopupManager>::Source kPopups([]() -> PopupManager& { return AppManagers::Popups(); },
+                                             &AppManagers::HasInstance);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/assets/font_asset_configuration.h"
 #include "app/assets/sprite_atlas_request_resolver.h"
 #include "backend/addressables/cdn.h"
+#include "core/systems/provided.h"
 #include "libs/core/build_info/details.h"
 #include "libs/core/settings/settings.h"
 #include "libs/core/storage/file_storage.h"
@@ -29,6 +30,9 @@ AssetManager* instance = nullptr;
 int Slots(int configured) {
     return std::max(configured, 1);
 }
+
+// The loaders below the game ask it for their requests.
+const Provided<AssetRequests>::Source kRequests([]() -> AssetRequests& { return AssetManager::Instance(); });
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include "core/assets/asset_request.h"
+#include "core/assets/asset_requests.h"
 #include "platform/base/async_semaphore.h"
 #include "platform/scene/scene_object.h"
 
@@ -19,7 +20,7 @@ class SpriteAtlasRequestResolver;
 
 /// Keeps one request for each type and id, limits how many load at once, and reports them from `Update`. Most code
 /// wants the loaders of `asset_loaders.h`. Ids ignore case. Main thread only.
-class AssetManager : public Object {
+class AssetManager : public Object, public AssetRequests {
 public:
     /// How long a downloaded bundle may go unused, in seconds.
     static constexpr int CacheExpiration = 604800;
@@ -39,9 +40,9 @@ public:
     void ClearCache();
 
     /// The request is idle until a client loads it. Null, with a warning, for an empty id or address.
-    Ref<AssetRequest> GetRequest(AssetType type, std::string_view assetId);
+    Ref<AssetRequest> GetRequest(AssetType type, std::string_view assetId) override;
     /// The first address given for an id stays.
-    Ref<AssetRequest> GetExternalRequest(AssetType type, std::string_view assetId, std::string_view url);
+    Ref<AssetRequest> GetExternalRequest(AssetType type, std::string_view assetId, std::string_view url) override;
     void ReleaseRequest(AssetType type, std::string_view assetId, IAssetClient& client);
 
     template <class T>

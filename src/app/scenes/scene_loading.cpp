@@ -11,6 +11,7 @@
 #include "app/services/crash_reporter.h"
 #include "backend/gamedata/general_data.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/systems/provided.h"
 #include "libs/boot/bootstrapper.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
@@ -35,6 +36,9 @@ bool AreStepsTracked() {
     const Shared<GeneralData> general = GameDataManager::Instance().General();
     return general && general->TrackGameScenesSteps;
 }
+
+// The interface's cameras stay off while a change covers the screen.
+const Provided<SceneChanges>::Source kSceneChanges([]() -> SceneChanges& { return SceneLoading::Instance(); });
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
+#include "ui/navigation/screen_covers.h"
 
 namespace Brantel {
 class IBootstrapStage;
@@ -19,20 +20,13 @@ struct ChallengeInstanceData;
 class SceneData;
 
 /// Takes the player from one gameplay scene to another, behind the loading screen.
-class SceneLoading final : public Singleton<SceneLoading> {
+class SceneLoading final : public Singleton<SceneLoading>, public SceneChanges {
 public:
     /// Starts a change; the arguments after the first may be null. One that is under way gives way, and its
     /// `onFailure` runs. A change with data that fails falls back to the main menu: its `onFailure` runs at the
     /// failure, and again once the menu is there.
     void LoadScene(Scene scene, Shared<LoadingScreenData> screenData, Shared<SceneData> sceneData,
                    Listener<> onSuccess = nullptr, Listener<> onFailure = nullptr);
-
-    /// From the start of a change until one has succeeded.
-    bool Loading() const { return _loading; }
-
-    /// Once the loading screen covers everything.
-    Event<> OnLoadingStarted;
-    Event<> OnLoadingFinished;
 
 private:
     class ProxyBootstrapWatcher;
@@ -47,7 +41,6 @@ private:
     /// That of the latest change. It stays when a change ends: a failed change starts its fallback before it ends,
     /// and forgetting the source then would leave the fallback beyond the reach of a newer change.
     CancellationTokenSource _cancellationTokenSource;
-    bool _loading = false;
 };
 
 namespace SceneLoadingDefault {

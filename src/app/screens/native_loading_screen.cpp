@@ -29,7 +29,7 @@ DESCRIBE(NativeLoadingScreen) {
 }
 
 void NativeLoadingScreen::OnCreated() {
-    _instance = this;
+    _current = this;
     OnTransitionProgress(0);
     GetObject().SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
+#include "ui/navigation/screen_covers.h"
 
 namespace Brantel {
 class Material;
@@ -33,14 +34,14 @@ public:
 
 /// Covers the screen during a scene change, and spells out a text if that takes long. It follows the change's boot,
 /// and shows nothing of its progress or failure.
-class NativeLoadingScreen : public Component, public INativeLoadingScreen, public IBootstrapWatcher {
+class NativeLoadingScreen : public LoadingCover, public INativeLoadingScreen, public IBootstrapWatcher {
 public:
     static constexpr float MaxProgress = 1;
     /// In seconds.
     static constexpr float LoadingTextDelay = 3;
 
     /// Null until the shared scene has booted.
-    static Ref<NativeLoadingScreen> Instance() { return _instance; }
+    static Ref<NativeLoadingScreen> Instance() { return _current.As<NativeLoadingScreen>(); }
 
     void ShowWith(Shared<LoadingScreenData> data) override;
     void Hide() override;
@@ -60,8 +61,6 @@ private:
     void OnTransitionProgress(float value);
     Routine RevealText();
 
-    static inline Ref<NativeLoadingScreen> _instance;
-
     Ref<TextLabel> _loadingLabel;
     Ref<SceneObject> _mainImage;
     Ref<ImageLoader> _mainImageLoader;
@@ -71,7 +70,6 @@ private:
     float _loadingTextShownDelay = LoadingTextDelay;
     RoutineHandle _reveal;
     Tween _tween;
-    bool _isShowing = false;
 };
 
 }  // namespace Brantel::Vovezur

@@ -43,7 +43,7 @@ DESCRIBE(NativeSplashScreen) {
 }
 
 void NativeSplashScreen::OnCreated() {
-    _instance = this;
+    _current = this;
     _isShowing = true;
     _gameVersionLabel->SetText(fmt::format("{0}-{1}", AppCore::Version(), Build::Details::Instance()->BuildNumber()));
     OnTransitionProgress(MaxProgress);

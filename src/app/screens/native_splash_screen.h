@@ -7,6 +7,7 @@
 #include "platform/base/listener.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
+#include "ui/navigation/screen_covers.h"
 
 namespace Brantel {
 class CanvasGroup;
@@ -20,18 +21,13 @@ class SimpleButton;
 class SimpleProgressBar;
 
 /// What the player sees during the boot: its progress, the game's version and, once there are texts, a tip.
-class NativeSplashScreen : public Component, public IBootstrapWatcher {
+class NativeSplashScreen : public SplashCover, public IBootstrapWatcher {
 public:
     static constexpr float MaxProgress = 1.0f;
 
     /// Null once the boot scene is gone.
-    static Ref<NativeSplashScreen> Instance() { return _instance; }
+    static Ref<NativeSplashScreen> Instance() { return _current.As<NativeSplashScreen>(); }
 
-    bool IsShowing() const { return _isShowing; }
-    /// While the splash is up it hides the whole screen, so nothing that a camera draws beneath it can be seen.
-    static bool CoversScreen() { return _instance && _instance->_isShowing; }
-    /// Once the splash no longer covers the screen.
-    static inline Event<> OnHidden;
     /// At once; the callback runs inside the call.
     void Hide(const Listener<>& callback);
 
@@ -51,8 +47,6 @@ private:
     void OnTryToShowTips();
     Task<> OnDebugGameVersionButton();
 
-    static inline Ref<NativeSplashScreen> _instance;
-
     Ref<SimpleProgressBar> _progressBar;
     Ref<TextLabel> _gameVersionLabel;
     Ref<TextLabel> _progressLabel;
@@ -61,7 +55,6 @@ private:
     Ref<CanvasGroup> _loadingTipsAlphaGroup;
     Shared<Material> _transitionMaterial;
     float _progress = MaxProgress;
-    bool _isShowing = false;
 };
 
 }  // namespace Brantel::Vovezur

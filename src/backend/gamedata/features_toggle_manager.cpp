@@ -1,6 +1,7 @@
 #include "backend/gamedata/features_toggle_manager.h"
 
 #include "backend/gamedata/general_data.h"
+#include "core/gamedata/feature_toggles.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/requirements/requirements_factory.h"
 #include "platform/base/describe.h"
@@ -26,6 +27,13 @@ DESCRIBE(FeatureToggleIds) {
     CONSTANT(AnalyticsAppStepEvents);
     CONSTANT(AnalyticsLevelingEvents);
 }
+
+namespace {
+
+// The layers below the game ask the toggles of the general game data.
+const FeatureToggles::Source kToggles(&FeaturesToggleManager::IsFeatureOn);
+
+}  // namespace
 
 bool FeaturesToggleManager::IsFeatureOn(std::string_view toggleId) {
     const Shared<GeneralData> general = GameDataManager::Instance().General();

@@ -1,6 +1,7 @@
 #include "core/assets/asset_loaders.h"
 
-#include "app/assets/asset_manager.h"
+#include "core/assets/asset_requests.h"
+#include "core/systems/provided.h"
 
 namespace Brantel::Vovezur {
 
@@ -23,7 +24,7 @@ void AssetLoaderBase::RequestExternal(std::string id, std::string url) {
 void AssetLoaderBase::TryStartRequest() {
     if (!_isReady || !HasRequest()) return;
     OnRequestStarted();
-    AssetManager& manager = AssetManager::Instance();
+    AssetRequests& manager = Provided<AssetRequests>::Current();
     SwitchTo(_url.empty() ? manager.GetRequest(_type, _assetId) : manager.GetExternalRequest(_type, _assetId, _url));
 }
 
@@ -41,7 +42,7 @@ void AssetLoaderBase::RegisterAssetFallback(std::string source, std::string targ
 void AssetLoaderBase::OnAssetLoadError(AssetRequest& request) {
     const auto found = _assetFallbacks.find(request.AssetId());
     const Ref<AssetRequest> fallback =
-        found != _assetFallbacks.end() ? AssetManager::Instance().GetRequest(_type, found->second) : nullptr;
+        found != _assetFallbacks.end() ? Provided<AssetRequests>::Current().GetRequest(_type, found->second) : nullptr;
     if (fallback && fallback != &request) {
         SwitchTo(fallback);
     } else {
@@ -56,17 +57,17 @@ void AssetLoaderBase::SwitchTo(Ref<AssetRequest> request) {
 }
 
 void AbstractAssetLoaderGroup::Register(AssetType type, std::string_view id) {
-    if (const auto request = AssetManager::Instance().GetRequest(type, id)) _requests.push_back(request);
+    if (const auto request = Provided<AssetRequests>::Current().GetRequest(type, id)) _requests.push_back(request);
 }
 
 void AbstractAssetLoaderGroup::RegisterFallback(AssetType type, std::string_view id, std::string_view fallbackId) {
-    if (!_assetFallbacks.emplace(id, AssetManager::Instance().GetRequest(type, fallbackId)).second) {
+    if (!_assetFallbacks.emplace(id, Provided<AssetRequests>::Current().GetRequest(type, fallbackId)).second) {
         throw ArgumentException(fmt::format("The asset '{}' already has a fallback.", id));
     }
 }
 
 void AbstractAssetLoaderGroup::Release(AssetType type, std::string_view id) {
-    const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(type, id);
+    const Ref<AssetRequest> request = Provided<AssetRequests>::Current().GetRequest(type, id);
     const auto listed = std::ranges::find(_requests, request);
     if (listed == _requests.end()) return;
     _requests.erase(listed);
@@ -78,7 +79,7 @@ void AbstractAssetLoaderGroup::Release(AssetType type, std::string_view id) {
 }
 
 Shared<Asset> AbstractAssetLoaderGroup::GetAsset(AssetType type, std::string_view id) const {
-    const Ref<AssetRequest> request = AssetManager::Instance().GetRequest(type, id);
+    const Ref<AssetRequest> request = Provided<AssetRequests>::Current().GetRequest(type, id);
     if (request && request->GetAsset()) return request->GetAsset();
     const Ref<AssetRequest> fallback = FallbackOf(id);
     return fallback ? fallback->GetAsset() : nullptr;

@@ -1,6 +1,7 @@
 #include "presentation/audio/audio_handler.h"
 
 #include "core/audio/audio_clip_info.h"
+#include "core/audio/sound_player.h"
 #include "core/collections/list_extensions.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -12,6 +13,13 @@ DESCRIBE(AudioHandler) {
     FIELD(_numberOfAudioSources);
     FIELD(_maxNumberOfAudioSources);
 }
+
+namespace {
+
+// The layers below the game play their sounds on the pool too.
+const SoundPlayer::Source kPlayer([](const Shared<AudioClipInfo>& clip) { AudioHandler::Play(clip); });
+
+}  // namespace
 
 Ref<AudioSource> AudioHandler::Play(const Shared<AudioClipInfo>& clip) {
     return _instance && clip ? _instance->PlayClip(clip) : nullptr;

@@ -1,6 +1,9 @@
 #include "app/app_core.h"
+#include "app/app_managers.h"
 #include "app/services/app_time.h"
+#include "core/systems/provided.h"
 #include "profile/models/model_declaration.h"
+#include "profile/profile_manager.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -59,6 +62,11 @@ class UISeenModelSanitizer final : public ModelSanitizer<UISeenModel> {
 const ModelDeclaration kUISeen(&ProfileModel::UISeen, 1, [](ModelRules& rules) {
     rules.Merger<UISeenModelMerger>();
     rules.Sanitizer<UISeenModelSanitizer>();
+});
+
+// The interface's kit reads and marks what the player has seen in the current profile's model.
+const Provided<UISeenModel>::Source kCurrentUISeen([]() -> UISeenModel& {
+    return *AppManagers::Profiles().Current()->UISeen;
 });
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "ui/cameras/camera_occluder.h"
 
-#include "app/scenes/scene_loading.h"
-#include "app/screens/native_splash_screen.h"
+#include "core/systems/provided.h"
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/screen_covers.h"
 
 namespace Brantel::Vovezur {
 
@@ -14,21 +14,23 @@ DESCRIBE(CameraOccluder) {
 
 void CameraOccluder::OnEnabled() {
     NavigationManager::Instance().OnOcclusionUpdate.Add(this, &CameraOccluder::UpdateCamera);
-    SceneLoading::Instance().OnLoadingStarted.Add(this, &CameraOccluder::UpdateCamera);
-    SceneLoading::Instance().OnLoadingFinished.Add(this, &CameraOccluder::UpdateCamera);
-    NativeSplashScreen::OnHidden.Add(this, &CameraOccluder::UpdateCamera);
+    SceneChanges& scenes = Provided<SceneChanges>::Current();
+    scenes.OnLoadingStarted.Add(this, &CameraOccluder::UpdateCamera);
+    scenes.OnLoadingFinished.Add(this, &CameraOccluder::UpdateCamera);
+    SplashCover::OnHidden.Add(this, &CameraOccluder::UpdateCamera);
     UpdateCamera();
 }
 
 void CameraOccluder::OnDisabled() {
     if (const auto navigation = NavigationManager::TryGetInstance()) navigation->OnOcclusionUpdate.RemoveAll(this);
-    SceneLoading::Instance().OnLoadingStarted.RemoveAll(this);
-    SceneLoading::Instance().OnLoadingFinished.RemoveAll(this);
-    NativeSplashScreen::OnHidden.RemoveAll(this);
+    SceneChanges& scenes = Provided<SceneChanges>::Current();
+    scenes.OnLoadingStarted.RemoveAll(this);
+    scenes.OnLoadingFinished.RemoveAll(this);
+    SplashCover::OnHidden.RemoveAll(this);
 }
 
 void CameraOccluder::UpdateCamera() {
-    _camera->SetEnabled(!NativeSplashScreen::CoversScreen() && !SceneLoading::Instance().Loading() &&
+    _camera->SetEnabled(!SplashCover::CoversScreen() && !Provided<SceneChanges>::Current().Loading() &&
                         !NavigationManager::Instance().HasAnyFullScreenInView());
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/screens/native_splash_screen.h"
 #include "platform/scene/transform.h"
+#include "ui/navigation/screen_covers.h"
 
 namespace Brantel::Vovezur {
 
@@ -53,7 +53,7 @@ void DynamicCameraContainer::CopyFrom(const Camera& other) {
 void DynamicCameraContainer::MarkInUse() {
     ++_registrations;
     // Under the boot's splash the camera would draw for nobody; the views' cameras are solved again when it goes.
-    _camera->SetEnabled(!NativeSplashScreen::CoversScreen());
+    _camera->SetEnabled(!SplashCover::CoversScreen());
 }
 
 }  // namespace Brantel::Vovezur

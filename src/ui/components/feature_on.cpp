@@ -1,6 +1,6 @@
 #include <string>
 
-#include "backend/gamedata/features_toggle_manager.h"
+#include "core/gamedata/feature_toggles.h"
 #include "platform/base/describe.h"
 #include "platform/scene/component.h"
 
@@ -11,7 +11,7 @@ class FeatureOn final : public Component {
     DESCRIBED(FeatureOn);
 
     void OnCreated() override {
-        if (!_featureId.empty()) GetObject().SetActive(FeaturesToggleManager::IsFeatureOn(_featureId));
+        if (!_featureId.empty()) GetObject().SetActive(FeatureToggles::IsFeatureOn(_featureId));
     }
 
     std::string _featureId;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/screens/native_loading_screen.h"
-#include "app/screens/native_splash_screen.h"
 #include "core/events/event_provider.h"
 #include "core/localization/common_texts.h"
 #include "platform/base/diagnostics.h"
@@ -13,6 +11,7 @@
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/navigation/screen_covers.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 
@@ -71,8 +70,8 @@ void AndroidBackHandler::PrepareandShowQuitView() {
 
 bool AndroidBackHandler::IsKeyIgnored() const {
     if (BackKeyBlocker::AnyBlocks()) return true;
-    if (const auto splash = NativeSplashScreen::Instance(); splash && splash->IsShowing()) return true;
-    if (const auto cover = NativeLoadingScreen::Instance(); cover && cover->IsShowing()) return true;
+    if (const auto splash = SplashCover::Current(); splash && splash->IsShowing()) return true;
+    if (const auto cover = LoadingCover::Current(); cover && cover->IsShowing()) return true;
     return !_navigationManager->IsReadyForNavigation() || ThinkingOverlay::IsShowing() ||
            _interactionBlocker->ActiveState();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <ranges>
 
+#include "core/audio/sound_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
-#include "presentation/audio/audio_handler.h"
 #include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/interaction_blocker.h"
 #include "ui/navigation/slice_manager.h"
@@ -159,7 +159,7 @@ void NavigationManager::StartNavigation(const Shared<NavigationContext>& context
         context->TryGet<InstantTransitionState>() ? _instantTransition : GetShowTransitionFromView(*view);
     _sliceManager->ShowSlice(slice, transition->GetShowTransition(), context,
                              [this, context] { HandleFinishNavigateTo(context); });
-    AudioHandler::Play(view->ShowTransitionSound());
+    SoundPlayer::Play(view->ShowTransitionSound());
     UpdateSliceLayout();
 }
 

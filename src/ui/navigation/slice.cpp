@@ -1,6 +1,6 @@
 #include "ui/navigation/slice.h"
 
-#include "app/app_managers.h"
+#include "core/systems/provided.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
@@ -61,12 +61,12 @@ void Slice::PrepareHide() {
 }
 
 void Slice::Hide() {
-    AppManagers::Tooltips().HideTooltips(SliceName());
+    Provided<TooltipManager>::Current().HideTooltips(SliceName());
     OnHide();
 }
 
 void Slice::TryShowTooltips() {
-    AppManagers::Tooltips().TryShowTooltips(SliceName());
+    Provided<TooltipManager>::Current().TryShowTooltips(SliceName());
 }
 
 void Slice::GoBack() {

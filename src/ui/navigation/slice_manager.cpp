@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/screens/native_splash_screen.h"
 #include "libs/core/crash_reports.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/transform.h"
 #include "ui/cameras/ui_camera_controller.h"
 #include "ui/cameras/view_background.h"
+#include "ui/navigation/screen_covers.h"
 #include "ui/navigation/top_bar.h"
 #include "ui/navigation/transitions/transition.h"
 #include "ui/navigation/view_config.h"
@@ -45,7 +45,7 @@ DESCRIBE(SliceManager) {
 void SliceManager::OnCreated() {
     _dynamicCameraController = MakeShared<UICameraController>(GetObject());
     _viewBackgroundCamera = _dynamicCameraController->Register(_viewBackground);
-    NativeSplashScreen::OnHidden.Add(this, [this] { _dynamicCameraController->SolveRenderingOrder(); });
+    SplashCover::OnHidden.Add(this, [this] { _dynamicCameraController->SolveRenderingOrder(); });
 }
 
 void SliceManager::OnUpdate() {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "app/app_managers.h"
+#include "core/systems/provided.h"
 #include "json/field_flag_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
-#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -45,7 +44,7 @@ DESCRIBE(UISeenModel) {
 }
 
 UISeenModel& CurrentUISeen() {
-    return *AppManagers::Profiles().Current()->UISeen;
+    return Provided<UISeenModel>::Current();
 }
 
 void UISeenModel::UpdateAppUpdatedViewLastSeen() {

@@ -1,7 +1,7 @@
-#include "app/app_core.h"
-#include "app/services/app_time.h"
 #include "core/requirements/requirement_kind.h"
 #include "core/requirements/requirement_with_operator_instance.h"
+#include "core/systems/provided.h"
+#include "core/time/game_clock.h"
 #include "ui/seen/ui_seen_model.h"
 
 namespace Brantel::Vovezur {
@@ -31,7 +31,7 @@ public:
     using RequirementWithOperatorDoubleInstance::RequirementWithOperatorDoubleInstance;
     bool Validate() const override {
         const Shared<PopupSeenInfo> seen = CurrentUISeen().PopupSeenInfo.GetOrDefault(PopupType::SeasonStarted);
-        return seen && Compare((AppCore::Time().UTCTime() - seen->LastSeenTime).TotalHours());
+        return seen && Compare((Provided<GameClock>::Current().UTCTime() - seen->LastSeenTime).TotalHours());
     }
 };
 

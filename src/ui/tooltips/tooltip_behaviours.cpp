@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/app_managers.h"
+#include "core/systems/provided.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -33,16 +33,16 @@ DESCRIBE(ClickableTooltipBehaviour) {
 }
 
 void TooltipBehavior::OnCreated() {
-    AppManagers::Tooltips().RegisterMe(this);
+    Provided<TooltipManager>::Current().RegisterMe(this);
     if (_linkedButton) _linkedButton->OnClick.Add(this, &TooltipBehavior::OnButtonClicked);
 }
 
 void TooltipBehavior::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::Tooltips().UnregisterMe(this);
+    if (Provided<TooltipManager>::Exists()) Provided<TooltipManager>::Current().UnregisterMe(this);
 }
 
 void TooltipBehavior::OnButtonClicked() {
-    AppManagers::Tooltips().MarkAsSeen(_tooltipLocation, true);
+    Provided<TooltipManager>::Current().MarkAsSeen(_tooltipLocation, true);
 }
 
 void TooltipParentContainerBehaviour::AddTooltip(Ref<TooltipView> view) {
@@ -65,7 +65,7 @@ void TooltipGiveWayBehaviour::OnLateUpdate() {
 
 void TooltipParentContainerBehaviour::OnDestroyed() {
     const std::vector<Ref<TooltipView>> tooltips = std::exchange(_tooltips, {});
-    if (!AppManagers::HasInstance()) return;  // The game is being taken down, and the manager with it.
+    if (!Provided<TooltipManager>::Exists()) return;  // The game is being taken down, and the manager with it.
     for (const Ref<TooltipView>& view : tooltips) {
         if (view) view->HideMe();
     }

@@ -4,10 +4,10 @@
 #include <ranges>
 #include <set>
 
-#include "app/app_core.h"
-#include "app/services/app_time.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/requirements/requirements_factory.h"
+#include "core/systems/provided.h"
+#include "core/time/game_clock.h"
 #include "libs/core/logging/log.h"
 #include "platform/assets/asset.h"
 #include "platform/base/describe.h"
@@ -84,7 +84,8 @@ void TooltipManager::TryShowTooltips(const std::string& contextName) {
 
 bool TooltipManager::CanShow(const TooltipEntry& entry) const {
     const DateTime* seenAt = CurrentUISeen().LastSeenTooltipIds.Find(entry.Id);
-    if (seenAt != nullptr && (AppCore::Time().UTCTime() - *seenAt).TotalHours() < entry.Cooldown) return false;
+    if (seenAt != nullptr && (Provided<GameClock>::Current().UTCTime() - *seenAt).TotalHours() < entry.Cooldown)
+        return false;
     return RequirementsFactory::Validate(entry.Requirements);
 }
 
@@ -149,7 +150,7 @@ void TooltipManager::HideMe(Ref<TooltipView> view) {
 
 void TooltipManager::MarkAsSeen(TooltipLocation location, bool remove) {
     for (const auto& view : FindActive([&](const TooltipView& each) { return each.Location() == location; })) {
-        CurrentUISeen().MarkTooltipAsSeen(view->TooltipId(), AppCore::Time().UTCTime());
+        CurrentUISeen().MarkTooltipAsSeen(view->TooltipId(), Provided<GameClock>::Current().UTCTime());
         if (remove) HideMe(view);
     }
 }

@@ -1,6 +1,6 @@
 #include "ui/tooltips/tooltip_view.h"
 
-#include "app/app_managers.h"
+#include "core/systems/provided.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 #include "ui/tooltips/tooltip_behaviours.h"
@@ -14,7 +14,7 @@ DESCRIBE(TooltipView) {
 }
 
 void TooltipView::HideMe() {
-    AppManagers::Tooltips().HideMe(this);
+    Provided<TooltipManager>::Current().HideMe(this);
     if (_parentBehavior) _parentBehavior->RemoveTooltip(*this);
 }
 

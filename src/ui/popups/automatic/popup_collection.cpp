@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app_managers.h"
+#include "core/systems/provided.h"
 #include "ui/popups/automatic/popup_manager.h"
 
 namespace Brantel::Vovezur {
@@ -31,7 +31,7 @@ std::vector<PopupType> PopupCollection::GetPopupTypes() const {
 bool PopupCollection::TryOpenFirst(std::vector<PopupPlacementType>& popups, PopupPlacement placement) {
     const auto first = std::ranges::find(popups, placement, &PopupPlacementType::Placement);
     if (first == popups.end()) return false;
-    PopupManager& manager = AppManagers::Popups();
+    PopupManager& manager = Provided<PopupManager>::Current();
     manager.ShowSpecific(*first, true);
     if (!first->RuntimeGroup || !manager.Validate(placement, first->Type)) popups.erase(first);
     return true;

@@ -2,11 +2,11 @@
 
 #include <typeindex>
 
-#include "analytics/app_user_attribution.h"
-#include "app/app_core.h"
-#include "app/services/app_time.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/requirements/requirements_factory.h"
+#include "core/systems/attribution_data.h"
+#include "core/systems/provided.h"
+#include "core/time/game_clock.h"
 #include "platform/base/text.h"
 #include "ui/popups/automatic/popup_kind.h"
 #include "ui/popups/automatic/popup_opening.h"
@@ -50,9 +50,9 @@ void PopupManager::Initialize() {
             _customRequirements[kind.Type] = kind.MakeRequirement();
         }
     }
-    AppCore::Instance().UserAttribution().RegisterToAttributionReceived(
+    Provided<AttributionData>::Current().RegisterToAttributionReceived(
         {this, [this] {
-             AppUserAttribution& attribution = AppCore::Instance().UserAttribution();
+             AttributionData& attribution = Provided<AttributionData>::Current();
              const std::optional<std::string> request = attribution.GetAttribution(ExternalPopupRequestAttributionKey);
              if (!request) return;
              attribution.ClearAttribution(ExternalPopupRequestAttributionKey);
@@ -63,7 +63,7 @@ void PopupManager::Initialize() {
 Shared<PopupCollection> PopupManager::GetEligiblePopups(PopupPlacement placements) {
     const auto collection = MakeShared<PopupCollection>();
     collection->SetMaxPopupsToShow(Data().MaxPopupsPerTime);
-    const double secondsSinceLast = (AppCore::Time().UTCTime() - _lastSeenPopupTime).TotalSeconds();
+    const double secondsSinceLast = (Provided<GameClock>::Current().UTCTime() - _lastSeenPopupTime).TotalSeconds();
     const bool isInInterval = secondsSinceLast > 0 && secondsSinceLast < Data().PopupIntervalSeconds;
 
     for (const PopupPlacement placement : kPopupPlacements) {
@@ -84,7 +84,8 @@ bool PopupManager::Validate(PopupPlacement placement, PopupType type) const {
 
 bool PopupManager::IsValid(const PopupEntry& entry, PopupPlacement placement) const {
     return RequirementsFactory::Validate(entry.Requirements) &&
-           entry.CanSee(*CurrentUISeen().GetOrCreatePopupSeenInfo(entry.Type), AppCore::Time().UTCTime()) &&
+           entry.CanSee(*CurrentUISeen().GetOrCreatePopupSeenInfo(entry.Type),
+                        Provided<GameClock>::Current().UTCTime()) &&
            Validate(placement, entry.Type);
 }
 
@@ -113,14 +114,15 @@ void PopupManager::Open(const PopupEntry& entry, bool isAutomatic, std::any extr
 }
 
 void PopupManager::UpdateSeenInfo(PopupType type) {
-    _lastSeenPopupTime = AppCore::Time().UTCTime();
+    _lastSeenPopupTime = Provided<GameClock>::Current().UTCTime();
     CurrentUISeen().GetOrCreatePopupSeenInfo(type)->SetSeenAt(_lastSeenPopupTime);
     CurrentUISeen().MarkAsDirty();
 }
 
 void PopupManager::MarkAsSeen(PopupType type, bool updateTime, bool updateCounts) {
     UISeenModel& seen = CurrentUISeen();
-    seen.MarkPopupAsSeen(*seen.GetOrCreatePopupSeenInfo(type), AppCore::Time().UTCTime(), updateTime, updateCounts);
+    seen.MarkPopupAsSeen(*seen.GetOrCreatePopupSeenInfo(type), Provided<GameClock>::Current().UTCTime(), updateTime,
+                         updateCounts);
 }
 
 void PopupManager::HandleExternalPopupRequest(std::string_view request) {

@@ -1,13 +1,13 @@
 #include "ui/widgets/buttons/click_feedback.h"
 
+#include "core/audio/sound_player.h"
 #include "core/events/event_provider.h"
-#include "presentation/audio/audio_handler.h"
 
 namespace Brantel::Vovezur {
 
 void ClickFeedback::PlaySound(EventId sound, const Shared<AudioClipInfo>& ownSound) {
     if (ownSound) {
-        AudioHandler::Play(ownSound);
+        SoundPlayer::Play(ownSound);
     } else {
         EventProvider::TryDispatchEvent(sound);
     }

@@ -1,7 +1,7 @@
 #include "ui/widgets/text/caption_widgets.h"
 
-#include "app/app_core.h"
 #include "core/localization/localized_texts.h"
+#include "libs/core/build_info/game_version.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
@@ -17,7 +17,7 @@ DESCRIBE(TextDividerWidget) {
 }
 
 void GameVersionLabel::OnStart() {
-    if (_versionText) _versionText->SetText(AppCore::Version());
+    if (_versionText) _versionText->SetText(std::string(Build::GameVersion));
 }
 
 void TextDividerWidget::SetText(std::string_view value) {

@@ -1,9 +1,9 @@
 #include "ui/widgets/timers/ui_time_updater.h"
 
-#include "app/app_core.h"
-#include "app/services/app_time.h"
 #include "core/localization/localized_texts.h"
 #include "core/localization/text_lookup.h"
+#include "core/systems/provided.h"
+#include "core/time/game_clock.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -84,7 +84,7 @@ std::string UITimeUpdater::GetLocalizedTime() const {
 }
 
 DateTime UITimeUpdater::TimeNow() const {
-    return _usesLocalTime ? AppCore::Time().ClientLocalTime() : AppCore::Time().UTCTime();
+    return _usesLocalTime ? Provided<GameClock>::Current().ClientLocalTime() : Provided<GameClock>::Current().UTCTime();
 }
 
 void UITimeUpdater::OnUpdate() {
