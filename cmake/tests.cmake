@@ -84,7 +84,8 @@ if(TARGET content_check)
     set_tests_properties(content_check PROPERTIES COST ${program_cost})
 endif()
 
-# The platform, the libraries, the JSON layer and the foundation include nothing of the game.
+# The platform, the libraries, the JSON layer and the foundation include nothing of the game, nor the interface's kit
+# anything but those.
 add_test(NAME layers COMMAND bash ${PROJECT_SOURCE_DIR}/tests/layers.sh ${PROJECT_SOURCE_DIR})
 # Each meta, messaging and ads feature has its tests and its content under the same name as its source folder.
 add_test(NAME feature_folders COMMAND bash ${PROJECT_SOURCE_DIR}/tests/feature_folders.sh ${PROJECT_SOURCE_DIR})

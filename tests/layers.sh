@@ -1,10 +1,11 @@
 #!/bin/bash
 # The layers below the game include nothing of it, so that no circle can start there: the platform knows only
 # itself; the libraries and the JSON layer know the platform and each other; the foundation knows those.
-# The interface's kit, all of src/ui but the main menu that shows the features, hears of the features through what they
-# raise and what they register with it, and includes none of meta, messaging, ads or privacy, nor the menu; src/app,
-# which builds the managers, and the menu may. An include is a project's when its first folder is one of src/, whether
-# it is written with quotes or brackets.
+# The interface's kit, all of src/ui but the main menu that shows the features, is a layer of its own above those: it
+# knows them and itself, hears of the game through what the game raises and registers with it, and calls the game's
+# managers and clocks through the interfaces that the game fills at start; it includes nothing of the game, nor the
+# menu, which may. An include is a project's when its first folder is one of src/, whether it is written with quotes or
+# brackets.
 set -euo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root/src"
@@ -35,9 +36,6 @@ among() {
     shift
     [[ " $* " == *" $folder "* ]]
 }
-outside() {
-    ! among "$@"
-}
 # LAYER includes only the folders named.
 check() {
     local layer=$1
@@ -49,7 +47,7 @@ check platform platform
 check libs platform libs json
 check json platform libs json
 check core platform libs json core
-scan ui ui/menu outside meta messaging ads privacy
+scan ui ui/menu among platform libs json core ui
 # The menu is a folder of the kit's own, so its includes are told apart by their path.
 while IFS=: read -r file line text; do
     [[ $file == ui/menu/* ]] && continue
