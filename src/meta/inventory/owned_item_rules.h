@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/base/diagnostics.h"
 #include "platform/base/ordered_map.h"
 #include "platform/base/shared.h"
 
@@ -22,14 +21,12 @@ void MergeOwnedItems(OrderedMap<std::string, Shared<Item>>& current,
     }
 }
 
-/// Drops the items for which the game data has no record, and reports each.
+/// Drops the items for which the game data has no record.
 template <class Item, class Record>
 void RemoveUnknownItems(OrderedMap<std::string, Shared<Item>>& owned,
                         const OrderedMap<std::string, Shared<Record>>& records) {
     for (const std::string& id : owned.Keys()) {
-        if (records.GetOrDefault(id)) continue;
-        Diagnostics::Warning("The saved inventory holds the unknown item '" + id + "', which is dropped");
-        owned.Remove(id);
+        if (!records.GetOrDefault(id)) owned.Remove(id);
     }
 }
 

@@ -318,6 +318,7 @@ TEST_F(CrewScreensTest, TheCrewSelectionsHeaderTakesItsChallengesColours) {
     auto info = MakeShared<SelectCrewStateInfo>();
     info->Characters = {"tavrin", "orlo"};
     info->ChallengeId = challengeId;
+    info->UIData = AppManagers::Challenges().GetChallengeUIData(challengeId);
     const auto& slice = Open<SelectCrewSlice>(ViewConfigIds::UiSelectCrewPopupView, info);
     const Ref<SceneObject> header = slice.GetObject().FindDescendant("crewHeader");
     ASSERT_TRUE(header);

@@ -39,6 +39,13 @@ TEST(ItemSources, ASkinKeepsItsFirstRelatedTextAndLosesOneSourceAtATime) {
     sources.Clean();
     EXPECT_FALSE(sources.HasSource(orlo, Any));
     EXPECT_TRUE(sources.Get(Owned).empty());
+
+    // A mask gives a skin every flag but records it only under the mask; clearing one source still takes its flag.
+    const auto zeva = CharacterOutfitIdentifier::FromID("zeva");
+    sources.Add(zeva, Any, "");
+    sources.Clear(Owned);
+    EXPECT_FALSE(sources.HasSource(zeva, Owned));
+    EXPECT_TRUE(sources.HasSource(zeva, Calendar));
 }
 
 TEST(ItemSources, ThePlayerIsToldOfTheMostImportantOne) {

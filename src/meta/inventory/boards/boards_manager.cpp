@@ -1,5 +1,7 @@
 #include "meta/inventory/boards/boards_manager.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "app/services/crash_reporter.h"
 #include "core/gamedata/game_data_manager.h"
@@ -48,8 +50,8 @@ void BoardsManager::RefreshAchievements() {
     AchievementsManager& achievements = AppManagers::Achievements();
     if (const Shared<Achievement> owned = achievements.GetAchievement(AchievementTypes::OwnBoards)) {
         owned->Progress = Inventory().NumberOfOwnedBoards();
+        achievements.SaveState();
     }
-    achievements.SaveState();
 }
 
 void BoardsManager::AddDefaultAndOwnSources() {
@@ -299,14 +301,18 @@ void BoardsManager::DebugGetBoard(const BoardData& board, bool doBuild) {
     for (const std::string& upgradeId : board.GetAllUpgradeIds()) {
         if (!entry->HasUpgrade(upgradeId)) Inventory().AddBoard(board.ID, upgradeId);
     }
+    // The grant reaches the profile alone; a board that no feature offers would be left off the list that the rebuild
+    // makes from the sources, though the player now owns it.
     AddOwnedBoards();
     if (doBuild) BuildAvailableBoards();
 }
 
 void BoardsManager::DebugGetBoardUpgrade(const BoardUpgradeIdentifier& identifier) {
-    const Shared<BoardUpgradeData> upgrade = Data().GetBoard(identifier.Board)->GetUpgrade(identifier.Upgrade);
+    const std::vector<std::string> upgrades = Data().GetBoard(identifier.Board)->GetAllUpgradeIds();
+    const bool listed = std::ranges::find(upgrades, identifier.Upgrade) != upgrades.end();
     const Shared<OwnedBoardEntry> entry = Inventory().AddBoard(identifier.Board);
-    if (upgrade && !entry->HasUpgrade(upgrade->ID)) Inventory().AddBoard(identifier.Board, upgrade->ID);
+    if (listed && !entry->HasUpgrade(identifier.Upgrade)) Inventory().AddBoard(identifier.Board, identifier.Upgrade);
+    // As for a whole board: the granted skins reach the list only through their sources.
     AddOwnedBoards();
     BuildAvailableBoards();
 }

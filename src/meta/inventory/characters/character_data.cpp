@@ -155,6 +155,7 @@ void CharacterDataCollection::AddCharacters(const CharacterList& records) {
             Characters.Set(record->ID, record);
             Diagnostics::Info(fmt::format(" [Add new content] Added new Character {0}", record->ID));
         } else if (existing != record && !record->Outfits.empty()) {
+            // The record that is already there would be appended to itself: a list that grows while it is copied.
             existing->Outfits.insert(existing->Outfits.end(), record->Outfits.begin(), record->Outfits.end());
             Diagnostics::Info(fmt::format(" [Add new content] Added new upgrade to Character {0}", record->ID));
         }

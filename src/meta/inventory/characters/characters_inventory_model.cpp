@@ -23,6 +23,8 @@ bool OwnedCharacterState::HasOutfit(std::string_view outfitId) const {
 
 void OwnedCharacterState::Merge(const OwnedCharacterState& other) {
     for (const std::string& outfitId : other.OwnedOutfits) {
+        // An empty id from the other copy is not taken: it names no outfit, and would be counted as one until the
+        // next start strips it.
         if (!outfitId.empty() && !HasOutfit(outfitId)) AddOutfit(outfitId);
     }
     IsFavorite = IsFavorite || other.IsFavorite;
@@ -55,6 +57,8 @@ Shared<OwnedCharacterState> CharactersInventoryModel::AddCharacter(const Charact
         state = MakeShared<OwnedCharacterState>();
         state->ID = identifier.Character;
     }
+    // An empty outfit is not stored: the next start's repairs strip empty ids, so a character owned by one alone would
+    // be owned now and gone after a restart.
     if (!identifier.Outfit.empty() && !state->HasOutfit(identifier.Outfit)) state->AddOutfit(identifier.Outfit);
     NotifyChanges();
     return state;

@@ -221,8 +221,11 @@ class CharacterInventoryEnsureValidDataSanitizer final : public ModelSanitizer<I
             state->ID = id;
             RemoveUnknownOutfits(*state, *data.GetCharacter(id));
         }
-        // Whatever is still owned is in the game data.
-        if (!inventory.OwnsSelectedOutfit()) inventory.SelectedCharacter = FirstOwnedOutfit(inventory);
+        const CharacterOutfitIdentifier& selected = inventory.SelectedCharacter;
+        const Shared<CharacterData> character = data.GetCharacter(selected.Character);
+        const bool keeps = !selected.Character.empty() && inventory.OwnsSelectedOutfit() && character &&
+                           character->ContainsSkinWithItemIdAndSkinId(selected.Character, selected.Outfit);
+        if (!keeps) inventory.SelectedCharacter = FirstOwnedOutfit(inventory);
     }
 };
 

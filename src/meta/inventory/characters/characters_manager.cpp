@@ -100,6 +100,8 @@ void CharactersManager::AddDefaultCharactersSources() {
     for (const std::string& id : defaults.TokenCharacterIds) {
         AddSource(id, ItemSource::Tokens);
     }
+    // A game data without these characters leaves the ids empty; recorded as they are, each rebuild would log
+    // "Wrong character id in list " for a courier that nobody named.
     if (!defaults.FirstIAPCharacterID.empty()) AddSource(defaults.FirstIAPCharacterID, ItemSource::FirstIAP);
     if (!defaults.FacebookLoginCharacterID.empty() && IsSocialCharacterOffered()) {
         AddSource(defaults.FacebookLoginCharacterID, ItemSource::FacebookLogin);

@@ -118,14 +118,17 @@ std::string CrewButtonParts::CrewState(bool ownedWithSkin, const std::string& pl
 }
 
 Shared<ChallengeRequirements> CrewButtonParts::Requirements() const {
-    const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(ChallengeID);
-    if (!challenge || !challenge->Requirements) return nullptr;
-    challenge->Requirements->Populate();
-    return challenge->Requirements;
+    Shared<ChallengeRequirements> requirements = _challengeRequirements;
+    if (!requirements) {
+        const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(ChallengeID);
+        if (challenge) requirements = challenge->Requirements;
+    }
+    if (requirements) requirements->Populate();
+    return requirements;
 }
 
 Shared<ChallengeUIData> CrewButtonParts::UIData() const {
-    return AppManagers::Challenges().GetChallengeUIData(ChallengeID);
+    return _challengeUIData ? _challengeUIData : AppManagers::Challenges().GetChallengeUIData(ChallengeID);
 }
 
 void CrewButtonParts::RequestChallengeIcon(ImageLoader* loader) const {

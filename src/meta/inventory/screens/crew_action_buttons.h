@@ -60,6 +60,11 @@ class CrewButtonParts {
 public:
     Listener<Shared<PlayerVisualInfo>> HandleTravel;
     std::string ChallengeID;
+    /// The challenge's, as the crew selection was opened with them. Unset, they are looked up by `ChallengeID`.
+    void SetChallengeRequirements(Shared<ChallengeRequirements> requirements) {
+        _challengeRequirements = std::move(requirements);
+    }
+    void SetChallengeUIData(Shared<ChallengeUIData> uiData) { _challengeUIData = std::move(uiData); }
 
 protected:
     /// "Play" for an owned item, "Try" for one the challenge lends, else the plain state; a candidate that the
@@ -77,6 +82,10 @@ protected:
                       CooldownWidget::PurchasedCallback skip) const;
     /// Ends the cooldown once the skip is paid, and refreshes the button through `refresh`.
     void SkipCooldown(const std::string& itemId, bool character, bool alternativeCost, const Listener<>& refresh) const;
+
+private:
+    Shared<ChallengeRequirements> _challengeRequirements;
+    Shared<ChallengeUIData> _challengeUIData;
 };
 
 class CharacterCrewActionButtonWidget final : public CharacterActionButtonWidget, public CrewButtonParts {

@@ -76,25 +76,24 @@ void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
     });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
         // A challenge that has ended takes its crew selection with it.
-        const Shared<ChallengeInstanceData> challenge =
-            AppManagers::Challenges().GetChallenge(_characterCrewActionButton->ChallengeID);
-        if (challenge && !AppManagers::Challenges().IsRunning(*challenge)) NavigationManager::Instance().RemoveMe(this);
+        if (_challengeInstance && !AppManagers::Challenges().IsRunning(*_challengeInstance))
+            NavigationManager::Instance().RemoveMe(this);
     });
-    const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(stateInfo.ChallengeId);
-    if (challenge && _stagesIndicator) _stagesIndicator->Initialize(challenge, false);
-    if (_eventIconRoot) {
-        const Shared<ChallengeUIData> ui = stateInfo.UIData ? stateInfo.UIData
-                                           : challenge
-                                               ? AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID)
-                                               : nullptr;
-        const bool shown = ui && !ui->SelectionScreenSprite.empty() && _eventIconLoader;
-        _eventIconRoot->SetActive(shown);
-        if (shown) _eventIconLoader->Request(ui->SelectionScreenSprite);
+    for (CrewButtonParts* button : {static_cast<CrewButtonParts*>(_characterCrewActionButton.Get()),
+                                    static_cast<CrewButtonParts*>(_boardCrewActionButton.Get())}) {
+        button->HandleTravel = stateInfo.HandleCrewSelected;
+        button->ChallengeID = stateInfo.ChallengeId;
+        button->SetChallengeRequirements(stateInfo.ChallengeRequirements);
+        button->SetChallengeUIData(stateInfo.UIData);
     }
-    _characterCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
-    _characterCrewActionButton->ChallengeID = stateInfo.ChallengeId;
-    _boardCrewActionButton->HandleTravel = stateInfo.HandleCrewSelected;
-    _boardCrewActionButton->ChallengeID = stateInfo.ChallengeId;
+    _uiData = stateInfo.UIData;
+    _challengeInstance = AppManagers::Challenges().GetChallenge(stateInfo.ChallengeId);
+    if (_challengeInstance && _stagesIndicator) _stagesIndicator->Initialize(_challengeInstance, false);
+    if (_eventIconRoot) {
+        const bool shown = _challengeInstance && _uiData && !_uiData->SelectionScreenSprite.empty();
+        _eventIconRoot->SetActive(shown);
+        if (shown && _eventIconLoader) _eventIconLoader->Request(_uiData->SelectionScreenSprite);
+    }
     _currentState = State::Default;
     if (!stateInfo.Characters.empty()) {
         _currentState = State::SelectingCharacter;
@@ -137,8 +136,7 @@ void SelectCrewSlice::ShowSelection(bool characters) {
         if (part) part->SetActive(showGrid);
     }
     const Ref<SkinnableItemDetailsWidget> details = CurrentDetailsWidget();
-    const Shared<ChallengeInstanceData> challenge =
-        AppManagers::Challenges().GetChallenge(_characterCrewActionButton->ChallengeID);
+    const Shared<ChallengeInstanceData> challenge = _challengeInstance;
     const float offset = challenge && challenge->IsStagedChallenge() ? 2 * _yOffset : _yOffset;
     details->SetYOffset(showGrid ? offset : 0);
     details->SetVisible(true);
@@ -162,17 +160,16 @@ void SelectCrewSlice::ShowSelection(bool characters) {
             if (challenge && challenge->IsCompleteAndClaimed())
                 return Translate("ui.challengeCity.event_completed_header");
             if (challenge && challenge->GetHighestGroupId() > 0) {
-                const std::string stage = std::to_string(challenge->LastSeenGroupId + 1) + "/" +
-                                          std::to_string(challenge->GetHighestGroupId() + 1);
+                const std::string stage =
+                    fmt::format(BackslashFormat, challenge->LastSeenGroupId + 1, challenge->GetHighestGroupId() + 1);
                 return AppManagers::Localization().FormatString("ui.challenge.stage", stage);
             }
             return Translate(characters ? "ui.challenge.selection_header_character"
                                         : "ui.challenge.selection_header_board");
         });
     }
-    if (_colorReceiver && challenge) {
-        const Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
-        if (ui && !ui->HeaderColorSchema.empty()) _colorReceiver->ApplySchema(ui->HeaderColorSchema);
+    if (_colorReceiver && _uiData && !_uiData->HeaderColorSchema.empty()) {
+        _colorReceiver->ApplySchema(_uiData->HeaderColorSchema);
     }
 }
 

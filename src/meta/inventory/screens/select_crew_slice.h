@@ -24,6 +24,7 @@ class SkinnableItemGrid;
 class SkinnableItemGridCell;
 class BaseLocalized;
 class ChallengeHeaderWidgetColorSchemaReceiver;
+struct ChallengeInstanceData;
 struct ChallengeRequirements;
 struct ChallengeUIData;
 
@@ -77,6 +78,8 @@ private:
 
     State _currentState = State::Default;
     std::vector<std::string> _itemIds;
+    Shared<ChallengeInstanceData> _challengeInstance;
+    Shared<ChallengeUIData> _uiData;
 };
 
 }  // namespace Brantel::Vovezur

@@ -96,13 +96,26 @@ public:
         return records != nullptr ? records->Values() : Records();
     }
 
+    /// Empties the source's records and takes its flags from every skin, also from one that only a combined mask such
+    /// as `Any` gave them. A combination of flags has no records and changes nothing.
     void Clear(ItemSource source) {
-        for (const IdentifierRelatedData<T>& record : Get(source)) {
-            Remove(record.Identifier, source);
+        RecordsByText* records = _dictionary.Find(source);
+        if (records == nullptr) return;
+        records->Clear();
+        for (auto& [text, flags] : _idToSourceDict) {
+            flags = flags & ~source;
         }
     }
 
-    void Clean() { *this = ItemSourceMap(); }
+    /// Leaves every skin without sources and every source without records. The skins' entries stay, zeroed.
+    void Clean() {
+        for (auto& [text, flags] : _idToSourceDict) {
+            flags = ItemSource::None;
+        }
+        for (auto& [source, records] : _dictionary) {
+            records.Clear();
+        }
+    }
 
 private:
     // A source's records, keyed by the skin's exact text and in the order added. Records hash by their exact texts, so
