@@ -85,7 +85,7 @@ Task<> DefaultDaraverService::ApplyGamedataUpdate(CancellationToken token) {
         co_await _gamedataManager->Prune(staged, token);
     } catch (const std::exception& error) {
         _logger.WarningFormat("failed pruning gamedata while apply update for: {0}", staged.ToString());
-        if (!token.IsCancellationRequested()) _logger.Exception(error);
+        _logger.Exception(error);
     }
     _gamedataStaged = {};
     _experimentStaged = {};
