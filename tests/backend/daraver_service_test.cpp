@@ -32,7 +32,7 @@ public:
 };
 
 /// Sets that are found under any key; it remembers what it was asked to pull and prune.
-class KnownSets final : public IGamedataManager {
+class KnownSets final : public IGamedataManager, public IGamedataStatic {
 public:
     Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier identifier, ObjectNames,
                                                        CancellationToken) override {
@@ -114,6 +114,35 @@ TEST_F(ContentServiceClient, TheKeyIsForcedThenOverriddenThenPinnedForThisVersio
         const ClientExperiment expected =
             test.origin == GamedataOrigin::Pinned ? *test.pinned->Experiment : ClientExperiment();
         EXPECT_EQ(current.Experiment, expected);
+    }
+}
+
+TEST_F(ContentServiceClient, WithNothingStoredAManagerWithoutABuiltInKeyLeavesNoSet) {
+    /// Knows the sets of the store alone.
+    class StoreOnly final : public IGamedataManager {
+    public:
+        Task<std::pair<GamedataSet, GamedataObjects>> Load(GamedataIdentifier, ObjectNames,
+                                                           CancellationToken) override {
+            return TaskFromResult(std::pair<GamedataSet, GamedataObjects>());
+        }
+        Task<GamedataSet> Pull(GamedataIdentifier, CancellationToken) override { return TaskFromResult(GamedataSet()); }
+        Task<> Prune(GamedataIdentifier, CancellationToken) override { return CompletedTask(); }
+        Task<> Clear(CancellationToken) override { return CompletedTask(); }
+    };
+    DefaultDaraverService service(_log, kClient, _manifests, MakeShared<StoreOnly>(), nullptr, nullptr, _state, {});
+    for (const auto& [builtIn, message] :
+         {std::pair{false, "No static manifest key available"}, std::pair{true, "No gamedata key available"}}) {
+        _sets->BuiltInKey = "";
+        try {
+            if (builtIn) {
+                KeyOf(*MakeService());
+            } else {
+                Await(service.ReadCurrentGamedataKey({}));
+            }
+            ADD_FAILURE() << message;
+        } catch (const UnavailableException& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
     }
 }
 

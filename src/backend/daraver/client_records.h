@@ -13,6 +13,8 @@ inline constexpr const char* kDefaultVariant = "default";
 
 /// Who the client is to the content service.
 struct ClientIdentifier {
+    static constexpr const char* DefaultVariant = kDefaultVariant;
+
     bool IsVariant() const { return Variant != kDefaultVariant; }
     ClientIdentifier WithVariant(std::string variant) const {
         return {Game, Version, Platform, Secret, std::move(variant)};
@@ -32,6 +34,9 @@ struct ClientIdentifier {
 /// An A/B-test assignment. The default one stands for none.
 struct ClientExperiment {
     static constexpr const char* DefaultExperiment = "default";
+    static constexpr const char* DefaultVariant = kDefaultVariant;
+    /// The same as one made without arguments.
+    static const ClientExperiment Default;
 
     bool IsVariant() const { return Variant != kDefaultVariant; }
     std::string ToString() const { return Experiment + '/' + Variant; }
@@ -40,6 +45,8 @@ struct ClientExperiment {
     std::string Experiment = DefaultExperiment;
     std::string Variant = kDefaultVariant;
 };
+
+inline const ClientExperiment ClientExperiment::Default{};
 
 /// Spelled as the service writes them.
 enum class ManifestLifecycle { unknown, planned, testing, development, qa, production, deprecated, canceled, retired };

@@ -20,7 +20,7 @@ DefaultDaraverService::DefaultDaraverService(Log logger, const ClientIdentifier&
       _gamedataResolver(std::move(gamedataResolver)),
       _gamedataIndexReader(std::move(gamedataIndexReader)),
       _stateManager(std::move(stateManager)),
-      _experimentTarget(_stateManager->Read<ClientExperiment>(ConfigKeyExperiment).value_or(ClientExperiment())),
+      _experimentTarget(_stateManager->Read<ClientExperiment>(ConfigKeyExperiment).value_or(ClientExperiment::Default)),
       _gamedataLatest(configuration.ForcedGamedataReference),
       _gamedataForced(configuration.ForcedGamedataReference) {}
 
@@ -117,10 +117,12 @@ Task<CurrentGamedataKey> DefaultDaraverService::ReadCurrentGamedataKey(Cancellat
 
     const auto pinned = co_await _stateManager->Read<PinnedGamedata>(ConfigKeyPinned, token);
     if (pinned && pinned->Version == _identifier.Version && !pinned->Key.empty()) {
-        co_return {pinned->Key, pinned->Experiment.value_or(ClientExperiment()), GamedataOrigin::Pinned};
+        co_return {pinned->Key, pinned->Experiment.value_or(ClientExperiment::Default), GamedataOrigin::Pinned};
     }
 
-    const std::string builtInKey = co_await _gamedataManager->ReadManifestKey(token);
+    auto* const builtIn = dynamic_cast<IGamedataStatic*>(_gamedataManager.Get());
+    if (builtIn == nullptr) throw UnavailableException("No static manifest key available");
+    const std::string builtInKey = co_await builtIn->ReadManifestKey(token);
     if (builtInKey.empty()) throw UnavailableException("No gamedata key available");
     co_return {.Key = builtInKey, .Origin = GamedataOrigin::Static};
 }

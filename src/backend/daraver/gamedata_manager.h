@@ -24,11 +24,10 @@ public:
     /// Deletes all other sets from the store.
     virtual Task<> Prune(GamedataIdentifier identifier, CancellationToken token) = 0;
     virtual Task<> Clear(CancellationToken token) = 0;
-    /// The key of the built-in set.
-    virtual Task<std::string> ReadManifestKey(CancellationToken token) = 0;
 };
 
-class DefaultGamedataManager final : public IGamedataManager {
+/// Also the built-in key's reader, which the content-service client asks it for.
+class DefaultGamedataManager final : public IGamedataManager, public IGamedataStatic {
 public:
     using FilePulledCallback = std::function<void(const std::string& file, const std::string& hash)>;
 

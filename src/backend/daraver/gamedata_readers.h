@@ -27,11 +27,16 @@ public:
     virtual Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keep, CancellationToken token) = 0;
 };
 
-class IGamedataReaderStatic : public IGamedataReader {
+/// The reader of the built-in set's key.
+class IGamedataStatic {
 public:
+    virtual ~IGamedataStatic() = default;
+
     /// The key of the built-in set.
     virtual Task<std::string> ReadManifestKey(CancellationToken token) = 0;
 };
+
+class IGamedataReaderStatic : public IGamedataReader, public IGamedataStatic {};
 
 /// Tries its readers in order, and fails as the last one does.
 class PrioritizedGamedataReader final : public IGamedataReader {

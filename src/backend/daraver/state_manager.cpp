@@ -20,6 +20,8 @@ Task<> DefaultStateManager::Load(std::string key, Parser parse, CancellationToke
     } catch (const FileNotFoundException&) {
         co_return;
     } catch (const OperationCanceledException&) {
+        // Passed on, not read as the fallback: the client would otherwise go on under a cancelled token with a record
+        // it never read, taking the built-in set for the pinned one and reporting an update that is none.
         throw;
     } catch (const std::exception& error) {
         LogReadFailure(key, error, " ");
