@@ -36,6 +36,15 @@ TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
     EXPECT_FALSE(Validated::Deserialize<GamedataManifest>(R"({"game":"g","version":"v","objects":null})").Objects);
 }
 
+TEST(DaraverRecords, AnObjectOfASetTakesItsGameAndKeyAndOnlyTwoEmptyTextsAreAnEmptySet) {
+    const GamedataObjectIdentifier object = GamedataObjectIdentifier::Of({"g", "k"}, "n", "f", "h");
+    EXPECT_EQ(object, (GamedataObjectIdentifier{"g", "k", "n", "f", "h"}));
+    EXPECT_EQ(object.ToString(), "f@h");
+    EXPECT_TRUE(GamedataIdentifier::IsNullOrEmpty(std::nullopt));
+    EXPECT_TRUE(GamedataIdentifier::IsNullOrEmpty(GamedataIdentifier::Empty()));
+    EXPECT_FALSE(GamedataIdentifier::IsNullOrEmpty(GamedataIdentifier{"g", ""}));
+}
+
 TEST(DaraverJson, AStoredRecordOfManyKeysIsReadInTimeLinearInItsSize) {
     // Each key was looked for among all those of its object before it: 100,000 held the start for most of a minute.
     std::string text = R"({"experiment":"x")";

@@ -22,7 +22,7 @@ std::vector<GamedataObjectIdentifier> ObjectsOf(const GamedataSet& set, const Ob
     for (const std::string& name : names ? *names : map->Keys()) {
         const GamedataManifestObject* entry = map->Find(name);
         if (entry == nullptr) throw ValidationException("Gamedata set does not contain object: " + name);
-        objects.push_back({set.Identifier.Game, set.Identifier.Key, name, entry->Filename, entry->Key});
+        objects.push_back(GamedataObjectIdentifier::Of(set.Identifier, name, entry->Filename, entry->Key));
     }
     return objects;
 }

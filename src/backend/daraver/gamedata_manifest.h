@@ -11,6 +11,13 @@ namespace Brantel::Daraver {
 
 /// Names a game-data set. The default one is empty and names none.
 struct GamedataIdentifier {
+    /// A new identifier of two empty texts.
+    static GamedataIdentifier Empty() { return {}; }
+    /// Absent, or of two empty texts.
+    static bool IsNullOrEmpty(const std::optional<GamedataIdentifier>& identifier) {
+        return !identifier || identifier->IsEmpty();
+    }
+
     bool IsEmpty() const { return Game.empty() && Key.empty(); }
     std::string ToString() const { return Game + '/' + Key; }
     bool operator==(const GamedataIdentifier&) const = default;
@@ -21,6 +28,12 @@ struct GamedataIdentifier {
 };
 
 struct GamedataObjectIdentifier {
+    /// An object of that set, which gives the game and the set's key.
+    static GamedataObjectIdentifier Of(const GamedataIdentifier& set, std::string name, std::string file,
+                                       std::string hash) {
+        return {set.Game, set.Key, std::move(name), std::move(file), std::move(hash)};
+    }
+
     std::string ToString() const { return File + '@' + Hash; }
     bool operator==(const GamedataObjectIdentifier&) const = default;
 
