@@ -122,7 +122,7 @@ Task<std::string> StreamingAssetsGamedataReader::ReadManifest(GamedataIdentifier
 
 Task<std::string> StreamingAssetsGamedataReader::ReadObject(GamedataObjectIdentifier identifier,
                                                             CancellationToken token) {
-    token.ThrowIfCancellationRequested();
+    co_await WithCancellation(EnsureLoaded(), token);
     const std::string path = Strings::ToLower(SafeFilename(identifier.File));
     std::optional<HashedFile> file = co_await TryLoad(path);
     if (!file) throw NotfoundException("Built-in gamedata object not found at path: " + path);

@@ -19,13 +19,24 @@ public:
     virtual Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) = 0;
 };
 
-class IGamedataReadWritePruner : public IGamedataReader {
+class IGamedataWriter {
 public:
+    virtual ~IGamedataWriter() = default;
+
     virtual Task<> WriteManifest(GamedataIdentifier identifier, std::string bytes, CancellationToken token) = 0;
     virtual Task<> WriteObject(GamedataObjectIdentifier identifier, std::string bytes, CancellationToken token) = 0;
+};
+
+/// Deletes whatever is not kept.
+class IGamedataPruner {
+public:
+    virtual ~IGamedataPruner() = default;
+
     virtual Task<> PruneManifests(std::vector<GamedataIdentifier> keep, CancellationToken token) = 0;
     virtual Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keep, CancellationToken token) = 0;
 };
+
+class IGamedataReadWritePruner : public IGamedataReader, public IGamedataWriter, public IGamedataPruner {};
 
 /// The reader of the built-in set's key.
 class IGamedataStatic {
