@@ -139,6 +139,7 @@ void AddedMultiplierWidget::SetItemMultipliers(const IItemSkinIdentifier& identi
     const std::string itemId = defaultSkin ? identifier.ItemId() : identifier.ToString();
     const ItemScoreMultiplierMap::List* multipliers = AppManagers::ScoreMultiplier().GetItemMultipliers(itemId, type);
     SetMultipliers(multipliers ? *multipliers : ItemScoreMultiplierMap::List{});
+    _item.emplace(itemId, type);
 }
 
 void AddedMultiplierWidget::SetMultipliers(const ItemScoreMultiplierMap::List& multipliers) {
@@ -147,6 +148,7 @@ void AddedMultiplierWidget::SetMultipliers(const ItemScoreMultiplierMap::List& m
         if (multiplier) sum += multiplier->Value;
     }
     _multipliers = multipliers;
+    _item.reset();
     SetMultiplier(sum);
 }
 
@@ -166,6 +168,17 @@ void AddedMultiplierWidget::Hide() {
 
 void AddedMultiplierWidget::ShowToolTip() {
     if (!_tooltipObject) return;
+    // A list kept since the item was shown can name a live event that has ended since, when the game data was
+    // processed again in between (after the game comes back from the background, say): its row would have no name,
+    // and asking the live events for it logs an error. An item's list is read again from the score multipliers first.
+    if (_item) {
+        const ItemScoreMultiplierMap::List* current =
+            AppManagers::ScoreMultiplier().GetItemMultipliers(_item->first, _item->second);
+        const auto item = *_item;
+        SetMultipliers(current ? *current : ItemScoreMultiplierMap::List{});
+        _item = item;
+        if (!GetObject().IsActiveSelf()) return;
+    }
     Transform& list = _tooltipObject->GetTransform();
     list.SetParent(_tooltipParent ? ObjectArgument(_tooltipParent) : ObjectArgument(GetObject()), Keep::LocalPose);
     list.SetLocalScale(Vector3{1});

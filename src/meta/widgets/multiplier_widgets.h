@@ -86,6 +86,8 @@ private:
     Ref<SceneObject> _tooltipObject;
     Ref<Transform> _tooltipParent;
     ItemScoreMultiplierMap::List _multipliers;
+    /// The item whose multipliers the list was read for, when `SetItemMultipliers` gave it.
+    std::optional<std::pair<std::string, TemporaryMultiplierType>> _item;
 };
 
 /// What the score multipliers add for `item` on `widget`, where content gave one; an item without an id hides it.

@@ -138,6 +138,33 @@ TEST_F(TopBarTest, AnAddedMultiplierShowsItsSumFromItsMinimum) {
     EXPECT_FALSE(object->IsActiveSelf());
 }
 
+TEST_F(TopBarTest, AnItemsMultiplierTipReadsTheMultipliersAgainWhenItOpens) {
+    // The item was shown while a live event gave it a bonus; the game data was processed again after the event ended,
+    // and a tap on the widget then lists what the item has now, not the ended event that nobody can name any more.
+    const Ref<SceneObject> object = SpawnJson(
+        R"({ "literal": "", "components": { "AddedMultiplierWidget": { "multiplierText": ".:TextLabel", "tooltipObject": "tip" } },
+             "children": { "tip": {} } })",
+        Bar()->GetObject());
+    RunFrames();
+    const Ref<AddedMultiplierWidget> widget = object->GetComponent<AddedMultiplierWidget>();
+    ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
+    multipliers.AddEventScoreMultiplier("weekend", {TemporaryMultiplierType::Character, "tester", 3});
+    widget->SetItemMultipliers(ItemSkinIdentifier("tester"), TemporaryMultiplierType::Character);
+    EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "+3");
+
+    multipliers.ClearContentMultipliers();
+    multipliers.AddEventScoreMultiplier("thursday", {TemporaryMultiplierType::Character, "tester", 2});
+    widget->ShowToolTip();
+    EXPECT_EQ(object->GetComponent<TextLabel>()->Text(), "+2");
+    EXPECT_TRUE(object->FindDescendant("tip")->IsActiveSelf());
+    widget->HideToolTip();
+
+    multipliers.ClearContentMultipliers();
+    widget->ShowToolTip();
+    EXPECT_FALSE(object->IsActiveSelf()) << "with nothing left the widget hides, and its tip with it";
+    EXPECT_FALSE(object->FindDescendant("tip")->IsActiveSelf());
+}
+
 TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
     CloseMenuPopups();
     const Ref<MultiplierIcon> icon = Bar()->Icon();
