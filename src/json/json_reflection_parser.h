@@ -35,6 +35,24 @@ JsonValue Serialize(const TypedValue& value, JsonContext& context);
 /// The fields of an object, without opening a level.
 Shared<JsonDict> ReflectionSerialize(const TypedValue& object, JsonContext& context);
 
+/// One value. `field`, where given, is the field that the value is or lies in; its options apply to each element.
+JsonValue RecursiveWriteValue(const TypedValue& value, const JsonFieldInfo* field, JsonContext& context);
+/// One object by the fields of its run-time type, within a level of its own.
+JsonValue RecursiveWriteObject(const TypedValue& object, JsonContext& context);
+/// Writes these fields of `object` into `json`: filtered ones and defaults left out, file fields queued.
+void SerializeFieldsFrom(std::span<const JsonFieldInfo> fields, const TypedValue& object, JsonDict& json,
+                         JsonContext& context);
+/// Whether the field's value is left out of its object.
+bool IsDefaultTypeValue(const TypedValue& value, const JsonFieldInfo& field);
+/// A new zero value of a number, flag, character, enum, date or other plain value; none for texts, containers and
+/// records.
+TypedValue GetDefaultValue(const TypeInfo& type);
+/// The text of a map's key; `field` is the map's field.
+std::string GetKey(const TypedValue& key, const JsonFieldInfo* field);
+/// Whether the field is written to a file of its own.
+bool NeedsFileReference(const JsonFieldInfo& field);
+/// Queues the field's file in the context; nothing for a field without one.
+void CreateFileReference(const TypedValue& object, const JsonFieldInfo& field, JsonContext& context);
 /// Builds the calling thread's class infos for these types and all that their fields reach.
 void PrepareReflectionForSerialization(std::span<const TypeInfo* const> types);
 

@@ -26,8 +26,7 @@ std::string Limited(std::string text, const JsonFieldInfo* field) {
     return field ? field->ToLimitedString(std::move(text)) : std::move(text);
 }
 
-/// Whether the value is left out of its object.
-bool IsDefaultTypeValue(const TypedValue& declared, const JsonFieldInfo& field) {
+bool IsDefault(const TypedValue& declared, const JsonFieldInfo& field) {
     const TypedValue value = JsonContentOf(declared);
     if (!value) return true;
     const TypeInfo& type = *value.type;
@@ -40,8 +39,7 @@ bool IsDefaultTypeValue(const TypedValue& declared, const JsonFieldInfo& field) 
     return type.HasTextForm() && type.ToText(value.Address()).empty();
 }
 
-/// The text of a map's key.
-std::string GetKey(const TypedValue& declared, const JsonFieldInfo* field) {
+std::string KeyText(const TypedValue& declared, const JsonFieldInfo* field) {
     const TypedValue key = JsonContentOf(declared);
     if (!key) throw JsonSerializationException("A map with a null key cannot be written.");
     const TypeInfo& type = JsonContentType(*declared.type);
@@ -100,26 +98,17 @@ public:
         const JsonClassInfo& info = JsonClassInfo::GetJsonTypeReflection(type);
         auto json = MakeShared<JsonDict>(static_cast<int>(info.CachedSerializedFields.size()));
         _context.StoreKeyedRecord(info, object, standsAlone);
-        _context.ForEachField(info, [&](const JsonFieldInfo& field) {
-            const TypedValue value = field.GetValue(object);
-            if (field.SerializedFileName) {
-                _context.JsonFileReferences.push_back({std::string(*field.SerializedFileName), object, field});
-            } else if (field.ForceSerialize || !IsDefaultTypeValue(value, field)) {
-                field.WriteValue(RecursiveWriteValue(value, &field), *json);
-            }
-        });
+        _context.ForEachField(info, [&](const JsonFieldInfo& field) { WriteField(field, object, *json); });
         return json;
     }
 
-private:
-    JsonValue WriteCustom(const TypeInfo& type, const TypedValue& value) {
-        const JsonCustomSerializerCollection& serializers = *_context.CustomSerializers;
-        _context.BeginSerialize();
-        JsonValue json = type.Kind() == TypeKind::List
-                             ? JsonValue(serializers.SerializeList(type, value.Pointer(), _context))
-                             : JsonValue(serializers.Serialize(type, value.Pointer(), _context));
-        _context.EndSerialize();
-        return json;
+    void WriteField(const JsonFieldInfo& field, const TypedValue& object, JsonDict& json) {
+        const TypedValue value = field.GetValue(object);
+        if (field.SerializedFileName) {
+            _context.JsonFileReferences.push_back({std::string(*field.SerializedFileName), object, field});
+        } else if (field.ForceSerialize || !IsDefault(value, field)) {
+            field.WriteValue(RecursiveWriteValue(value, &field), json);
+        }
     }
 
     JsonValue RecursiveWriteObject(const TypedValue& object, bool standsAlone, const JsonFieldInfo* field) {
@@ -130,6 +119,17 @@ private:
         JsonValue json =
             container ? RecursiveWriteValue(JsonPartOf(object, *container, object.Pointer().As(*container)), field)
                       : JsonValue(WriteFields(object, standsAlone));
+        _context.EndSerialize();
+        return json;
+    }
+
+private:
+    JsonValue WriteCustom(const TypeInfo& type, const TypedValue& value) {
+        const JsonCustomSerializerCollection& serializers = *_context.CustomSerializers;
+        _context.BeginSerialize();
+        JsonValue json = type.Kind() == TypeKind::List
+                             ? JsonValue(serializers.SerializeList(type, value.Pointer(), _context))
+                             : JsonValue(serializers.Serialize(type, value.Pointer(), _context));
         _context.EndSerialize();
         return json;
     }
@@ -154,7 +154,7 @@ private:
         const TypeInfo& type = *map.type;
         JsonDict json(static_cast<int>(type.Count(map.Address())));
         for (const auto& [key, value] : type.Entries(map.Address())) {
-            const std::string name = GetKey(JsonPartOf(map, type.Key(), const_cast<void*>(key)), field);
+            const std::string name = KeyText(JsonPartOf(map, type.Key(), const_cast<void*>(key)), field);
             json.Set(name, RecursiveWriteValue(JsonPartOf(map, type.Element(), value), field));
         }
         return json;
@@ -187,6 +187,56 @@ JsonValue Serialize(const TypedValue& value, JsonContext& context) {
 Shared<JsonDict> ReflectionSerialize(const TypedValue& object, JsonContext& context) {
     const TypedValue content = JsonContentOf(object);
     return content ? Writer(context).WriteFields(content, object.type->Kind() == TypeKind::Shared) : nullptr;
+}
+
+JsonValue RecursiveWriteValue(const TypedValue& value, const JsonFieldInfo* field, JsonContext& context) {
+    return Writer(context).RecursiveWriteValue(value, field);
+}
+
+JsonValue RecursiveWriteObject(const TypedValue& object, JsonContext& context) {
+    const TypedValue content = JsonContentOf(object);
+    if (!content) return nullptr;
+    return Writer(context).RecursiveWriteObject(content, object.type->Kind() == TypeKind::Shared, nullptr);
+}
+
+void SerializeFieldsFrom(std::span<const JsonFieldInfo> fields, const TypedValue& object, JsonDict& json,
+                         JsonContext& context) {
+    Writer writer(context);
+    for (const JsonFieldInfo& field : fields) {
+        if (!context.ShouldFilterField || !context.ShouldFilterField(field)) writer.WriteField(field, object, json);
+    }
+}
+
+bool IsDefaultTypeValue(const TypedValue& value, const JsonFieldInfo& field) {
+    return IsDefault(value, field);
+}
+
+TypedValue GetDefaultValue(const TypeInfo& type) {
+    switch (type.Kind()) {
+        case TypeKind::String:
+        case TypeKind::List:
+        case TypeKind::Map:
+        case TypeKind::Class:
+        case TypeKind::Shared:
+        case TypeKind::Ref:
+            return {};
+        default:
+            return type.CanCreate() ? type.Create() : TypedValue{};
+    }
+}
+
+std::string GetKey(const TypedValue& key, const JsonFieldInfo* field) {
+    return KeyText(key, field);
+}
+
+bool NeedsFileReference(const JsonFieldInfo& field) {
+    return field.SerializedFileName.has_value();
+}
+
+void CreateFileReference(const TypedValue& object, const JsonFieldInfo& field, JsonContext& context) {
+    if (NeedsFileReference(field)) {
+        context.JsonFileReferences.push_back({std::string(*field.SerializedFileName), object, field});
+    }
 }
 
 void PrepareReflectionForSerialization(std::span<const TypeInfo* const> types) {

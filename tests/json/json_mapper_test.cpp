@@ -7,6 +7,7 @@
 #include "json/json_context.h"
 #include "json/json_errors.h"
 #include "json/json_file_serializer.h"
+#include "json/json_reflection_parser.h"
 #include "json/serialize_file_attribute.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/date_time.h"
@@ -161,6 +162,33 @@ TEST(JsonMapper, ConvertsScalarsAndLeavesOutDefaults) {
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(Rewritten<Scalars>(text), expected) << text;
     }
+}
+
+TEST(JsonMapper, WritesFieldsByTheParsersOwnSteps) {
+    using namespace JsonReflectionParser;
+    const JsonClassInfo& info = JsonClassInfo::GetJsonTypeReflection(TypeOf<Scalars>());
+    Scalars scalars;
+    scalars.Name = "kite";
+    JsonContext context;
+    context.ShouldFilterField = [](const JsonFieldInfo& field) { return field.SerializedName == "Name"; };
+    JsonDict json;
+    SerializeFieldsFrom(info.CachedSerializedFields, JsonBorrow(Reflect(scalars)), json, context);
+    EXPECT_EQ(JsonApi::SerializeDom(JsonValue(json)), R"({"lives":3,"Plain":0})");
+
+    // Numbers, flags and dates have a zero value; texts, lists and records have none.
+    EXPECT_EQ(*GetDefaultValue(TypeOf<int>()).As<int>(), 0);
+    EXPECT_EQ(*GetDefaultValue(TypeOf<DateTime>()).As<DateTime>(), DateTime::MinValue());
+    EXPECT_FALSE(GetDefaultValue(TypeOf<std::string>()));
+    EXPECT_FALSE(GetDefaultValue(TypeOf<std::vector<int>>()));
+
+    const JsonClassInfo& split = JsonClassInfo::GetJsonTypeReflection(TypeOf<Split>());
+    Split parts;
+    for (const JsonFieldInfo& field : split.CachedSerializedFields) {
+        EXPECT_TRUE(NeedsFileReference(field));
+        CreateFileReference(JsonBorrow(Reflect(parts)), field, context);
+    }
+    ASSERT_EQ(context.JsonFileReferences.size(), 2u);
+    EXPECT_EQ(context.JsonFileReferences.back().Filename, "second");
 }
 
 TEST(JsonMapper, ReportsNumbersThatDoNotFitAndThrowsOnTheWrongShape) {
