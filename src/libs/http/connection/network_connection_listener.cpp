@@ -37,7 +37,9 @@ void NetworkConnectionListener::Initialize(Shared<IHttpRequester> requester, Log
     _maxExpBackOff = SaturatingCast<int>(std::ceil(_ncListenerSettings->MaxCheckIntervalInSeconds_WithConnection /
                                                    _ncListenerSettings->MinCheckIntervalInSeconds_WithConnection));
     _ping = PingSender::For(_httpRequester, _ncListenerSettings->PingHost);
-    // Every frame: a repeating timer allocates nothing once made.
+    // Every frame: a repeating timer allocates nothing once made. A step that throws is logged by the scheduler and
+    // the next frame steps again, where ending the polling at the first failure would leave IsInternetAvailable and
+    // the server time frozen at their last values for the rest of the session.
     _stepping = Scheduler::Every(TimeSpan::FromTicks(1), [this] { Step(); });
     LookForCheck();
 }
