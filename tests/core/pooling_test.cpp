@@ -143,5 +143,28 @@ TEST_F(Pools, ADestroyedTemplateTakesItsPoolAlongAtTheNextDespawn) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(Pools, PoolsMadeWhilePlayingAreListedInTheRuntimeGroupUntilRemoved) {
+    const Ref<SceneObject> gem = SceneObject::Create("gem");
+    pool->CreateAndSetPreloadAmount(gem, 3);
+    pool->CreateAndSetPreloadAmount(gem, 4);
+    ASSERT_EQ(pool->PrefabPoolCount(), 3);
+    EXPECT_EQ(pool->GetPrefabPool(gem)->preloadAmount, 3);  // The first of the template's pools serves its spawns.
+    EXPECT_TRUE(pool->HasPrefabPool(2));
+    EXPECT_FALSE(pool->HasPrefabPool(3));
+
+    const PrefabPoolGroup& runtime = pool->PrefabPoolGroups().back();
+    EXPECT_EQ(runtime.name, "Runtime Group");
+    ASSERT_EQ(runtime.prefabPools.size(), 3u);
+
+    pool->RemovePoolFor("gem");
+    EXPECT_EQ(pool->PrefabPoolCount(), 1);
+    EXPECT_EQ(pool->PrefabPoolGroups().back().prefabPools.size(), 2u);  // Only the first of the removed ones.
+
+    const ExpectError missing("SpawnPool Coins: PrefabPool.prefabGO is null");
+    coin->Destroy();
+    RunFrames();
+    EXPECT_FALSE(coins->Contains(gem));
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
+#include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
@@ -37,6 +39,10 @@ std::vector<Ref<SceneObject>> PrefabPool::Spawned() const {
 }
 
 bool PrefabPool::Contains(ObjectArgument instance) const {
+    if (IsInvalid()) {
+        AppLegacyLoggers::Instance().PoolManager.ErrorFormat("SpawnPool {0}: PrefabPool.prefabGO is null",
+                                                             spawnPool ? spawnPool->poolName : std::string());
+    }
     const PooledInstanceData* record = PoolManager::GetInstanceData(instance);
     return record != nullptr && record->pool == this;
 }

@@ -82,6 +82,9 @@ public:
     /// Destroys the instances and lets go of the template and the owner.
     void SelfDestruct();
 
+    /// Sets the layer of the object and of all below it, depth first.
+    static void SetRecursively(SceneObject& instance, int layer) { instance.SetLayerRecursively(layer); }
+
     std::string prefabName;
     Ref<SpawnPool> spawnPool;
     /// The most instances that were ever in use at once.

@@ -1,6 +1,7 @@
 #include "core/pooling/spawn_pool.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/pooling/pool_manager.h"
@@ -13,6 +14,20 @@
 
 namespace Brantel {
 namespace {
+
+/// Where the pools that are made while playing are listed.
+constexpr std::string_view kRuntimeGroupName = "Runtime Group";
+
+/// Takes the first entry of that template out of the groups' lists.
+void RemoveFromGroups(std::vector<PrefabPoolGroup>& groups, const Ref<SceneObject>& prefab) {
+    for (PrefabPoolGroup& group : groups) {
+        const auto entry =
+            std::ranges::find_if(group.prefabPools, [&](const auto& pool) { return pool.prefab == prefab; });
+        if (entry == group.prefabPools.end()) continue;
+        group.prefabPools.erase(entry);
+        return;
+    }
+}
 
 const Log& Logger() {
     return AppLegacyLoggers::Instance().PoolManager;
@@ -56,6 +71,7 @@ void SpawnPool::OnCreated() {
             AddConfiguredPool(settings, group.name);
         }
     }
+    _prefabPoolGroups.push_back({.name = std::string(kRuntimeGroupName)});
     PoolManager::Pools().Add(*this);
 }
 
@@ -208,16 +224,22 @@ Shared<PrefabPool> SpawnPool::GetPrefabPool(ObjectArgument prefab) {
 
 Shared<PrefabPool> SpawnPool::CreateAndSetPreloadAmount(ObjectArgument prefab, int amount) {
     const PrefabPoolSettings settings{.prefab = prefab.Get(), .preloadAmount = amount};
+    if (!_prefabPoolGroups.empty()) _prefabPoolGroups.back().prefabPools.push_back(settings);
     return _prefabPools.emplace_back(MakeShared<PrefabPool>(settings, *this));
 }
 
 void SpawnPool::RemovePoolFor(std::string_view prefabName) {
-    std::erase_if(_prefabPools,
-                  [name = std::string(prefabName)](const auto& pool) { return pool->prefabName == name; });
+    std::optional<Ref<SceneObject>> removed;
+    std::erase_if(_prefabPools, [&](const auto& pool) {
+        if (pool->prefabName != prefabName) return false;
+        if (!removed) removed = pool->prefab;
+        return true;
+    });
+    if (removed) RemoveFromGroups(_prefabPoolGroups, *removed);
 }
 
 void SpawnPool::RemovePrefabPool(const PrefabPool& pool) {
-    std::erase(_prefabPools, &pool);
+    if (std::erase(_prefabPools, &pool) > 0) RemoveFromGroups(_prefabPoolGroups, pool.prefab);
 }
 
 int SpawnPool::GetBalanceOperations() const {
@@ -253,7 +275,9 @@ void SpawnPool::Clear() {
 void SpawnPool::WipeSpawnPool() {
     StopAllRoutines();
     for (const Shared<PrefabPool>& pool : std::exchange(_prefabPools, {})) {
+        const Ref<SceneObject> prefab = pool->prefab;
         pool->SelfDestruct();
+        RemoveFromGroups(_prefabPoolGroups, prefab);
     }
 }
 

@@ -68,6 +68,12 @@ public:
     /// The first pool of that template, made if there is none.
     Shared<PrefabPool> GetPrefabPool(ObjectArgument prefab);
     const std::vector<Shared<PrefabPool>>& PrefabPools() const { return _prefabPools; }
+    /// The pool at that place in the order of creation; `HasPrefabPool` first.
+    const Shared<PrefabPool>& GetPrefabPool(int index) const { return _prefabPools.at(static_cast<size_t>(index)); }
+    bool HasPrefabPool(int index) const { return index >= 0 && index < PrefabPoolCount(); }
+    int PrefabPoolCount() const { return static_cast<int>(_prefabPools.size()); }
+    /// The groups as content gave them, then the "Runtime Group" of the pools made while playing.
+    const std::vector<PrefabPoolGroup>& PrefabPoolGroups() const { return _prefabPoolGroups; }
     /// Always adds a pool, even if the template has one.
     Shared<PrefabPool> CreateAndSetPreloadAmount(ObjectArgument prefab, int amount);
     /// Removes the pools of every template of that name, and destroys their instances.

@@ -23,7 +23,7 @@ Ref<SpawnPool> SpawnPoolsDict::Create(std::string_view poolName, Ref<SceneObject
         return nullptr;
     }
 
-    if (!owner) owner = SceneObject::Create(name + "Pool");
+    if (!owner) owner = SceneObject::Create(std::string(poolName) + "Pool");
     auto pool = std::make_unique<SpawnPool>();
     pool->poolName = name;
     return owner->AddComponent(std::move(pool)).As<SpawnPool>();
