@@ -90,6 +90,8 @@ public:
         for (const auto& element : list) {
             sum += weightOf(element);
         }
+        // Summed wide and held to int's range: a 32-bit sum of large weights would wrap to a negative total, and
+        // every pick would then come out as -1.
         int64_t remaining = Range(0, SaturatingCast<int>(sum)) + 1;
         int index = 0;
         for (const auto& element : list) {
