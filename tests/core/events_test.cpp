@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/events/event_components.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
@@ -103,6 +105,29 @@ TEST(Variables, NotifyOnlyOnChangeAndReferencesFallBackToTheirConstant) {
     copy.VariableId = IntVariableId::Boards;
     EXPECT_EQ(copy.Value(), 3);
     EXPECT_EQ(VariableProvider::GetBool(BoolVariableId::None), nullptr);
+}
+
+TEST(Variables, OtherThreadsMaySubscribeWhileTheMainThreadSets) {
+    GlobalInt& boards = *VariableProvider::GetInt(IntVariableId::Boards);
+    Ear ear;
+    boards.OnChanged.Add(&ear, &Ear::Hear);
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        workers.emplace_back([&boards] {
+            for (int i = 0; i < 300; ++i) {
+                boards.OnChanged.Remove(boards.OnChanged.Add([](int) {}));
+            }
+        });
+    }
+    for (int i = 1; i <= 1000; ++i) {
+        boards.SetValue(boards.Value() + 1);
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(ear.heard, 1000);
+    boards.OnChanged.RemoveAll(&ear);
+    EXPECT_TRUE(boards.OnChanged.IsEmpty());
 }
 
 TEST(GameException, TakesOverTheInnerMessageAndTrace) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/async/atomic_listeners.h"
 #include "core/data_assets/data_asset_with_name.h"
 #include "core/data_assets/engine_collection.h"
 #include "platform/base/color.h"
@@ -67,7 +68,8 @@ class AnimationEventBroadcaster : public Component {
 public:
     void PlayKeyframeAnimation(int soundIndex) { SendPlayKeyframeAnimation(soundIndex); }
 
-    Event<int> SendPlayKeyframeAnimation;
+    /// Any thread may subscribe and unsubscribe.
+    AtomicListeners<int> SendPlayKeyframeAnimation;
 };
 
 /// Lets a clip event call whatever content binds.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/listener.h"
+#include "platform/base/scheduler.h"
 
 namespace Brantel {
 
@@ -22,6 +23,10 @@ public:
         Change([&](List& list) { list.emplace_back(id, listener); });
         return id;
     }
+    template <class Owner, class Callable>
+    int Add(Owner* owner, Callable callable) {
+        return Add(Listener<Args...>(owner, std::move(callable)));
+    }
     void Remove(int id) {
         Change([id](List& list) { std::erase_if(list, [id](const Entry& entry) { return entry.first == id; }); });
     }
@@ -30,6 +35,17 @@ public:
         Change([&](List& list) {
             std::erase_if(
                 list, [&](const Entry& entry) { return static_cast<const ListenerBase&>(entry.second) == listener; });
+        });
+    }
+    template <class Owner, class Method, class Class>
+    void Remove(Owner* owner, Method Class::* method) {
+        Remove(Listener<Args...>(owner, method));
+    }
+    /// Removes every listener of that owner.
+    void RemoveAll(const Object* owner) {
+        const ObjectHandle handle(owner);
+        Change([&](List& list) {
+            std::erase_if(list, [&](const Entry& entry) { return entry.second.Owner() == handle; });
         });
     }
     bool IsEmpty() const { return _list.load() == nullptr; }
@@ -54,6 +70,11 @@ private:
         do {
             auto changed = std::make_shared<List>(current ? *current : List());
             edit(*changed);
+            // Listeners whose owner is gone are dropped here, so that a long-lived list does not grow with them. Only
+            // the main thread may ask, as owners die there.
+            if (Scheduler::IsMainThread()) {
+                std::erase_if(*changed, [](const Entry& entry) { return !entry.second; });
+            }
             next = changed->empty() ? nullptr : std::shared_ptr<const List>(std::move(changed));
         } while (!_list.compare_exchange_weak(current, next));
     }

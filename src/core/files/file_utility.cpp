@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "libs/core/build_info/reflection_utils.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/base/errors.h"
 #include "platform/base/guid.h"
@@ -36,14 +37,6 @@ struct Listing {
     std::vector<fs::path> folders;
 };
 
-void ProcessDirectory(const fs::path& path, std::vector<fs::path>& files) {
-    const Listing listing(path);
-    files.insert(files.end(), listing.files.begin(), listing.files.end());
-    for (const fs::path& folder : listing.folders) {
-        ProcessDirectory(folder, files);
-    }
-}
-
 bool Matches(const fs::path& file, const std::string& pattern) {
     return pattern == "*.*" || fnmatch(pattern.c_str(), file.filename().c_str(), 0) == 0;
 }
@@ -70,21 +63,48 @@ bool FileUtility::IsLocalPath(std::string path) {
     return !path.starts_with("http://") && !path.starts_with("https://") && !path.starts_with("ftp://");
 }
 
-std::string FileUtility::CombinePaths(std::string_view pathA, std::string_view pathB) {
-    return pathB.empty() ? fs::path(pathA) : fs::path(pathA) / pathB;
+std::string FileUtility::ConvertSlashesToSystemSeperatorChar(std::string path) {
+    // The preferred separator is also the only one here.
+    return path;
 }
 
-std::string FileUtility::ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath) {
+std::string FileUtility::CombinePaths(std::string_view pathA, std::string_view pathB, bool fixSlashesToMatchSystem) {
+    std::string combined = pathB.empty() ? fs::path(pathA) : fs::path(pathA) / pathB;
+    return fixSlashesToMatchSystem ? ConvertSlashesToSystemSeperatorChar(std::move(combined)) : combined;
+}
+
+void FileUtility::ProcessFile(const fs::path& path, std::vector<fs::path>& fileInfos) {
+    fileInfos.push_back(path);
+}
+
+void FileUtility::ProcessDirectory(const fs::path& path, std::vector<fs::path>& fileInfos) {
+    const Listing listing(path);
+    for (const fs::path& file : listing.files) {
+        ProcessFile(file, fileInfos);
+    }
+    for (const fs::path& folder : listing.folders) {
+        ProcessDirectory(folder, fileInfos);
+    }
+}
+
+std::vector<const TypeInfo*> FileUtility::GetAllDerivedTypes(const TypeInfo& aType) {
+    return ReflectionUtils::GetAllDerivedTypes(aType);
+}
+
+std::string FileUtility::ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath,
+                                                                      bool fixSlashesToMatchSystem) {
     if (absolutePath.empty()) return {};
     if (!fs::path(absolutePath).is_absolute()) {
         Logger().WarningFormat("The parsed in path '{0}' is not rooted, a rooted path is expected for this convertion.",
                                absolutePath);
     }
     const fs::path relative = fs::absolute(absolutePath).lexically_normal().lexically_relative(fs::current_path());
-    return Strings::Replace(Strings::PercentEncode(relative.string()), "%2F", "/");
+    std::string address = Strings::Replace(Strings::PercentEncode(relative.string()), "%2F", "/");
+    return fixSlashesToMatchSystem ? ConvertSlashesToSystemSeperatorChar(std::move(address)) : address;
 }
 
-std::string FileUtility::ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath) {
+std::string FileUtility::ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath,
+                                                                      bool fixSlashesToMatchSystem) {
     if (assetFolderRelativePath.empty()) return {};
     if (fs::path(assetFolderRelativePath).is_absolute()) {
         Logger().WarningFormat("The parsed in path '{0}' is already rooted.", assetFolderRelativePath);
@@ -93,7 +113,11 @@ std::string FileUtility::ConvertAssetFolderRelativePathToAbsolutePath(std::strin
             "The parsed in path '{0}' does not start with 'Assets' which is expected for this path convertion.",
             assetFolderRelativePath);
     }
-    return CombinePaths(fs::current_path().string(), assetFolderRelativePath);
+    if (fs::path(assetFolderRelativePath).is_absolute()) {
+        const std::string path(assetFolderRelativePath);
+        return fixSlashesToMatchSystem ? ConvertSlashesToSystemSeperatorChar(path) : path;
+    }
+    return CombinePaths(fs::current_path().string(), assetFolderRelativePath, fixSlashesToMatchSystem);
 }
 
 struct FileUtility::FileSequence::Iterator::Walk {

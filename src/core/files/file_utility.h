@@ -9,6 +9,8 @@
 
 namespace Brantel {
 
+class TypeInfo;
+
 /// Paths and folders, mostly for tools. File errors pass to the caller. The system's separator is "/", so there are no
 /// slashes to fix in results.
 namespace FileUtility {
@@ -17,12 +19,16 @@ std::string ConvertToPathWithBackSlashes(std::string path);
 std::string ConvertToPathWithForwardSlashes(std::string path);
 /// False only for an http, https or ftp address.
 bool IsLocalPath(std::string path);
+/// Turns the system's other separator into its own; this system has only "/", so a path comes back as it was.
+std::string ConvertSlashesToSystemSeperatorChar(std::string path);
 /// A rooted `pathB` stands alone.
-std::string CombinePaths(std::string_view pathA, std::string_view pathB);
+std::string CombinePaths(std::string_view pathA, std::string_view pathB, bool fixSlashesToMatchSystem = true);
 
 /// Both are relative to the working directory. The first gives the path as the text of a relative address.
-std::string ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath);
-std::string ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath);
+std::string ConvertAbsolutePathToAssetFolderRelativePath(std::string_view absolutePath,
+                                                         bool fixSlashesToMatchSystem = true);
+std::string ConvertAssetFolderRelativePathToAbsolutePath(std::string_view assetFolderRelativePath,
+                                                         bool fixSlashesToMatchSystem = true);
 
 /// The files of a folder and its sub-folders that match a pattern of "*" and "?", listed breadth first as they are
 /// walked: nothing is read before the first file is asked for, and each walk starts anew. A folder that cannot be
@@ -66,6 +72,13 @@ private:
 FileSequence GetFiles(std::filesystem::path directoryPath, std::string fileSearchPattern);
 /// Every file, depth first; none if there is no such folder.
 std::vector<std::filesystem::path> GetAllFilesInDirectoryRecursive(const std::filesystem::path& path);
+/// Adds one file to the list.
+void ProcessFile(const std::filesystem::path& path, std::vector<std::filesystem::path>& fileInfos);
+/// Adds the folder's own files, then those of each sub-folder in turn, depth first.
+void ProcessDirectory(const std::filesystem::path& path, std::vector<std::filesystem::path>& fileInfos);
+
+/// The described classes that derive from `aType`, directly or not; `aType` itself is left out.
+std::vector<const TypeInfo*> GetAllDerivedTypes(const TypeInfo& aType);
 
 /// Also renames that change only the letter case. The destination must not exist.
 void MoveDirectory(const std::filesystem::path& path, const std::filesystem::path& newPath);

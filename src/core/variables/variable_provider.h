@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/async/atomic_listeners.h"
 #include "core/variables/variable_ids.h"
-#include "platform/base/event.h"
 
 namespace Brantel {
 
@@ -18,7 +18,8 @@ public:
         OnChanged(value);
     }
 
-    Event<T> OnChanged;
+    /// Raised on the main thread inside `SetValue`; any thread may subscribe and unsubscribe.
+    AtomicListeners<T> OnChanged;
 
 private:
     T _value{};
