@@ -25,6 +25,8 @@ std::string EventScoreMultiplier::GetEventName() const {
 
 std::optional<DateTime> EventScoreMultiplier::GetExpiryDate() const {
     const TimeSlotStatus status = AppManagers::LiveEvents().GetTimeStatusForEvent(EventId);
+    // An event that is no longer happening has the year-1 dates of no occurrence; handed on, its end would make a
+    // tooltip's countdown read a time two thousand years gone until the game data is next processed.
     if (!status.Happening) return std::nullopt;
     return status.EndTime;
 }

@@ -73,6 +73,8 @@ void MultiplierTooltipEntry::Initialize(int multiplier, std::optional<TimeSpan> 
     if (multiplier <= 0) return;
     _multiplierAmount->SetText(Format("+{0}", multiplier));
     if (!_timeIndicator) return;
+    // A part that lasts for good (the upgrades, a crew without a running season) has no time left: counted down to
+    // now, its row would show a timer standing at zero, as though the bonus were ending.
     _timeIndicator->GetObject().SetActive(timeLeft.has_value());
     if (timeLeft) _timeIndicator->Init(AppCore::Time().UTCTime() + *timeLeft);
 }

@@ -34,6 +34,8 @@ Shared<MilestoneProvider> MilestoneDictionary::GetNextProvider() {
 }
 
 void MilestoneDictionary::CleanupMilestones() {
+    // Those dropped from their group too: left listening, one would announce this run's goal in the next run, which
+    // counts on the same session data.
     for (const Shared<MilestoneProvider>& provider : _listening) {
         provider->StopListening();
     }

@@ -12,10 +12,13 @@
 #include "meta/challenges/model/elite_challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
 #include "meta/progress/meta_players.h"
+#include "platform/base/type.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/session/milestones/milestone.h"
 #include "runner/session/run_session_data.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 
@@ -82,6 +85,15 @@ std::string MilestoneProvider::GetLocalizedTitle() const {
                                 ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));
 }
 
+Shared<UIColorSchema> MilestoneProvider::GetSchema() const {
+    const Shared<MilestoneDisplayData>& display = _data->DisplayData;
+    if (!display || display->SchemaId.empty()) return nullptr;
+    const TypeInfo* type = FindType(display->SchemaType);
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (type == nullptr || !ui) return nullptr;
+    return ui->Schemas().Get(display->SchemaId, type->Id());
+}
+
 std::string MilestoneProvider::GetLocalizedReviveHintHeadline() const {
     return Localized(_reviveHintData->HeadlineTextKey);
 }
@@ -99,6 +111,8 @@ std::string MilestoneProvider::GetLocalizedReviveHintDescription() const {
     if (Texts().HasKey(key)) {
         const Shared<ChallengeUIDataProvider> provider = ChallengeInfo::GetUIDataProvider(
             AppManagers::HasInstance() ? AppManagers::Scenes().GetInfo<ChallengeInfo>().Get() : nullptr);
+        // A scene without challenge information has no provider of the text's arguments; the difference alone fills
+        // the text, rather than the revive screen losing its hint.
         if (!provider) return Texts().FormatString(key, Texts().FormatNumber(difference));
         const std::vector<std::string> arguments = provider->GetReviveScreenArguments(difference);
         return Texts().FormatStringList(key, std::vector<FormatArg>(arguments.begin(), arguments.end()));

@@ -9,6 +9,8 @@
 
 namespace Brantel::Vovezur {
 
+struct UIColorSchema;
+
 class RunSessionData;
 class RunSessionVariable;
 struct MetaPlayer;
@@ -42,6 +44,8 @@ public:
 
     /// Says what the goal is: another player to pass, by name; the player's own best; or a challenge's goal.
     virtual std::string GetLocalizedTitle() const;
+    /// The milestone's colour schema, of the id and type that its display data names; null when it names none.
+    Shared<UIColorSchema> GetSchema() const;
     std::string GetLocalizedReviveHintHeadline() const;
     std::string GetLocalizedReviveHintDescription() const;
     std::string GetLocalizedMilestoneReachedHeadline() const;

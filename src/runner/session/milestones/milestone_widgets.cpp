@@ -101,12 +101,7 @@ void MilestoneTickerWidget::LoadImage() {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
     }
-    if (_colorReceiver) {
-        // An empty schema id paints the receiver's own colours, so a goal without display data does not keep the
-        // colours of the one before it.
-        const Shared<MilestoneDisplayData>& display = _provider->Data()->DisplayData;
-        _colorReceiver->ApplyChallengeSchema(display ? display->SchemaId : std::string());
-    }
+    if (_colorReceiver) _colorReceiver->ApplySchemaOrDefault(_provider->GetSchema());
 }
 
 void MilestoneTickerWidget::ClearImage() {

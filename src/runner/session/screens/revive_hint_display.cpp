@@ -74,7 +74,8 @@ void MilestoneReviveHintDisplay::LoadImages() {
     const Shared<FriendMetaPlayer> me = AppManagers::Leaderboards().GetMe();
     if (!_profileImages.empty() && _profileImages[0] && me) _profileImages[0]->SetData(me, true);
     const Ref<ProfileImageLoaderWidget> rival = _profileImages.size() > 1 ? _profileImages[1] : nullptr;
-    // The icon sits on the receiver's badge, which goes with it.
+    // The icon sits on the receiver's badge, which goes with it: left up, an empty coloured badge would stand beside
+    // the rival's picture.
     if (_colorReceiver) _colorReceiver->GetObject().SetActive(!milestone.Player);
     if (milestone.Player) {
         if (_iconLoader) _iconLoader->GetObject().SetActive(false);
@@ -93,10 +94,7 @@ void MilestoneReviveHintDisplay::LoadImages() {
 
 void MilestoneReviveHintDisplay::LoadSchema() {
     if (!_colorReceiver) return;
-    const Milestone* milestone = HasMilestoneData() ? _provider->Data().Get() : nullptr;
-    // An empty schema id paints the receiver's own colours.
-    _colorReceiver->ApplyChallengeSchema(milestone && milestone->DisplayData ? milestone->DisplayData->SchemaId
-                                                                             : std::string());
+    _colorReceiver->ApplySchemaOrDefault(HasMilestoneData() ? _provider->GetSchema() : nullptr);
 }
 
 std::string MilestoneReviveHintDisplay::GetHeaderText() const {

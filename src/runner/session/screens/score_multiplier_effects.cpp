@@ -123,6 +123,8 @@ void ScoreMultiplierEffects::HandleBoosterApplied(int value) {
 void ScoreMultiplierEffects::HandleMysteryApplied(int value) {
     UpdateMultiplierValue(false);
     if (_boosterBlinkingRoutine.IsRunning() || _doublerBlinkingRoutine.IsRunning()) return;
+    // A second plus-ten within the blink would start a second routine over the first: both would write the colour each
+    // frame, and the first to end would clear the other's handle, so disabling the label could no longer stop it.
     if (value > 0 && !_mysteryMultiplierBlinkingRoutine.IsRunning()) {
         _mysteryMultiplierBlinkingRoutine = StartRoutine(MysteryBlink());
     }

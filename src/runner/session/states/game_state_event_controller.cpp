@@ -69,6 +69,8 @@ void GameStateEventController::OnEnabled() {
 }
 
 void GameStateEventController::OnStart() {
+    _hoverboardSystem = GetSystem<HoverboardSystem>();
+    _reviveSystem = GetSystem<ReviveSystem>();
     Subscribe();
 }
 
@@ -112,7 +114,7 @@ void GameStateEventController::HandleRunStarted() {
 void GameStateEventController::HandlePlayerDied() {
     CoreRunnerManager& runner = AppManagers::CoreRunner();
     runner.Pause();
-    const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>();
+    const Ref<ReviveSystem>& revive = _reviveSystem;
     const ReviveOffer offer = revive ? DecideReviveOffer(*revive) : ReviveOffer{};
     if (!offer.keys && !offer.ads) {
         StartRoutine(EndRunAfterDelay(_noReviveEndScreenDelay));
@@ -173,7 +175,7 @@ void GameStateEventController::HandleCurrencyUpdated(const Currency& currency) {
 }
 
 void GameStateEventController::HandleSelectedBoardChanged() {
-    if (const Ref<HoverboardSystem> boards = GetSystem<HoverboardSystem>()) boards->RefreshSelectedBoard();
+    if (_hoverboardSystem) _hoverboardSystem->RefreshSelectedBoard();
 }
 
 void GameStateEventController::HandleBoardUpgradeStateChanged() {

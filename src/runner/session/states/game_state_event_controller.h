@@ -65,6 +65,9 @@ private:
     std::vector<CurrencyVariableMapping> _currencyVariables;
     float _noReviveEndScreenDelay = 2;
     float _reviveEndScreenDelay = 1;
+    /// Looked up on the first frame, once the scene has registered its systems.
+    Ref<HoverboardSystem> _hoverboardSystem;
+    Ref<ReviveSystem> _reviveSystem;
     Shared<WalletModel> _wallet;
     bool _subscribed = false;
 };

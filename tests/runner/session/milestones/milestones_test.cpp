@@ -19,6 +19,7 @@
 #include "runner/session/run_session_data.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/translate.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(Milestones, AMilestoneWithoutDisplayDataOrGroupIsShownInTheDefaultGroup) 
     EXPECT_EQ(_dictionary.GetNextProvider("")->Data(), bare);
     EXPECT_EQ(_dictionary.GetNextProvider()->GetLocalizedTitle(), "");
     EXPECT_FALSE(_dictionary.GetNextProvider()->GetLocalizedReviveHintDescription().empty());
+}
+
+TEST_F(Milestones, AGoalsColourSchemaIsTheOneOfTheIdAndTypeItsDisplayDataNames) {
+    struct Case {
+        const char* id;
+        const char* type;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{"schema_challenge_daily", "ChallengeWidgetColorSchema", true},
+          Case{"", "ChallengeWidgetColorSchema", false}, Case{"schema_challenge_daily", "NoSuchSchemaType", false}}) {
+        const Shared<Milestone> goal = Score(10);
+        goal->DisplayData->SchemaId = c.id;
+        goal->DisplayData->SchemaType = c.type;
+        const Shared<UIColorSchema> schema = MilestoneProviderFactory::GetProvider(goal, _session)->GetSchema();
+        EXPECT_EQ(static_cast<bool>(schema), c.found) << c.id << " " << c.type;
+        if (schema) EXPECT_EQ(schema->ID, c.id);
+    }
 }
 
 // A friend's score is no high score of the player's own, and a new player has none at all. Ruya and Oskel scored below

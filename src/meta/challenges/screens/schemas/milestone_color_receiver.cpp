@@ -31,6 +31,11 @@ void MilestoneColorReceiver::ApplyColorData(const ColorData& data) {
     ApplyGradients(_iconBackgroundGradient, milestone->BgGradientTop, milestone->BgGradientBottom);
 }
 
+void MilestoneColorReceiver::ApplySchemaOrDefault(const Shared<UIColorSchema>& schema) {
+    if (!schema) return ApplyDefaultColors();
+    OnApplySchema(*schema);
+}
+
 void MilestoneColorReceiver::ApplyChallengeSchema(std::string_view schemaId) {
     if (schemaId.empty()) return ApplyDefaultColors();
     const Shared<ChallengeWidgetColorSchema> schema =

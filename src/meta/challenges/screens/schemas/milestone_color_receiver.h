@@ -25,6 +25,8 @@ public:
     void ApplyDefaultColors() { ApplyColorData(_defaultColorData); }
     /// An empty id paints the default colours; a schema that is no milestone provider paints nothing.
     void ApplyChallengeSchema(std::string_view schemaId);
+    /// The schema's milestone colours, or the default colours when there is no schema.
+    void ApplySchemaOrDefault(const Shared<UIColorSchema>& schema);
 
 private:
     DESCRIBED(MilestoneColorReceiver);
