@@ -34,8 +34,6 @@ DESCRIBE(EndRunSequence) {
     FIELD(_scoreValueText);
     FIELD(_splitScoreFromCoinScore);
     FIELD(_coinValueText);
-    FIELD(_bonusCoinsTag, OptionalReference());
-    FIELD(_bonusCoinsText, OptionalReference());
     FIELD(_coinsColorAfterDoubling);
     FIELD(_initialDelay);
     FIELD(_multiplierPopDelay);
@@ -128,13 +126,6 @@ void EndRunSequence::WriteCoins() {
     if (_coinValueText) _coinValueText->SetText(std::to_string(_currentCoins));
 }
 
-void EndRunSequence::WriteBonusCoins() {
-    if (!_bonusCoinsTag) return;
-    _bonusCoinsTag->SetActive(HasGivenBonusCoins());
-    if (_bonusCoinsText && HasGivenBonusCoins())
-        _bonusCoinsText->SetText("+" + LocalizationExtensions::ToFormattedNumber(Session().BonusCoins()));
-}
-
 void EndRunSequence::Init() {
     const Shared<ChallengeInstanceData> challenge = OwnRunChallenge();
     _usesChallengeProgress = challenge && _challengeProgress;
@@ -151,7 +142,6 @@ void EndRunSequence::Init() {
     if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     WriteScore();
     WriteCoins();
-    WriteBonusCoins();
     if (_endRunCoinWidget) _endRunCoinWidget->SequenceStarted();
 }
 
@@ -277,7 +267,6 @@ void EndRunSequence::ShowFinalNumbers() {
     _currentCoins = CoinsWithBonus();
     WriteScore();
     WriteCoins();
-    WriteBonusCoins();
     if (HasGivenBonusCoins()) _coinValueText->SetColor(_coinsColorAfterDoubling);
     EventProvider::Audio_StopCoinCountup.DispatchEvent();
     if (_seasonHuntProgress && _seasonHuntProgress->GetObject().IsActiveSelf()) _seasonHuntProgress->ShowProgress();
@@ -290,7 +279,6 @@ void EndRunSequence::ShowBonusCoins() {
     _currentCoins = CoinsPickedUp();
     WriteScore();
     WriteCoins();
-    WriteBonusCoins();
     const float seconds = CoinDuration(CoinsWithBonus());
     TweenSequence sequence = TweenSequence::Start(this);
     sequence.AppendInterval(_bonusCoinDelay);

@@ -59,8 +59,7 @@ private:
     void AppendKeyCount(TweenSequence& sequence, int target, float seconds);
     void WriteScore();
     void WriteCoins();
-    /// Shows the bonus beside the coins once it is given, so that the total is not taken for the run's own coins.
-    void WriteBonusCoins();
+    /// The score with the coins' worth and the coins with the bonus, at once.
     void ShowFinalNumbers();
     void Finish();
 
@@ -72,8 +71,6 @@ private:
     Ref<TextLabel> _scoreValueText;
     bool _splitScoreFromCoinScore = true;
     Ref<TextLabel> _coinValueText;
-    Ref<SceneObject> _bonusCoinsTag;
-    Ref<TextLabel> _bonusCoinsText;
     Color _coinsColorAfterDoubling{1, 235 / 255.0f, 4 / 255.0f, 1};
     float _initialDelay = 0.5f;
     float _multiplierPopDelay = 0.5f;

@@ -93,8 +93,6 @@ DESCRIBE(EndRunSlice) {
     FIELD(_playButton);
     FIELD(_boostsButton);
     FIELD(_inputBlocker);
-    FIELD(_bestGroup, OptionalReference());
-    FIELD(_bestScoreText, OptionalReference());
     FIELD(_menuCharacter, OptionalReference());
     FIELD(_characterEventActive);
     FIELD(_lowerBanner, OptionalReference());
@@ -136,7 +134,6 @@ void EndRunSlice::OnPrepare() {
     SetupGameModeParts();
     ShowCharacter();
     RefreshSocialWidget();
-    ShowBestScore();
     _eligiblePopups = AppManagers::Popups().GetEligiblePopups(PopupPlacement::EndRun);
     SetupChallengeHeader();
     _endRunSequence->Init();
@@ -238,19 +235,6 @@ void EndRunSlice::ShowCharacter() {
     const std::string selected = AppManagers::Characters().SelectedCharacter().Character;
     _menuCharacter->SetStarParticlesActive(
         _characterEventActive || AppManagers::ScoreMultiplier().GetCharacterTotalMultiplierValue(selected) > 0);
-}
-
-void EndRunSlice::ShowBestScore() {
-    // A challenge or a special mode keeps no best of its own, and the regular game's best beside such a run's score
-    // would read as this run's.
-    const Shared<GameModeInfo> mode = GameModeInfo::Current();
-    const bool kept = mode && mode->HighScoreEnabled();
-    SetShown(_bestGroup, kept);
-    if (!kept || !_bestScoreText) return;
-    // The run has been paid out by now, so a new best is in it already.
-    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
-    _bestScoreText->SetText(AppManagers::Localization().FormatNumber(
-        profile ? profile->Stats->GetHighScore(mode->Entry->HighScoreCategory) : 0));
 }
 
 void EndRunSlice::BuildFeedbackQueue() {

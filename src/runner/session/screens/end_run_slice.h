@@ -59,7 +59,6 @@ private:
     void SetupChallengeHeader();
     void SetupGameModeParts();
     void ShowCharacter();
-    void ShowBestScore();
     void BuildFeedbackQueue();
     void OnFeedbackDone();
     void StartRun();
@@ -74,10 +73,6 @@ private:
     Ref<SceneObject> _playButton;
     Ref<SceneObject> _boostsButton;
     Ref<SceneObject> _inputBlocker;
-    /// The player's best in the run's game mode, under the run's own score and coins; the group around it hides in a
-    /// mode that keeps no best.
-    Ref<SceneObject> _bestGroup;
-    Ref<TextLabel> _bestScoreText;
     /// Asks for the interstitial of the end of a run, as a step of the feedback queue.
     Ref<InterstitialsControl> _endRunInterstitial;
     Ref<MenuCharacter> _menuCharacter;

@@ -62,7 +62,6 @@ DESCRIBE(RunReviveScreen) {
     METHOD(StartWatchAd);
     METHOD(DisableCountdown);
     METHOD(UserClickOutside);
-    METHOD(Decline);
 }
 
 ReviveChoiceInfo::ReviveChoiceInfo(const RunReviveStateInfo* stateInfo, const Shared<ActiveReviveBonus>& bonus) {
@@ -351,12 +350,11 @@ void RunReviveScreen::ReviveWithKeys() {
     }
     const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
     if (!notEnough) return OnNotEnoughKeysDone(false);
-    // The countdown waits for the popup; once the keys are bought the revive goes on. It asks for what the revive
-    // lacks after every key the player can spend, the run's included: the price less the wallet's keys alone would
-    // make the player buy keys that the revive then leaves unspent.
+    // The countdown waits for the popup; once the keys are bought the revive goes on. The flow asks for the price
+    // less the wallet's keys: those collected in the run are not counted against it.
     _countdownPaused = true;
     notEnough->Show(
-        CurrencyType::Keys, cost - runner.GetAvailableKeysForUse(),
+        CurrencyType::Keys, cost - Wallet().GetCurrency(CurrencyType::Keys),
         [self = Ref(this), notEnough](bool success) {
             if (notEnough) notEnough->Dismiss(false, success);
             if (self) self->OnNotEnoughKeysDone(success);
@@ -388,14 +386,6 @@ void RunReviveScreen::ForceHeadlineNoHint(std::string text) {
 
 void RunReviveScreen::UserClickOutside() {
     if (_waitingForAdReward || _outsideClickTime < _delayForUserDismiss) return;
-    Dismiss();
-}
-
-void RunReviveScreen::Decline() {
-    // The delay guards against a tap beside the window that a swipe at the crash may still make; the button is the
-    // player's answer, and one that waits for the delay without a word looks broken. While the video is being
-    // fetched the screen still waits for it.
-    if (_waitingForAdReward || _revived) return;
     Dismiss();
 }
 

@@ -35,8 +35,6 @@ public:
     void DisableCountdown();
     void ForceHeadlineNoHint(std::string text);
     void UserClickOutside();
-    /// The "No thanks" button: ends the offer at once, unless the player is waiting for the video.
-    void Decline();
     bool TryCustomBackButtonHandling() override;
     void PrepareHide() override;
     void UpdateSlice() override;

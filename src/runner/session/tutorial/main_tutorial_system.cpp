@@ -102,10 +102,13 @@ void BaseTutorialSystem<TData, TInterface>::SetActiveTutorialSet(TutorialSet set
     }
     TutorialModel* model = Model();
     if (model == nullptr || model->IsTutorialSetCompleted(data->ID)) return;
-    // Made first, so that a kind that cannot be played changes nothing.
+    // Made first, so that a kind that cannot be played changes nothing: changed first, the run would take the new
+    // set's revive behaviour, and lose the set it was playing, for a set that never starts.
     const Shared<BaseTutorialSet> created = TutorialSetFactory::CreateTutorialSet(*data);
     if (!created) return;
 
+    // A set still running is cleared, not dropped: dropped, it would keep its listeners and leave the run with its
+    // settings (no acceleration, no double tap) for good.
     ClearCurrentTutorialSet();
     OnActiveSetChanged(*data);
     _currentSet = created;

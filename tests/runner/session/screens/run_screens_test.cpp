@@ -11,6 +11,7 @@
 #include "core/variables/variable_provider.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/iap/store_sheet.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/hold.h"
 #include "platform/canvas/graphics/image.h"
@@ -178,6 +179,31 @@ TEST_F(RunScreens, KeysComeFromTheRunFirstAndASecondTapIsIgnored) {
     EXPECT_EQ(_quits, 0);
 }
 
+// The sale offers the price less the wallet's keys: the keys collected in the run are not counted against it.
+TEST_F(RunScreens, TheKeysOnSaleAreThePriceLessTheWalletsKeys) {
+    StartRun();
+    Profile().Wallet->SetCurrency(CurrencyType::Keys, 0);
+    EventProvider::Pickups_Key.DispatchEvent();
+    Ref<RunReviveScreen> screen = Die();
+    ASSERT_TRUE(screen);
+    screen->ReviveWithKeys();
+    ASSERT_TRUE(RunUntil([] { return State() == Playing; }, 60));
+
+    // The second offer costs two; the run holds one of them and the wallet none.
+    EventProvider::Pickups_Key.DispatchEvent();
+    screen = Die();
+    ASSERT_TRUE(screen);
+    screen->ReviveWithKeys();
+    const auto missing = [] {
+        const auto context = NavigationManager::Instance().CurrentViewContext();
+        return context ? context->TryGet<NotEnoughCurrencyStateInfo>() : nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(missing()); }, 120));
+    EXPECT_EQ(missing()->CurrencyType, CurrencyType::Keys);
+    EXPECT_EQ(missing()->AmountNeeded, 2);
+    EXPECT_EQ(Runner().RunSessionData().AvailableKeysForUse(), 1);
+}
+
 // Too few keys offer the missing ones for sale; the countdown waits for that popup and goes on once it is declined.
 TEST_F(RunScreens, TooFewKeysTakeNothingAndTheCountdownGoesOnOnceTheSaleIsDeclined) {
     StartRun();
@@ -214,16 +240,15 @@ TEST_F(RunScreens, ATapBesideTheOfferCountsOnlyAfterItsDelay) {
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
 }
 
-// "No thanks" is the player's answer and ends the offer at once, with no delay to wait out, but not while the video
-// that the player asked for is still being fetched.
-TEST_F(RunScreens, DecliningEndsTheOfferAtOnceUnlessTheVideoIsOnItsWay) {
+// A tap beside the window does not end the offer while the video that the player asked for is still being fetched.
+TEST_F(RunScreens, ATapBesideEndsTheOfferOnlyWhenNoVideoIsOnItsWay) {
     StartRun();
     Ref<RunReviveScreen> screen = Die();
     ASSERT_TRUE(screen);
     AdMediationService::Instance().SetBehaviour(AdNetworkBehaviour::Slow);
     screen->StartWatchAd();
-    RunFrames(2);
-    screen->Decline();
+    RunSeconds(2);
+    screen->UserClickOutside();
     EXPECT_EQ(_quits, 0);
     EXPECT_TRUE(_choices.empty());
     NavigationManager::Instance().ClearAll();
@@ -232,8 +257,9 @@ TEST_F(RunScreens, DecliningEndsTheOfferAtOnceUnlessTheVideoIsOnItsWay) {
 
     screen = Die();
     ASSERT_TRUE(screen);
-    screen->Decline();
-    screen->Decline();
+    RunSeconds(2);
+    screen->UserClickOutside();
+    screen->UserClickOutside();
     EXPECT_EQ(_quits, 1);
     EXPECT_EQ(_choices, std::vector{ReviveChoiceType::None});
 }

@@ -39,6 +39,15 @@ DESCRIBE(EndRunSingleProductPromoWidget) {
     FIELD(_colorSchemaReceiver, OptionalReference());
 }
 
+DESCRIBE(EndRunPromotionBannerMapping) {
+    FIELD(type);
+    FIELD(widgetPrefab);
+}
+
+std::string EndRunPromotionBannerMapping::ID() const {
+    return std::string(EnumName(type));
+}
+
 DESCRIBE(EndRunPromotionWidgetCollection) {
     FIELD(_templates);
 }
@@ -132,11 +141,13 @@ Ref<EndRunSingleProductPromoWidget> EndRunPromotionWidgetCollection::ShowPromoti
     Transform& root, const Shared<ScheduledPromotionData>& entry, std::function<void()> purchaseCallback) const {
     root.GetObject().DestroyChildren();
     if (!entry || !entry->PromotionData || !entry->PromotionData->EndRunBannerDisplayData) return nullptr;
-    const std::string kind = EnumName(PromotionsHelper::GetEndRunBannerTypeByPromotionProduct(*entry->PromotionData));
+    const PromotionEndRunBannerWidgetType type =
+        PromotionsHelper::GetEndRunBannerTypeByPromotionProduct(*entry->PromotionData);
+    const std::string kind = std::string(EnumName(type));
     Ref<EndRunSingleProductPromoWidget> chosen;
-    for (const Ref<EndRunSingleProductPromoWidget>& widget : _templates) {
-        if (widget && Strings::EqualsIgnoreCase(widget->GetObject().Name(), kind)) {
-            chosen = widget;
+    for (const EndRunPromotionBannerMapping& mapping : _templates) {
+        if (mapping.type == type && mapping.widgetPrefab) {
+            chosen = mapping.widgetPrefab;
             break;
         }
     }
@@ -144,8 +155,8 @@ Ref<EndRunSingleProductPromoWidget> EndRunPromotionWidgetCollection::ShowPromoti
     if (!chosen) {
         AppLegacyLoggers::Instance().UI.WarningFormat("[EndRunBanner] Invalid PromotionEndRunBannerWidgetType {0}",
                                                       kind);
-        if (_templates.empty() || !_templates.front()) return nullptr;
-        chosen = _templates.front();
+        if (_templates.empty() || !_templates.front().widgetPrefab) return nullptr;
+        chosen = _templates.front().widgetPrefab;
     }
     const Ref<EndRunSingleProductPromoWidget> shown = Instantiate(chosen, &root.GetObject());
     shown->GetObject().SetActive(true);

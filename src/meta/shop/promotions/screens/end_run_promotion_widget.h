@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "meta/shop/purchase_flow_controller.h"
@@ -21,6 +22,7 @@ struct ProductData;
 struct PromotionData;
 struct RewardItemData;
 struct ScheduledPromotionData;
+enum class PromotionEndRunBannerWidgetType;
 
 /// One promotion on the end-of-run banner: its headline, picture, added-value badge and colours, and a row of the
 /// consumables in its bundle; the button carries out its call to action. The banner makes a fresh one from the
@@ -59,6 +61,15 @@ private:
 
 /// The templates of the end-of-run promotion widget, one for each end-of-run kind and named after it, for the banner
 /// that shows a promotion at the end of a run.
+/// Which widget template shows a promotion of one end-of-run banner type.
+struct EndRunPromotionBannerMapping {
+    /// The type's member name.
+    std::string ID() const;
+
+    PromotionEndRunBannerWidgetType type{};
+    Ref<EndRunSingleProductPromoWidget> widgetPrefab;
+};
+
 class EndRunPromotionWidgetCollection final : public Component {
 public:
     /// Replaces what the root holds with a fresh widget for the entry's promotion; null when it has no end-of-run
@@ -69,7 +80,7 @@ public:
 private:
     DESCRIBED(EndRunPromotionWidgetCollection);
 
-    std::vector<Ref<EndRunSingleProductPromoWidget>> _templates;
+    std::vector<EndRunPromotionBannerMapping> _templates;
 };
 
 /// The end of a run's lower banner, which shows exactly one of, in this order: the daily video, while ads may show
