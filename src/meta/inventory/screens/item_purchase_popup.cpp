@@ -7,6 +7,7 @@
 #include "meta/inventory/screens/item_details_widgets.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/shop/products/product_data.h"
+#include "meta/shop/wallet/currency_type.h"
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -43,8 +44,11 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     widget.DisplayItem(_currentItem, _selectedSkin, false, stateInfo.AllowSelect, stateInfo.AllowSkins);
     _shownWidget = Ref<SkinnableItemDetailsWidget>(&widget);
     _showCollectionInfo = stateInfo.ShowCollectionInfo;
-    UpdateEventCoinsCounter(_selectedSkin);
-    widget.OnSelectionSkinChanged.Add(this, [this](const std::string& skin) { UpdateEventCoinsCounter(skin); });
+    UpdateEventCoinsCounter(stateInfo.SelectedSkinId);
+    widget.OnSelectionSkinChanged.Add(this, [this](const std::string& skin) {
+        const Shared<ProductData> product = _currentItem->GetProduct(skin);
+        ShowEventCoins(product && product->IsBuyableWith(CurrencyType::EventCoins));
+    });
     if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, [this] { HandleLastRewardShown(); });
     CharactersManager& characters = AppManagers::Characters();
     BoardsManager& boards = AppManagers::Boards();

@@ -89,11 +89,6 @@ void PowerupUpgradeProductWidget::SetProductItemVisuals(const ProductData& produ
     ProductWidget::SetProductItemVisuals(product);
     const Shared<RewardItemData> item = product.GetMainItem();
     _upgradeId = item ? item->ID : std::string();
-    // A product without an icon of its own shows its power-up's.
-    if (_productIconLoader && !GetIconID(product)) {
-        _productIconLoader->GetObject().SetActive(true);
-        _productIconLoader->Request(PowerupIconId(_upgradeId));
-    }
 }
 
 void PowerupUpgradeProductWidget::SetUpgradeData(int currentLevel, int maxLevel) {

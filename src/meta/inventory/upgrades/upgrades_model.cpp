@@ -133,8 +133,11 @@ void UpgradesModel::ClearModifier(ModifierSubType subType, std::string_view modi
 
 void UpgradesModel::CheckExpired(int64_t clientUnixTime) {
     const auto isExpired = [&](const auto& entry) { return entry.second.IsExpired(clientUnixTime); };
-    if (ScoreModifiers.RemoveIf(isExpired) > 0) AnnounceModifiers();
-    if (CurrencyPickupModifiers.RemoveIf(isExpired) > 0) AnnounceModifiers();
+    for (ModifierMap* modifiers : {&ScoreModifiers, &CurrencyPickupModifiers}) {
+        if (modifiers->RemoveIf(isExpired) == 0) continue;
+        OnUpgradesChanged();
+        NotifyChanges();
+    }
 }
 
 void UpgradesModel::AnnounceModifiers() {

@@ -5,7 +5,6 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
-#include "platform/base/diagnostics.h"
 #include "profile/models/expirable_value_description.h"
 #include "profile/models/model_declaration.h"
 
@@ -92,7 +91,6 @@ class UpgradesClampValuesSanitizer final : public ModelSanitizer<UpgradesModel> 
             ActiveModifierEntry& entry = modifiers.At(key).Value;
             const Shared<ModifierData> data = products.GetModifier(key, entry.Id);
             if (!data) {
-                Diagnostics::Warning("The saved upgrades hold the unknown modifier '" + key + "', which is dropped");
                 modifiers.Remove(key);
                 continue;
             }
