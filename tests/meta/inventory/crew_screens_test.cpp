@@ -210,6 +210,28 @@ TEST_F(CrewScreensTest, NotificationChangesWithinAFrameAnnounceOneRebuild) {
     sorter.Update();
     sorter.Update();
     EXPECT_EQ(announced, 1);
+
+    // Once cleared, neither the notifications nor the manager's refresh reach it.
+    sorter.Clear();
+    AppManagers::InGameNotifications().OnChange();
+    AppManagers::Characters().OnAvailableCharactersRefreshed();
+    sorter.Update();
+    EXPECT_EQ(announced, 1);
+}
+
+// The boards' screen opens on the first notification of a board that the player does not own yet, and every board
+// notification then counts as seen; one of an owned board is passed over.
+TEST_F(CrewScreensTest, TheBoardsScreenOpensOnTheNoticeOfABoardNotYetOwned) {
+    OwnBoard("kite.default");
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    notifications.ClearNotifications("me.boards");
+    const DateTime later = Clock::UtcNow().AddHours(1);
+    notifications.AddOrUpdateNotification("me.boards.kite", UINotificationType::Gift, later);
+    notifications.AddOrUpdateNotification("me.boards.zipper.deluxe", UINotificationType::Gift, later);
+    auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    ASSERT_TRUE(panel.Details()->Item());
+    EXPECT_EQ(panel.Details()->Item()->ID(), "zipper");
+    EXPECT_FALSE(notifications.HasNotifications("me.boards"));
 }
 
 // The manager announces a null board when the selected one is not listed; the panel and the cells pass over it.

@@ -289,12 +289,9 @@ bool CharactersPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo)
 std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetFirstSelectionItem() const {
     const std::string path = TakeFirstNotificationPath(InGameNotificationsHelper::CategoryCharacters,
                                                        [](const InGameNotificationInstance&) { return true; });
-    if (!path.empty()) {
-        auto identifier = std::make_unique<CharacterOutfitIdentifier>(
-            CharacterOutfitIdentifier::FromID(InGameNotificationsHelper::GetCharacterId(path)));
-        if (IsItemAvailable(*identifier)) return identifier;
-    }
-    return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
+    if (path.empty()) return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
+    return std::make_unique<CharacterOutfitIdentifier>(
+        CharacterOutfitIdentifier::FromID(InGameNotificationsHelper::GetCharacterId(path)));
 }
 
 std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetItemIdentifierFromNotification(
@@ -370,18 +367,12 @@ bool BoardsPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) con
 std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetFirstSelectionItem() const {
     const std::string path = TakeFirstNotificationPath(
         InGameNotificationsHelper::CategoryBoards, [](const InGameNotificationInstance& found) {
-            const BoardUpgradeIdentifier board =
-                BoardUpgradeIdentifier::FromID(InGameNotificationsHelper::GetBoardId(found.Path));
-            const Shared<AvailableBoard> available = AppManagers::Boards().GetBoard(board.Board);
-            return available && !available->IsOwned();
+            const std::string boardId = InGameNotificationsHelper::GetBoardId(found.Path);
+            return !AppManagers::Profiles().Current()->Boards->IsOwned(boardId.substr(0, boardId.find('.')));
         });
-    if (!path.empty()) {
-        auto identifier = std::make_unique<BoardUpgradeIdentifier>(
-            BoardUpgradeIdentifier::FromID(InGameNotificationsHelper::GetBoardId(path)));
-        if (IsItemAvailable(*identifier)) return identifier;
-    }
-    return std::make_unique<BoardUpgradeIdentifier>(
-        BoardUpgradeIdentifier::FromID(AppManagers::Boards().SelectedBoard()));
+    const std::string boardId =
+        path.empty() ? AppManagers::Boards().SelectedBoard() : InGameNotificationsHelper::GetBoardId(path);
+    return std::make_unique<BoardUpgradeIdentifier>(BoardUpgradeIdentifier::FromID(boardId));
 }
 
 std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetItemIdentifierFromNotification(

@@ -90,6 +90,7 @@ IPrioritySorter::Comparison PrioritySorter::GetSorter(SortingType type) {
 }
 
 void PrioritySorter::Clear() {
+    if (AppManagers::HasInstance()) AppManagers::InGameNotifications().OnChange.RemoveAll(this);
     _cache.Clear();
 }
 
@@ -281,6 +282,8 @@ void SortingButton::SetSortingType(SortingType type) {
 
 void SortingButton::SetSortingType(int index, bool notify) {
     if (index < 0 || index >= std::ssize(_labels)) return;
+    // The index follows the label: left behind, the next tap would step on from the order shown before and skip or
+    // repeat one, so the button would no longer cycle through the orders in turn.
     _index = index;
     ShowLabel(index);
     if (notify) OnSortingTypeUpdated.Invoke(_labels[index].Type);

@@ -29,7 +29,6 @@ namespace Brantel::Vovezur {
 DESCRIBE(SkinnableItemGrid) {
     FIELD(_gridController);
     FIELD(_cellTemplate);
-    FIELD(_noMatchNotice, OptionalReference());
 }
 
 DESCRIBE(CharacterGrid) {}
@@ -113,14 +112,6 @@ void SkinnableItemGrid::BuildItemList() {
                  [this](const Shared<SkinnableItem>& a, const Shared<SkinnableItem>& b) { return _sorter(*a, *b); });
     }
     _items = std::move(items);
-    UpdateNoMatchNotice();
-}
-
-void SkinnableItemGrid::UpdateNoMatchNotice() {
-    if (!_noMatchNotice) return;
-    const bool anyMatch = std::ranges::any_of(
-        _items, [this](const Shared<SkinnableItem>& item) { return item->IsNamePartialMatched(_searchInput); });
-    _noMatchNotice->SetActive(!_items.empty() && !anyMatch);
 }
 
 void SkinnableItemGrid::BuildGrid(bool autoScroll) {

@@ -90,13 +90,8 @@ protected:
 private:
     DESCRIBED(SkinnableItemGrid);
 
-    /// The cells of a search that no name matches are all faded, which alone reads as a screen that is switched off.
-    void UpdateNoMatchNotice();
-
     Ref<ScrollingGridController> _gridController;
     Ref<SkinnableItemGridCell> _cellTemplate;
-    /// Optional: says that nothing matches the search, over the faded cells.
-    Ref<SceneObject> _noMatchNotice;
 
     Ref<SkinnableItemGridCell> _rememberedCell;
     std::vector<Shared<SkinnableItem>> _items;
