@@ -37,6 +37,7 @@
 #include "meta/rewards/screens/model_reward_display.h"
 #include "meta/rewards/screens/reward_display.h"
 #include "meta/rewards/screens/single_reward_display.h"
+#include "meta/shop/purchase_event_data.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
 #include "platform/assets/asset_loader.h"
@@ -322,6 +323,12 @@ TEST_F(CrewScreensTest, TheCooldownIsSkippedOnlyThroughThePayingButton) {
     button->PressCurrentState();
     EXPECT_EQ(paid, std::vector<bool>{false});
     EXPECT_EQ(Coins(), 200);
+
+    // A skip that the manager turns down for want of coins offers the coins.
+    cooldown->OnSkipCooldownResult(
+        PurchaseEventData::BuildInsufficientFunds(nullptr, Currency(CurrencyType::Coins, 300)));
+    RunSeconds(1);
+    EXPECT_TRUE(NavigationManager::Instance().IsShowingOrLoadingView("ui_not_enough_coins_or_keys_view"));
 }
 
 // The crew selection's header wears its challenge's header colours: the line below the ribbon on its bubble.

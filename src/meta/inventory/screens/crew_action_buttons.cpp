@@ -9,11 +9,13 @@
 #include "app/services/app_time.h"
 #include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
+#include "core/systems/scene_systems.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/inventory/boards/available_board.h"
 #include "meta/inventory/characters/available_character.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/purchase_event_data.h"
 #include "meta/widgets/price_display.h"
 #include "meta/widgets/purchase_button.h"
@@ -24,6 +26,22 @@
 #include "ui/widgets/timers/ui_time_updater.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+/// Sells the currency that a skip lacked, and puts the popup away again once the player is done with it.
+void ShowNotEnoughCurrency(const Currency& missing) {
+    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    if (!notEnough) return;
+    notEnough->Show(
+        missing.CurrencyType, missing.Value,
+        [notEnough](bool) {
+            if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
+        },
+        /*showRewardPopup=*/true);
+}
+
+}  // namespace
 
 DESCRIBE(CooldownWidget) {
     FIELD(_cooldownTimerUpdater);
@@ -81,6 +99,14 @@ void CooldownWidget::HandleAlternativeSkipButtonPressed(PurchaseButtonResult res
 void CooldownWidget::PayForSkip() {
     if (_skipCooldownButton && _skipCooldownButton->GetObject().IsActiveSelf())
         _skipCooldownButton->PurchaseByCurrency();
+}
+
+void CooldownWidget::OnSkipCooldownResult(const PurchaseEventData& result) {
+    if (result.Status == PurchaseStatus::Success) {
+        if (_finishedCallback) _finishedCallback();
+    } else if (result.Status == PurchaseStatus::InsufficientFunds) {
+        ShowNotEnoughCurrency(result.MissingCurrency);
+    }
 }
 
 void CooldownWidget::UpdateCooldownTime(bool isCooldownRunning, double cooldownTime) {
@@ -153,10 +179,15 @@ void CrewButtonParts::SkipCooldown(const std::string& itemId, bool character, bo
                                    const Listener<>& refresh) const {
     AppManagers::Challenges().SkipCooldown(
         ChallengeID, itemId, character,
-        [refresh](const PurchaseEventData& result) {
-            if (result.Status == PurchaseStatus::Success && refresh) refresh();
-        },
-        alternativeCost);
+        [refresh](const PurchaseEventData& result) { OnSkipCooldownResult(result, refresh); }, alternativeCost);
+}
+
+void CrewButtonParts::OnSkipCooldownResult(const PurchaseEventData& result, const Listener<>& refresh) {
+    if (result.Status == PurchaseStatus::Success) {
+        if (refresh) refresh();
+    } else if (result.Status == PurchaseStatus::InsufficientFunds) {
+        ShowNotEnoughCurrency(result.MissingCurrency);
+    }
 }
 
 Shared<PlayerVisualInfo> CrewButtonParts::CurrentVisualInfo() {
@@ -175,20 +206,25 @@ void CharacterCrewActionButtonWidget::InitializeCallbacks() {
     CharacterActionButtonWidget::InitializeCallbacks();
     HookOnShowCallback(ActionButtonType::Play, {this, [this] { ShowPlayButton(); }});
     HookOnShowCallback(ActionButtonType::Select, {this, [this] { ShowPlayButton(); }});
-    HookOnShowCallback(ActionButtonType::Try, {this, [this] { RequestChallengeIcon(_tryChallengeIconLoader.Get()); }});
-    HookOnShowCallback(ActionButtonType::Cooldown,
-                       {this, [this] {
-                            if (!_item) return;
-                            const std::string id = _item->ID();
-                            ShowCooldown(*_cooldown, id, true, {this, [this] { RefreshButton(); }},
-                                         {this, [this, id](bool alternative) {
-                                              SkipCooldown(id, true, alternative, {this, [this] { RefreshButton(); }});
-                                          }});
-                        }});
+    HookOnShowCallback(ActionButtonType::Try, {this, [this] { ShowTryButton(); }});
+    HookOnShowCallback(ActionButtonType::Cooldown, {this, [this] { ShowCooldownButton(); }});
 }
 
 void CharacterCrewActionButtonWidget::ShowPlayButton() {
     RequestChallengeIcon(_playChallengeIconLoader.Get());
+}
+
+void CharacterCrewActionButtonWidget::ShowTryButton() {
+    RequestChallengeIcon(_tryChallengeIconLoader.Get());
+}
+
+void CharacterCrewActionButtonWidget::ShowCooldownButton() {
+    if (!_item) return;
+    const std::string id = _item->ID();
+    ShowCooldown(*_cooldown, id, true, {this, [this] { RefreshButton(); }},
+                 {this, [this, id](bool alternative) {
+                      SkipCooldown(id, true, alternative, {this, [this] { RefreshButton(); }});
+                  }});
 }
 
 void CharacterCrewActionButtonWidget::UpdateButton(std::string state) {
@@ -202,7 +238,9 @@ void CharacterCrewActionButtonWidget::UpdateButton(std::string state) {
 }
 
 void CharacterCrewActionButtonWidget::OnCooldownButtonPressed() {
-    // The skip is paid first; the widget's purchase button reports back through the purchased callback.
+    // Asked at once, the challenge manager ends the cooldown without charging anything, so the press would skip for
+    // free. The skip is paid first instead; the widget's purchase button reports back through the purchased callback,
+    // which asks the manager.
     _cooldown->PayForSkip();
 }
 
@@ -222,20 +260,28 @@ std::string BoardCrewActionButtonWidget::GetButtonType() {
 
 void BoardCrewActionButtonWidget::OnCreated() {
     BoardActionButtonWidget::OnCreated();
-    for (const char* state : {ActionButtonType::Play, ActionButtonType::Select}) {
-        HookOnShowCallback(state, {this, [this] { RequestChallengeIcon(_playChallengeIconLoader.Get()); }});
-    }
-    HookOnShowCallback(ActionButtonType::Try, {this, [this] { RequestChallengeIcon(_tryChallengeIconLoader.Get()); }});
-    HookOnShowCallback(ActionButtonType::Cooldown,
-                       {this, [this] {
-                            const AvailableBoard* board = Board();
-                            if (board == nullptr) return;
-                            const std::string id = board->ID();
-                            ShowCooldown(*_cooldown, id, false, {this, [this] { RefreshButton(); }},
-                                         {this, [this, id](bool alternative) {
-                                              SkipCooldown(id, false, alternative, {this, [this] { RefreshButton(); }});
-                                          }});
-                        }});
+    HookOnShowCallback(ActionButtonType::Play, {this, [this] { ShowPlayButton(); }});
+    HookOnShowCallback(ActionButtonType::Select, {this, [this] { ShowPlayButton(); }});
+    HookOnShowCallback(ActionButtonType::Try, {this, [this] { ShowTryButton(); }});
+    HookOnShowCallback(ActionButtonType::Cooldown, {this, [this] { ShowCooldownButton(); }});
+}
+
+void BoardCrewActionButtonWidget::ShowPlayButton() {
+    RequestChallengeIcon(_playChallengeIconLoader.Get());
+}
+
+void BoardCrewActionButtonWidget::ShowTryButton() {
+    RequestChallengeIcon(_tryChallengeIconLoader.Get());
+}
+
+void BoardCrewActionButtonWidget::ShowCooldownButton() {
+    const AvailableBoard* board = Board();
+    if (board == nullptr) return;
+    const std::string id = board->ID();
+    ShowCooldown(*_cooldown, id, false, {this, [this] { RefreshButton(); }},
+                 {this, [this, id](bool alternative) {
+                      SkipCooldown(id, false, alternative, {this, [this] { RefreshButton(); }});
+                  }});
 }
 
 void BoardCrewActionButtonWidget::UpdateButton(std::string state) {
@@ -249,6 +295,7 @@ void BoardCrewActionButtonWidget::UpdateButton(std::string state) {
 }
 
 void BoardCrewActionButtonWidget::OnCooldownButtonPressed() {
+    // Paid first, as for a character: asked at once, the manager would skip for free.
     _cooldown->PayForSkip();
 }
 

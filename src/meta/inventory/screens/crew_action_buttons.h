@@ -17,6 +17,7 @@ class PurchaseButton;
 class UITimeUpdater;
 struct ChallengeRequirements;
 struct ChallengeUIData;
+struct PurchaseEventData;
 enum class PurchaseButtonResult;
 
 /// The count-down of an item's cooldown in a challenge, and the ways to skip it: paying the regular cost or watching
@@ -33,6 +34,9 @@ public:
     /// Pays the regular cost through its purchase button, as a press on that button would; nothing is skipped unless
     /// the button reports that it has taken the price.
     void PayForSkip();
+    /// The manager's answer to a skip: the count-down's end on success, the sale of the missing currency when it
+    /// lacked.
+    void OnSkipCooldownResult(const PurchaseEventData& result);
     void Initialize() {}
 
 protected:
@@ -82,6 +86,8 @@ protected:
                       CooldownWidget::PurchasedCallback skip) const;
     /// Ends the cooldown once the skip is paid, and refreshes the button through `refresh`.
     void SkipCooldown(const std::string& itemId, bool character, bool alternativeCost, const Listener<>& refresh) const;
+    /// A refresh on success; the sale of the missing currency when the skip lacked it.
+    static void OnSkipCooldownResult(const PurchaseEventData& result, const Listener<>& refresh);
 
 private:
     Shared<ChallengeRequirements> _challengeRequirements;
@@ -100,6 +106,8 @@ private:
     DESCRIBED(CharacterCrewActionButtonWidget);
 
     void ShowPlayButton();
+    void ShowTryButton();
+    void ShowCooldownButton();
 
     Ref<ImageLoader> _playChallengeIconLoader;
     Ref<ImageLoader> _tryChallengeIconLoader;
@@ -116,6 +124,10 @@ protected:
 
 private:
     DESCRIBED(BoardCrewActionButtonWidget);
+
+    void ShowPlayButton();
+    void ShowTryButton();
+    void ShowCooldownButton();
 
     Ref<ImageLoader> _playChallengeIconLoader;
     Ref<ImageLoader> _tryChallengeIconLoader;

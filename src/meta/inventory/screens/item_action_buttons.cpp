@@ -192,7 +192,8 @@ void SkinnableItemActionButton::OnButtonClicked(std::string state) {
 void SkinnableItemActionButton::OpenCollectionsReward() {
     if (!_item) return;
     // The collections tab, with the meter at the tier that gives the item when one does. Rewards name the skin too
-    // ("comet.default"), so that form is looked for first.
+    // ("comet.default"): asked by the item id alone, as the meter is elsewhere, such a tier is never found and the
+    // button opens the tab without scrolling to the reward that it names, so that form is looked for first.
     const CollectionsManager& collections = AppManagers::Collections();
     int tier = _selectedSkin.empty() ? -1 : collections.GetMeterRewardIndex(_item->ID() + "." + _selectedSkin);
     if (tier < 0) tier = collections.GetMeterRewardIndex(_item->ID());
@@ -233,6 +234,7 @@ void SkinnableItemActionButton::OnViewCollectionItemButtonPressed() {
 
 void SkinnableItemActionButton::OpenSeasonHunt() {
     const std::unique_ptr<IItemSkinIdentifier> identifier = GetItemIdentifier();
+    if (!identifier) return;
     const SeasonHuntManager& seasons = AppManagers::SeasonHunt();
     Shared<RewardItemData> reward;
     if (const auto* character = dynamic_cast<const CharacterOutfitIdentifier*>(identifier.get())) {
@@ -404,8 +406,6 @@ void BoardActionButtonWidget::OnDisabled() {
 
 void BoardActionButtonWidget::RefreshWhenShowing() {
     if (!_item || _selectedSkin.empty()) return;
-    // A grant replaces the manager's record of the board, and the button must read the new one.
-    if (const Shared<AvailableBoard> current = AppManagers::Boards().GetBoard(_item->ID())) _item = current;
     RefreshButton();
 }
 
@@ -420,6 +420,8 @@ void BoardActionButtonWidget::OnUpgradeButtonToggled(bool isOn) {
              : hoverboards->TurnOffBoardUpgrade(_item->ID(), _selectedSkin);
         return;
     }
+    // Only the runner's scene registers that system; elsewhere the toggle would otherwise switch nothing
+    // while it shows the new state, so the boards manager switches the upgrade itself.
     const BoardUpgradeIdentifier identifier(_item->ID(), _selectedSkin);
     isOn ? AppManagers::Boards().TurnOnUpgrade(identifier) : AppManagers::Boards().TurnOffUpgrade(identifier);
 }
