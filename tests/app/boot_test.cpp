@@ -149,7 +149,8 @@ TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {
 // opened as the characters are listed, not by an item of its own.
 TEST(MainSequence, FinishesTheProfileInItsOwnSteps) {
     std::vector<std::string> ids;
-    const Shared<const IBootstrapStage> sequence = BuildMainSequence(Scene::MainRunner);
+    const Shared<const IBootstrapStage> sequence =
+        BuildMainSequence(Scene::MainRunner, &BootstrapsLoader::GetSceneData);
     for (const Shared<const IBootstrapStage>& stage : sequence->Stages()) {
         ids.push_back(stage->ID());
     }

@@ -5,6 +5,7 @@
 #include "app/app_managers.h"
 #include "app/assets/asset_manager.h"
 #include "app/boot/main_sequence.h"
+#include "app/scenes/scene_loading.h"
 #include "app/scenes/scene_manager.h"
 #include "app/screens/native_splash_screen.h"
 #include "app/services/app_life_cycle.h"
@@ -54,6 +55,10 @@ bool BootstrapsLoader::BootstrapFailed() {
     return hasFailed;
 }
 
+Shared<SceneData> BootstrapsLoader::GetSceneData() {
+    return MakeDefaultSceneData();
+}
+
 void BootstrapsLoader::SetReporter(Ref<IBootstrapReporter> value) {
     reporter = std::move(value);
 }
@@ -65,10 +70,13 @@ Task<> BootstrapsLoader::BeginBootstrap() {
     const Bootstrapper bootstrapper(Log::Null(), this, reporter, /*analyticsLogEnabled=*/true);
     try {
         PrepareServices();
-        co_await bootstrapper.Execute(BuildMainSequence(InitialScene), _cancellation.Token());
+        co_await bootstrapper.Execute(BuildMainSequence(InitialScene, &BootstrapsLoader::GetSceneData),
+                                      _cancellation.Token());
         OnFirstBootStrapComplete();
     } catch (const std::exception&) {
-        // A step may be cancelled, or time out, for reasons of its own; only a quit makes that no failure.
+        // A step may be cancelled, or time out, for reasons of its own; only a quit makes that no failure. Taking
+        // every cancellation for a quit would log a boot that is stuck behind the splash screen as the app closing,
+        // and the failure would never reach the crash reports.
         if (_cancellation.IsCancellationRequested()) {
             Diagnostics::Warning("Bootstrap Cancelled since app got closed");
             co_return;

@@ -7,6 +7,7 @@
 namespace Brantel::Vovezur {
 
 class NativeSplashScreen;
+class SceneData;
 
 /// Runs the boot, once, behind the splash screen, and then unloads its own scene. A boot that fails is reported and
 /// leaves the splash screen up.
@@ -16,6 +17,9 @@ public:
     static bool BootstrapFailed();
     /// Hears the main boot's report when it ends, as the test lab's metrics do; null for none.
     static void SetReporter(Ref<IBootstrapReporter> reporter);
+    /// What the initial scene is activated with: the default game mode, the daily challenge and the main menu's
+    /// default view.
+    static Shared<SceneData> GetSceneData();
 
     void OnBootstrapProgress(const BootstrapProgress& progress) override;
     void OnBootstrapFailure(const BootstrapFailure& failure) override;

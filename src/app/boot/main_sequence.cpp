@@ -50,7 +50,7 @@ void AddAfterProfile(BootstrapListBuilder& stage) {
 
 }  // namespace
 
-Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
+Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::function<Shared<SceneData>()> sceneData) {
     const auto profileLoad = MakeShared<BootstrapFirePlayerProfileLoad>();
     const auto contentLoad = MakeShared<BootstrapContentCatalogInitialize>();
 
@@ -75,7 +75,7 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene) {
     AddItem<BootstrapBuildManagerData>(list);
     AddItem<BootstrapAssetsSyncPoint>(list, contentLoad);
     AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false);
-    AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, &MakeDefaultSceneData);
+    AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, std::move(sceneData));
     AddItem<BootstrapEventDispatch>(list, EventId::BootstrapCompleted);
     return list.Build();
 }

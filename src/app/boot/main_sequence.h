@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/scenes/scene.h"
 #include "platform/base/shared.h"
 
@@ -9,7 +11,10 @@ class IBootstrapStage;
 
 namespace Brantel::Vovezur {
 
-/// Everything between the launch and the main menu of `initialScene`, in its fixed order.
-Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene);
+class SceneData;
+
+/// Everything between the launch and the main menu of `initialScene`, in its fixed order. `sceneData` gives what the
+/// initial scene is activated with.
+Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::function<Shared<SceneData>()> sceneData);
 
 }  // namespace Brantel::Vovezur
