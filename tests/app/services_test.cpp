@@ -79,6 +79,28 @@ TEST_F(Services, ReportsWaitForTheSdkAndAFloodOfLinesPushesOutOnlyLines) {
     EXPECT_THAT(CrashService::Breadcrumbs(), Contains("a line of the log"));
 }
 
+TEST_F(Services, QueuedCallsAreSentInTheOrderOfTheirDates) {
+    TestClock().SetUtcNow(DateTime(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc));
+    CrashReporter::Log("made second");
+    CrashReporter::SetCustomKey("screen", "shop", false);
+    // The clock is put back: the line made next carries the earlier date and goes first.
+    TestClock().SetUtcNow(DateTime(2026, 3, 1, 11, 0, 0, DateTimeKind::Utc));
+    CrashReporter::Log("made first");
+    StartSdk();
+
+    const std::vector<std::string> lines = CrashService::Breadcrumbs();
+    const auto first = std::ranges::find(lines, "made first");
+    ASSERT_NE(first, lines.end());
+    EXPECT_LT(first, std::ranges::find(lines, "made second"));
+    EXPECT_THAT(CrashService::CustomKeys(), Contains(Pair("screen", "shop")));
+    EXPECT_THAT(CrashService::UserProperties(), Not(Contains(Pair("screen", "shop"))));
+
+    CrashReporterAction earlier{.Date = DateTime(2026, 1, 1)};
+    CrashReporterAction later{.Date = DateTime(2026, 1, 2)};
+    EXPECT_TRUE(CrashReporter::SortByDate(earlier, later));
+    EXPECT_FALSE(CrashReporter::SortByDate(later, earlier));
+}
+
 TEST_F(Services, NoReportIsKeptOnceCollectionIsDisabled) {
     CrashReporter::LogException(std::make_exception_ptr(Exception("private")));
     CrashReporter::DisableCollection();

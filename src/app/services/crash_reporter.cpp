@@ -1,13 +1,16 @@
 #include "app/services/crash_reporter.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
+
 #include "app/services/mobile_sdk_init_helper.h"
 #include "backend/gamedata/general_data.h"
 #include "core/events/vovezur_event.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/vovezur_exception.h"
 #include "libs/core/crash_reports.h"
+#include "platform/base/clock.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
 #include "platform/sdk/crash_service.h"
@@ -17,16 +20,6 @@ namespace {
 
 /// Leaves the reporting function out of a report's trace.
 constexpr int kOwnFrames = 1;
-
-/// One call to the SDK: a report, a breadcrumb or a key.
-struct CrashReporterAction {
-    std::exception_ptr Exception = nullptr;
-    std::string Log = {};
-    std::pair<std::string, std::string> Key = {};
-    bool AsUserProperty = true;
-
-    bool IsBreadcrumb() const { return !Exception && Key.first.empty(); }
-};
 
 class Sink final : public ICrashReportSink {
     void LogVovezurException(const std::string& message, const std::exception_ptr& inner) override {
@@ -38,7 +31,6 @@ class Sink final : public ICrashReportSink {
 
 Sink sink;
 std::mutex queueMutex;
-/// In the order of creation, which no change of the clock can upset.
 std::deque<CrashReporterAction> afterInit;
 bool disableCollection = false;
 
@@ -62,6 +54,7 @@ void Send(const CrashReporterAction& action) {
 }
 
 void SendOrQueue(CrashReporterAction action) {
+    action.Date = Clock::LocalNow();
     const std::scoped_lock lock(queueMutex);
     if (MobileSdkInitHelper::IsSdkAvailable()) return Send(action);
     afterInit.push_back(std::move(action));
@@ -116,6 +109,8 @@ void CrashReporter::AfterInit() {
     const std::scoped_lock lock(queueMutex);
     if (!MobileSdkInitHelper::IsSdkAvailable()) return;
     if (disableCollection) CrashService::SetCollectionEnabled(false);
+    // Stable, so that calls made within one tick of the clock keep the order they were made in.
+    std::ranges::stable_sort(afterInit, &CrashReporter::SortByDate);
     std::ranges::for_each(afterInit, &Send);
     afterInit.clear();
 }

@@ -3,8 +3,24 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/base/date_time.h"
 
 namespace Brantel::Vovezur {
+
+/// One call to the crash-reporting service that waits for it to be ready: a report, a breadcrumb or a key.
+struct CrashReporterAction {
+    /// The local clock when the call was made; the queue is sent in this order.
+    DateTime Date;
+    std::exception_ptr Exception = nullptr;
+    std::string Log = {};
+    std::pair<std::string, std::string> Key = {};
+    /// For a key: whether it is also an analytics user property.
+    bool AsUserProperty = true;
+
+    bool IsBreadcrumb() const { return !Exception && Key.first.empty(); }
+};
 
 /// The game's one way to the crash-reporting service. What is reported before the SDK is ready waits in a bounded
 /// queue. Any thread may call it.
@@ -41,8 +57,12 @@ public:
     static void SetBranch(std::string_view branch) { SetCustomKey(BranchKey, branch, false); }
     static void SetDebugDeviceName(std::string_view deviceName) { SetCustomKey(DeviceNameKey, deviceName, false); }
 
-    /// Sends what was queued, if the SDK is ready by now.
+    /// Sends what was queued, earliest first, if the SDK is ready by now.
     static void AfterInit();
+    /// The order of the queue: by `Date`, earlier first.
+    static bool SortByDate(const CrashReporterAction& first, const CrashReporterAction& second) {
+        return first.Date < second.Date;
+    }
     /// There is no way back.
     static void DisableCollection();
 };
