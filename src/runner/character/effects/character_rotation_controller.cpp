@@ -6,6 +6,7 @@
 #include "platform/scene/transform.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
+#include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
 
@@ -13,6 +14,7 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(CharacterRotationController) {
     FIELD(_motor);
+    FIELD(_abilities);
     FIELD(_ease);
 }
 
@@ -35,14 +37,22 @@ Ref<Transform> CharacterRotationController::CharacterRoot() {
     return _characterRoot;
 }
 
+float CharacterRotationController::LaneChangeSeconds() const {
+    const Ref<CharacterMotorAbilities> abilities = _abilities ? _abilities : _motor->Abilities();
+    const float duration = _abilities ? _abilities->LaneChangeDuration() : DefaultLaneChangeDuration;
+    // Scaled as the motor scales its own lane change. At no forward speed, from a start or a revive until the runner
+    // first lands, that change lasts its base time, where dividing by the speed would make a turn that never ends.
+    const float speed = _motor->Velocity.z;
+    return speed > 0 ? duration / (speed / abilities->MinSpeed()) : duration;
+}
+
 void CharacterRotationController::OnLaneChangeStarted(int laneOffset) {
-    constexpr float kRotationAngle = 45.0f;
-    const float seconds = _motor->LaneChangeSeconds();
+    const float seconds = LaneChangeSeconds();
     const Ref<Transform> root = CharacterRoot();
     if (seconds <= 0 || !root) return;
 
     ResetTweener();
-    const Quaternion turned = Math::FromEuler(0.0f, static_cast<float>(laneOffset) * kRotationAngle, 0.0f);
+    const Quaternion turned = Math::FromEuler(0.0f, static_cast<float>(laneOffset) * RotationAngle, 0.0f);
     _tweener = Tweens::RotateLocal(root, turned, seconds / 2)
                    .SetEase(_ease)
                    .SetLoops(2, TweenLoop::Yoyo)
