@@ -88,6 +88,8 @@ void ChaserBehaviour::PrepareChasers(const ThemeConfig& theme) {
 
 void ChaserBehaviour::PrepareChasers(Ref<ChaserGraphics> graphicsTemplate) {
     KillTweens();
+    // The runner's events are heard from the first figures on, not from the start: every handler drives the figures,
+    // and a stumble or a jump in a city whose theme gave none would follow a null graphics object.
     if (_chaserGraphics) {
         _chaserGraphics->GetObject().Destroy();
     } else {
@@ -132,6 +134,7 @@ void ChaserBehaviour::ResetChaserPosition(float distance) {
 }
 
 void ChaserBehaviour::ResetWorldPosition() {
+    // A catch still tweening would carry the chaser away from the origin again in the menu's first frames.
     KillTweens();
     GetTransform().SetLocalPosition(Math::kZero);
     // Left as the catch showed it, the chaser would stand in the menu beside the courier, who stands there.
@@ -148,6 +151,8 @@ void ChaserBehaviour::KillTweens() {
 }
 
 float ChaserBehaviour::ReactionDelay() const {
+    // Before the run has a target speed the quotient would be infinite, and a delayed jump or dive would wait for
+    // ever: the chaser then reacts at once.
     const float speed = Motor().ForwardSpeedTarget();
     return speed > 0 ? _currentDistanceToCharacter / speed : 0.0f;
 }
