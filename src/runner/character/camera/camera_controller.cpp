@@ -69,12 +69,17 @@ void CameraController::Initialize(Ref<CharacterInfo> character) {
     const auto pogo = MakeShared<CameraConfigEventWrapper>(_pogoConfig, EventId::Pickups_PogoStick,
                                                            EventId::Powerup_PogoStickDisabled);
     _configStates = {_flightConfigWrapper, pogo};
-    std::ranges::stable_sort(_configStates, {}, [](const auto& state) { return state->Config()->Priority; });
+    std::ranges::stable_sort(_configStates, &CameraController::SortByPriority);
     for (const Shared<CameraConfigWrapper>& state : _configStates) {
         state->Initialize();
         state->StateChanged.Add(this, &CameraController::HandleConfigStateChanged);
     }
     ResetController();
+}
+
+bool CameraController::SortByPriority(const Shared<CameraConfigWrapper>& first,
+                                      const Shared<CameraConfigWrapper>& second) {
+    return first->Config()->Priority < second->Config()->Priority;
 }
 
 void CameraController::ReleaseConfigStates() {

@@ -50,6 +50,8 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override { ReleaseConfigStates(); }
+    /// The order in which the alternative configs are tried: lower priority first.
+    static bool SortByPriority(const Shared<CameraConfigWrapper>& first, const Shared<CameraConfigWrapper>& second);
     void ReleaseConfigStates();
     void UpdateConfig();
     void OnScoreBoosterMaxed();
