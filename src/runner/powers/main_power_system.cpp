@@ -31,8 +31,8 @@ void MainPowerSystem::Setup() {
     EventProvider::State_GameEndedRun.AddListener(this, &MainPowerSystem::HandleOnGameEndedRun);
     EventProvider::Powerup_HeadstartEngaged.AddListener(this, &MainPowerSystem::HandleOnHeadstartStarted);
     EventProvider::Powerup_HeadstartEnded.AddListener(this, &MainPowerSystem::HandleOnHeadstartEnded);
-    EventProvider::Powerup_StateChanged.AddListener(this, &MainPowerSystem::RefreshPowerUpPauses);
-    EventProvider::Powerup_GenericExpired.AddListener(this, &MainPowerSystem::RefreshPowerUpPauses);
+    EventProvider::Powerup_StateChanged.AddListener(this, &MainPowerSystem::HandlePowerUpStateChanged);
+    EventProvider::Powerup_GenericExpired.AddListener(this, &MainPowerSystem::HandlePowerUpExpired);
 }
 
 void MainPowerSystem::Destroy() {
@@ -61,8 +61,8 @@ void MainPowerSystem::AddPower(const Shared<PowerConfig>& config, const PowerCal
 }
 
 void MainPowerSystem::ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) {
-    const Ref<Power> power = GetPower(config->PowerId());
-    if (!power) return AddPower(config, afterInitialize);
+    Ref<Power> power;
+    if (!TryGetActivePower(config->PowerId(), power)) return AddPower(config, afterInitialize);
     // Announced and checked for pauses even when a power on cooldown or expired refuses to start: the indicators
     // follow the power they are shown, whatever it answered.
     power->Activate();
@@ -72,6 +72,11 @@ void MainPowerSystem::ActivateOrAddPower(const Shared<PowerConfig>& config, cons
 
 Ref<Power> MainPowerSystem::GetPower(std::string_view id) const {
     return Lists::FirstOrDefault(_activePowers, [id](const Ref<Power>& power) { return power->PowerId() == id; });
+}
+
+bool MainPowerSystem::TryGetActivePower(std::string_view id, Ref<Power>& power) const {
+    power = GetPower(id);
+    return static_cast<bool>(power);
 }
 
 bool MainPowerSystem::IsAnyActive(bool (Power::*isOfKind)() const) const {
@@ -144,7 +149,9 @@ void MainPowerSystem::RefreshPowerUpPauses() {
 }
 
 void MainPowerSystem::ExpireById(std::string_view id) {
-    if (const Ref<Power> power = GetPower(id)) power->Expire();
+    for (const Ref<Power>& power : _activePowers) {
+        if (power->PowerId() == id) power->Expire();
+    }
     ClearExpired();
 }
 

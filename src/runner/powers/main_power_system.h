@@ -21,6 +21,8 @@ public:
     void AddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;
     void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;
     Ref<Power> GetPower(std::string_view id) const override;
+    /// The same search: whether a power of that id is in the run, whatever its status.
+    bool TryGetActivePower(std::string_view id, Ref<Power>& power) const;
     std::span<const Ref<Power>> Powers() const override { return _activePowers; }
 
     bool IsRegularBoardActive() const override { return IsAnyActive(&Power::IsRegularBoardConfig); }
@@ -50,6 +52,8 @@ private:
     void HandleOnGameEndedRun();
     void HandleOnHeadstartStarted();
     void HandleOnHeadstartEnded();
+    void HandlePowerUpStateChanged() { RefreshPowerUpPauses(); }
+    void HandlePowerUpExpired() { RefreshPowerUpPauses(); }
 
     /// Also those that are paused, cooling down or waiting.
     std::vector<Ref<Power>> _activePowers;
