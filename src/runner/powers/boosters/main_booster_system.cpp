@@ -185,6 +185,8 @@ void MainBoosterSystem::UseHeadstart() {
         return Diagnostics::Warning(
             "Attempting to increase the headstart tier higher than 3! This should never happen");
     }
+    // A scene that gives fewer tiers than three has no flight for the next one: raising the tier regardless would
+    // read past the list of tiers on the way up.
     if (HeadstartTier() >= static_cast<int>(_data->HeadstartTiers.size())) return;
     _headstartViewTimer = _data->BoosterViewWindow;
     SetHeadstartTier(HeadstartTier() + 1);
@@ -253,6 +255,7 @@ void MainBoosterSystem::OnLandingPlaced(const RouteLandingInfo& landing) {
     EventProvider::Route_LandingPlaced.RemoveListeners(this);
     const Ref<CharacterMotor> motor = MainCharacterMotor();
     const Vovezur::HeadstartTier& tier = CurrentHeadstartConfig();
+    // A tier without a speed would give an endless flight; it lands at once instead.
     const float flightTime = tier.FlightSpeed > 0 ? (landing.Position - _startZ) / tier.FlightSpeed : 0;
     if (motor->IsFlying() && motor->CurrentState().As<FlyingState>()) {
         motor->ExtendFlight(tier.Height, flightTime, tier.FlightSpeed);
@@ -290,6 +293,8 @@ void MainBoosterSystem::OnFlightFinished(FlightMode /*mode*/) {
     }
     if (const Ref<CharacterInfo> runner = Runner()) runner->Stumble()->RemoveInvincibilityOwner(this);
     EventProvider::Motor_FlightFinished.RemoveListeners(this);
+    // A landing asked for but not yet placed when the flight is cut short would otherwise lift the runner into a new
+    // flight when its answer comes.
     EventProvider::Route_LandingPlaced.RemoveListeners(this);
     EventProvider::Powerup_HeadstartEnded.DispatchEvent();
     SetHeadstartTier(0);
