@@ -2,18 +2,21 @@
 
 #include "core/events/event_provider.h"
 #include "core/physics/layers.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_graphics_controller.h"
+#include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
-#include "runner/character/motor/scripted_jump_states.h"
 #include "runner/powers/pickups/pickup.h"
 
 namespace Brantel::Vovezur {
 
 DESCRIBE(PickupDetector) {
     FIELD(_motor);
+    FIELD(_graphicsController, OptionalReference());
     FIELD(_offset);
     FIELD(_raycastOutsetOffset);
     FIELD(_lookaheadModifier);
@@ -40,7 +43,14 @@ void PickupDetector::Sweep(Vector3 position, Vector3 delta) {
     const Vector3 origin = position + _raycastOutsetOffset + Math::kForward * (length * _offset);
     PickUpAlong({origin, Math::kForward}, length);
     // A pogo stick's arc is too steep for a level ray.
-    if (_motor->CurrentState().As<CustomJumpingState>()) PickUpAlong({origin, glm::normalize(delta)}, length);
+    const Ref<CharacterGraphicsController> graphics = PogoGraphics();
+    if (graphics && graphics->PogostickActive) PickUpAlong({origin, glm::normalize(delta)}, length);
+}
+
+Ref<CharacterGraphicsController> PickupDetector::PogoGraphics() const {
+    if (_graphicsController) return _graphicsController;
+    const Ref<CharacterInfo> character = GetComponent<CharacterInfo>();
+    return character ? character->Graphics() : nullptr;
 }
 
 void PickupDetector::PickUpAlong(const Ray& ray, float length) {

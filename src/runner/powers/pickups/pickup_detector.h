@@ -8,6 +8,7 @@
 
 namespace Brantel::Vovezur {
 
+class CharacterGraphicsController;
 class CharacterMotor;
 
 /// Picks up what lies on the stretch of track that the runner has covered since the last frame.
@@ -22,7 +23,11 @@ private:
     void ForgetPosition() { _lastPosition.reset(); }
     void OnWorldRepositioned(float amount);
 
+    /// Whether the runner rides a pogo stick. Left unset, the runner's own graphics answer.
+    Ref<CharacterGraphicsController> PogoGraphics() const;
+
     Ref<CharacterMotor> _motor;
+    Ref<CharacterGraphicsController> _graphicsController;
     /// Where the ray starts, in lengths of itself; -1 makes it end at the runner.
     float _offset = 0;
     Vector3 _raycastOutsetOffset = Math::kZero;
