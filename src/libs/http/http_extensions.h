@@ -72,5 +72,8 @@ constexpr bool IsSuccess(std::int64_t statusCode) {
     return statusCode >= 200 && statusCode <= 299;
 }
 
+/// The status's name as logs give it, "NotFound" for 404; a code without a name gives its number.
+std::string Name(std::int64_t statusCode);
+
 }  // namespace InternalHttpStatusCode
 }  // namespace Brantel

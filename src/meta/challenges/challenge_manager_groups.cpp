@@ -9,6 +9,7 @@
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
 #include "libs/core/logging/log.h"
+#include "libs/http/http_extensions.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_model.h"
@@ -18,8 +19,6 @@
 namespace Brantel::Vovezur {
 
 namespace {
-
-/// Stands for the player's country until the top run keeps one.
 
 const Log& Logger() {
     static const Log log{LogChannels::Engine("DailyChallengeManager", LogLevel::All)};
@@ -99,7 +98,6 @@ Task<> ChallengeManager::SubmitLocalChallengeProgress() {
     }
     SubmitChallengeScoresRequest request;
     request.Scores = PackProgressForSubmission();
-    if (request.Scores.empty()) co_return;
     const BaseResponse response = co_await _service->SubmitNewHighScores(request);
     if (response.IsSuccess) {
         OnProgressSubmitSuccess();
@@ -154,8 +152,8 @@ Task<Shared<ChallengeGroup>> ChallengeManager::ShowOrRequestCompetitorsAsync(std
     if (expired || response.StatusCode == 404)
         co_return co_await CreateChallengeGroupAsync(challengeId, instance, cancellation);
     if (response.StatusCode > 499) {
-        Logger().ErrorFormat(" Get Challenge failed. Status Code: {0} - Error: {1}", response.StatusCode,
-                             response.error);
+        Logger().ErrorFormat(" Get Challenge failed. Status Code: {0} - Error: {1}",
+                             InternalHttpStatusCode::Name(response.StatusCode), response.error);
         co_await Yield();
     }
     co_return nullptr;
@@ -179,8 +177,8 @@ Task<Shared<ChallengeGroup>> ChallengeManager::CreateChallengeGroupAsync(std::st
     if (response.IsSuccess) {
         co_return response.Group ? HandleGroupReceived(challengeId, response.Group, *instance) : nullptr;
     }
-    Logger().WarningFormat("Create Challenge Group failed. Status Code: {0} - Error: {1}", response.StatusCode,
-                           response.error);
+    Logger().WarningFormat("Create Challenge Group failed. Status Code: {0} - Error: {1}",
+                           InternalHttpStatusCode::Name(response.StatusCode), response.error);
     co_return nullptr;
 }
 
@@ -188,6 +186,7 @@ Shared<ChallengeGroup> ChallengeManager::HandleGroupReceived(const std::string& 
                                                              Shared<ChallengeGroup> group,
                                                              const ChallengeInstanceData& instance) {
     const std::string userId = AppManagers::Auth().GetUserId();
+    // A null entry in the service's list of players would be followed below and end the fetch with no group.
     std::erase(group->Players, nullptr);
     for (const Shared<ChallengeMetaPlayer>& player : group->Players) {
         player->CacheScore();

@@ -11,6 +11,7 @@
 #include "identity/auth/auth_provider.h"
 #include "identity/auth_manager.h"
 #include "identity/social/social_provider_connection_helper.h"
+#include "libs/http/http_extensions.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/progress_tracker.h"
@@ -18,6 +19,7 @@
 #include "runner/session/run_session_data.h"
 #include "server/faults.h"
 #include "server/local_backend.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -103,6 +105,14 @@ TEST_F(ChallengeScoresTest, ASuccessConfirmsThePackedScoreAndNotOneGainedMeanwhi
     Challenges().OnProgressSubmitSuccess();
     EXPECT_EQ(daily.LastSubmittedScore, 1500);
     EXPECT_TRUE(Challenges().ShouldSubmitProgress()) << "the 200 are still to be sent";
+}
+
+TEST_F(ChallengeScoresTest, AServiceFailureIsLoggedByTheNameOfItsStatus) {
+    Backend().Switches().Add({.where = "/group", .status = 503});
+    const Testing::ExpectError failed(" Get Challenge failed. Status Code: ServiceUnavailable - Error: ");
+    EXPECT_FALSE(Finish(Challenges().FetchChallengeGroup(std::string(ChallengeManager::DailyChallengeId))));
+    EXPECT_EQ(InternalHttpStatusCode::Name(404), "NotFound");
+    EXPECT_EQ(InternalHttpStatusCode::Name(599), "599");
 }
 
 TEST_F(ChallengeScoresTest, AnIdTravelsAsOnePathSegment) {
