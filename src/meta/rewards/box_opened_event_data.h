@@ -17,4 +17,12 @@ struct BoxOpenedEventData {
     Shared<RewardItemData> Reward;
 };
 
+/// A loot box that a feature hands out to be queued, with its place in the queue.
+struct RewardedLootboxItem {
+    std::string LootboxID;
+    /// Lower numbers come first.
+    int Priority = 0;
+    RewardOrigin Origin = RewardOrigin::Default;
+};
+
 }  // namespace Brantel::Vovezur

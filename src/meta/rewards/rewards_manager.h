@@ -28,7 +28,10 @@ struct ProductData;
 struct ProductModifier;
 
 /// The one way by which rewards reach the player. Reached as `AppManagers::Rewards()`.
-/// A reward that names nothing in the game data is logged and skipped; the rest of its grant goes on.
+/// A reward that names nothing in the game data is logged and skipped, and a reward with fallback falls back from it;
+/// the rest of its grant goes on. Handed to its owner, such a reward would store what the game cannot show or use: an
+/// outfit of no character in the inventory, a balance of no currency in the wallet, a queued box that opens to
+/// nothing, a level of no power-up.
 class RewardsManager : public Object {
 public:
     static constexpr auto MiniMysteryBoxId = "mini_mystery_box";

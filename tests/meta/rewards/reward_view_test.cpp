@@ -84,6 +84,34 @@ TEST_F(RewardViewTest, AnEmptyListClosesAtOnceAndStillCallsBack) {
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(RewardViewTest, TheSharedSceneNamesTheGeneralViewForTheKindsThatItShows) {
+    const Ref<SharedRewardViewSystemData> data = World::FindFirst<SharedRewardViewSystemData>();
+    ASSERT_TRUE(data);
+    const auto viewFor = [&](RewardType type) {
+        for (const Shared<RewardViewPair>& rule : data->ToCombinedList()) {
+            if (rule->ShouldUseView(type, RewardPlacement::Default)) return rule->View();
+        }
+        return std::string();
+    };
+    for (const RewardType type : {RewardType::LootBox, RewardType::Currency, RewardType::Character}) {
+        EXPECT_EQ(viewFor(type), ViewConfigIds::UiGeneralRewardView) << EnumName(type);
+    }
+    EXPECT_EQ(viewFor(RewardType::City), "") << "no view shows a city";
+}
+
+// Waiting on a content that no display takes would leave the player on an empty view that the back key cannot leave.
+TEST_F(RewardViewTest, AContentThatNoDisplayTakesIsPassedOver) {
+    Show({nullptr, Coins(40), nullptr});
+    ASSERT_EQ(CurrentDisplay(), "singleDisplay");
+    EXPECT_EQ(Slice()->Index(), 1);
+    const auto single = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
+    RunSeconds(2);
+    single->Tap();
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     // An event item has a display of its own between the box and the coins.
     const auto item =
@@ -498,7 +526,6 @@ TEST_F(RewardViewTest, ACharacterIsNamedForItsOutfitAndTakesATapOnlyOnceSeen) {
         EXPECT_EQ(display->DisplayedCharacter().Outfit, test.Outfit) << test.Id;
         EXPECT_EQ(display->IsDefaultOutfit(), test.IsDefault) << test.Id;
         EXPECT_EQ(ShownText(*display, "namePlate/name"), test.Name) << test.Id;
-        EXPECT_EQ(ShownText(*display, "title"), test.IsDefault ? "New courier!" : "New outfit!") << test.Id;
         // Too soon, and the back key is a tap.
         Slice()->TryCustomBackButtonHandling();
         EXPECT_EQ(Slice()->CurrentDisplay(), display);

@@ -60,6 +60,8 @@ Shared<RewardItemData> CurrencyRewardHandler::GetRewardItemData(const LootTableE
 
 bool CurrencyRewardHandler::IsValid(const LootTableEntryData& entry) const {
     const CurrencyType type = Currency::ToCurrency(entry.ID);
+    // An id that names no currency reads as `None`, which the wallet cannot hold: counted valid, the entry would be
+    // drawn and its reward skipped, so that the box paid its last-resort coins instead of the table's fallbacks.
     return type != CurrencyType::None && CanReceiveCurrency(type);
 }
 

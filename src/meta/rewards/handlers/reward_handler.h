@@ -14,7 +14,8 @@ public:
     /// Appends what the reward unlocks to `derived`, which may be null.
     virtual void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                    RewardDisplayList* derived) = 0;
-    /// Whether the game has what the reward's id names. The other two are asked only about such rewards.
+    /// Whether the game has what the reward's id names. The other two are asked only about such rewards, so that one
+    /// naming nothing (a misspelt id, an item that a newer game data dropped) never reaches the player's saved models.
     virtual bool IsRewardKnown(const RewardItemData& /*reward*/) const { return true; }
     /// Whether the player still has a use for it.
     virtual bool IsRewardAvailable(const RewardItemData& /*reward*/) const { return true; }

@@ -17,7 +17,6 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
-#include "ui/ui_log.h"
 
 namespace Brantel::Vovezur {
 
@@ -65,6 +64,8 @@ void GeneralRewardSlice::CheckEarlyUnlock(const RewardItemData& reward, const Sh
     const CharactersManager& characters = AppManagers::Characters();
     const int level = content->GetNextTokenUnlockBefore(token);
     const int target = characters.GetTargetTokensFor(token, level);
+    // A target of 0 means that no outfit is left at that level: any amount would reach it, and the view would then
+    // show an unlock screen for an outfit that does not exist.
     if (target <= 0 || content->GetCurrencyAfter(token) < target) return;
     HandleDerivedRewardGiven({RewardDisplayContent::FromCharacter(characters.GetOutfitIdentifierForLevel(token, level),
                                                                   RewardOrigin::Default)});
@@ -111,8 +112,6 @@ void GeneralRewardSlice::ShowNext() {
         const Shared<RewardDisplayContent>& content = rewards[_index];
         _currentDisplay = content ? ChooseDisplay(*content) : nullptr;
         if (_currentDisplay) break;
-        UiLog().Warning(fmt::format("GeneralRewardSlice: no display for reward {} of {}; it is passed over",
-                                    content && content->RewardItemData ? content->RewardItemData->ID : "", _index));
         ++_index;
     }
     if (_index >= std::ssize(rewards)) {

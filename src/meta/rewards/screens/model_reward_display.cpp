@@ -8,6 +8,7 @@
 #include "core/localization/localized_texts.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "meta/photo_mode/photo_mode_entry.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -27,7 +28,6 @@ DESCRIBE(ModelRewardDisplay) {
     FIELD(_characterModel);
     FIELD(_nameLabel);
     FIELD(_namePlate, OptionalReference());
-    FIELD(_tapToContinueText, OptionalReference());
     FIELD(_tapToContinueTime, RequiredInContent());
     METHOD(Tap);
 }
@@ -39,7 +39,7 @@ DESCRIBE(BoardRewardDisplay) {
 }
 
 DESCRIBE(CharacterRewardDisplay) {
-    FIELD(_title, OptionalReference());
+    FIELD(_photoModeEntryButton, OptionalReference());
 }
 
 void ModelRewardDisplay::Tap() {
@@ -50,7 +50,6 @@ void ModelRewardDisplay::Tap() {
 
 void ModelRewardDisplay::StartTimer() {
     _timer = 0;
-    if (_tapToContinueText) _tapToContinueText->SetActive(false);
 }
 
 SceneObject& ModelRewardDisplay::NamePlate() const {
@@ -73,8 +72,6 @@ void ModelRewardDisplay::HideName() {
 
 void ModelRewardDisplay::OnUpdate() {
     _timer += FrameTime::UnscaledDelta();
-    if (_tapToContinueText && _timer > _tapToContinueTime && !_tapToContinueText->IsActiveSelf())
-        _tapToContinueText->SetActive(true);
 }
 
 void ModelRewardDisplay::OnDisabled() {
@@ -134,12 +131,12 @@ void CharacterRewardDisplay::Display(Shared<RewardDisplayContent> content, Callb
     const Shared<OutfitData> first = character ? character->GetOutfit(0) : nullptr;
     _isDefaultOutfit = _displayedCharacter.Outfit.empty() || (first && first->ID == _displayedCharacter.Outfit);
     if (_isDefaultOutfit && first) _displayedCharacter.Outfit = first->ID;
-    if (_title) _title->SetKey(_isDefaultOutfit ? kCharacterTitleKey : kOutfitTitleKey);
     HideName();
     _characterModel->EnableFallback = true;
     _characterModel->LoadAndShowCharacter(_displayedCharacter.Character, _displayedCharacter.Outfit,
                                           OutfitVisualMode::Idle, /*useOutfitAnimator=*/true,
                                           {this, &CharacterRewardDisplay::OnCharacterLoaded});
+    if (_photoModeEntryButton) _photoModeEntryButton->GetObject().SetActive(false);
 }
 
 void CharacterRewardDisplay::OnCharacterLoaded() {

@@ -13,6 +13,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class MenuCharacter;
+class PhotoModeEntryButton;
 
 /// The shared part of the board and character displays: a courier turns on the stage, and a tap goes on once it has
 /// been seen for a while.
@@ -36,8 +37,6 @@ protected:
     Ref<BaseLocalized> _nameLabel;
     /// Shown with the name; the label's own object when there is none.
     Ref<SceneObject> _namePlate;
-    /// Shown once a tap goes on.
-    Ref<SceneObject> _tapToContinueText;
     float _tapToContinueTime = 1;
 
 private:
@@ -84,11 +83,8 @@ private:
     void OnDisabled() override;
     void OnCharacterLoaded();
 
-    static constexpr auto kCharacterTitleKey = "ui.rewardView.characterTitle";
-    static constexpr auto kOutfitTitleKey = "ui.rewardView.outfitTitle";
-
-    /// Says whether a courier or an outfit was won.
-    Ref<BaseLocalized> _title;
+    /// Kept hidden: the courier on this screen is a prize, not one to pose.
+    Ref<PhotoModeEntryButton> _photoModeEntryButton;
     CharacterOutfitIdentifier _displayedCharacter;
     bool _isDefaultOutfit = false;
     bool _characterShown = false;

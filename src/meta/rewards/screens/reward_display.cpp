@@ -225,7 +225,7 @@ void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, b
 }
 
 void RewardDisplay::CloseRewardDetails() {
-    if (!_rewardDetails || !_rewardDetails->GetObject().IsActiveSelf()) return;
+    if (!_rewardDetails) return;
     _rewardDetails->Cleanup();
     _rewardDetails->GetObject().SetActive(false);
 }

@@ -109,6 +109,7 @@ void VisualLootEntryWidget::Populate(const LootTableVisualEntry& entry) {
 void LootBoxContentPopupSlice::OnPrepare(LootTableContentPopupStateInfo& stateInfo) {
     const Shared<LootBoxData> box = stateInfo.LootBoxData;
     if (!_uIItemVisualsSystem) _uIItemVisualsSystem = GetSystem<UIItemVisualsSystem>();
+    // The popup is kept between showings: the rows of the box shown before would stay above this one's.
     _content->GetObject().DestroyChildren();
     if (!box) return;
     _lootBoxTypeText->SetText([box] { return AppManagers::Localization().GetString(box->Name); });
@@ -136,6 +137,7 @@ void VisualRewardEntryWidget::Init(Shared<RewardItemData> reward) {
 
 void RewardListPopupSlice::OnPrepare(RewardListPopupState& stateInfo) {
     _descriptionText->SetText([text = stateInfo.Description] { return text; });
+    // As for the box's contents, the rows of the list shown before go first.
     _contentContainer->GetObject().DestroyChildren();
     for (const Shared<RewardItemData>& reward : stateInfo.RewardItems) {
         if (reward) Instantiate(_rowTemplate, &_contentContainer->GetObject())->Init(reward);

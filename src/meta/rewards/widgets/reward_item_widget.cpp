@@ -123,6 +123,8 @@ void RewardItemWidget::Cleanup() {
     if (_iconImage) _iconImage->SetEnabled(true);
     // A season's token still loading would land on the picture of whatever the widget shows next.
     if (_tokenLoader) _tokenLoader->Clean();
+    // The currency's pack picture stands over the icon; left up, a reward shown after a currency would sit under the
+    // coins of the one before.
     if (_currencyImage) {
         _currencyImage->Cleanup();
         _currencyImage->GetObject().SetActive(false);
@@ -152,6 +154,7 @@ void RewardItemWidget::ShowLootBox(const RewardItemData& reward, bool show3DMode
     } else if (_iconImageLoader) {
         _iconImageLoader->Request(_lootBoxData->VisualId);
     } else if (_iconImage && _itemVisualsSystem) {
+        // A widget without a loader would otherwise keep the picture of the reward that it showed before the box.
         _iconImage->SetSprite(_itemVisualsSystem->GetLootBoxIcon(_lootBoxData->VisualId));
     }
     if (!showText) return;
