@@ -222,7 +222,10 @@ void FlyingSpriteListener::HandleOperationCompleted(FlyingSpriteOperation& opera
 }
 
 void FlyingSpriteListener::LockListenerCounter(CurrencyType type, bool locked) {
-    if (const auto lockable = CounterForCurrency(type).As<CurrencyCounter>()) lockable->SetLockedState(locked);
+    const Ref<FlyingSpriteCounter> counter = CounterForCurrency(type);
+    if (auto* lockable = counter ? dynamic_cast<ILockableSpriteCounter*>(&*counter) : nullptr) {
+        lockable->SetLockedState(locked);
+    }
 }
 
 void FlyingEventCoinsListener::OnEnabled() {

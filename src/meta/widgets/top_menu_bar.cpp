@@ -1,7 +1,5 @@
 #include "meta/widgets/top_menu_bar.h"
 
-#include <algorithm>
-
 #include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/localization/localized_texts.h"
@@ -81,8 +79,6 @@ void TopMenuBar::Hide() {
     Unsubscribe();
     GetObject().SetActive(false);
     if (_tooltipInstanceId) AppManagers::Tooltips().HideTooltip(*std::exchange(_tooltipInstanceId, std::nullopt));
-    // A flight that the hidden bar cut short never lands: the label shows the whole multiplier when the bar comes back.
-    _gainInFlight = 0;
 }
 
 void TopMenuBar::Subscribe() {
@@ -122,12 +118,8 @@ void TopMenuBar::RefreshVisibleElements() {
 
 void TopMenuBar::RefreshMultiplierLabel() {
     const CoreRunnerManager& runner = AppManagers::CoreRunner();
-    // Outside a run the label leaves out a gain that is still flying in, and so counts up as the gain lands. Shown at
-    // once, as the multiplier's update asks, the bar read the new multiplier while the star that brings it still
-    // waited on its way, as it does while a popup such as a challenge's is open over the menu.
-    const int value = runner.IsInActiveRun()
-                          ? AppManagers::CoreRunner().RunMultiplier().TotalValue()
-                          : std::max(1, AppManagers::ScoreMultiplier().BaseMultiplierSum() - _gainInFlight);
+    const int value = runner.IsInActiveRun() ? AppManagers::CoreRunner().RunMultiplier().TotalValue()
+                                             : AppManagers::ScoreMultiplier().BaseMultiplierSum();
     if (_multiplierText) _multiplierText->SetValue(value, MultiplierDisplayWidget::kMultiplierDisplayFormat);
 }
 
@@ -140,17 +132,9 @@ void TopMenuBar::TryFlyingMultiplierAnimation() {
     ScoreMultiplierType type{};
     AppManagers::ScoreMultiplier().GetAndResetTemporaryBonus(amount, type);
     if (amount <= 0) return;
-    if (_multiplierIcon) {
-        _gainInFlight += amount;
-        RefreshMultiplierLabel();
-    }
     StartRoutine([](TopMenuBar* bar, ScoreMultiplierType type, int amount) -> Routine {
         co_await Wait::EndOfFrame();
-        if (bar->_multiplierIcon) {
-            bar->StartFlight(type, amount, nullptr);
-        } else {
-            bar->RefreshMultiplierLabel();
-        }
+        bar->PlayFlyToAnimation(type, amount, nullptr);
     }(this, type, amount));
 }
 
@@ -163,18 +147,11 @@ void TopMenuBar::PlayFlyToAnimation(ScoreMultiplierType type, int amount, Listen
         if (callback) callback();
         return;
     }
-    _gainInFlight += amount;
-    RefreshMultiplierLabel();
-    StartFlight(type, amount, std::move(callback));
-}
-
-void TopMenuBar::StartFlight(ScoreMultiplierType type, int amount, Listener<> callback) {
     _pendingAnimationCallback = std::move(callback);
     _multiplierIcon->TriggerFlyToAnimation(amount, type);
 }
 
 void TopMenuBar::HandleFlyToAnimationDone() {
-    _gainInFlight = 0;
     Pop();
     RefreshMultiplierLabel();
     if (const Listener<> callback = std::exchange(_pendingAnimationCallback, nullptr)) callback();

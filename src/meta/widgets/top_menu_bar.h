@@ -58,8 +58,6 @@ private:
     void Unsubscribe();
     void TryFlyingMultiplierAnimation();
     void Pop();
-    /// Flies a gain that the label already leaves out.
-    void StartFlight(ScoreMultiplierType type, int amount, Listener<> callback);
     void HandleFlyToAnimationDone();
 
     std::vector<Ref<Camera>> _cameras;
@@ -79,8 +77,6 @@ private:
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
     Listener<> _pendingAnimationCallback;
-    /// The gain that is on its way to the multiplier, which the label leaves out until it lands.
-    int _gainInFlight = 0;
 };
 
 /// A times sign and a score multiplier.
