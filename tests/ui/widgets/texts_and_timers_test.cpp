@@ -202,7 +202,11 @@ TEST_F(TextsAndTimersTest, ACountdownGoesOnThroughALanguageLoadAndExpiresOnce) {
         << "the time follows the language: " << german;
     RunSeconds(2.05);
     EXPECT_NE(Text(), german) << "and keeps counting";
+    // A key set while the countdown runs counts once its texts are looked up again.
     timer->SetTextKey("ends");
+    RunSeconds(1.05);
+    EXPECT_TRUE(Text().starts_with("3 Min. ")) << Text();
+    timer->UpdateLocalizedStrings();
     RunSeconds(1.05);
     EXPECT_TRUE(Text().starts_with("Noch 3 Min. ")) << Text();
 

@@ -40,8 +40,8 @@ void UITimeUpdater::OnDestroyed() {
 
 void UITimeUpdater::OnLocalizationLoaded() {
     // A new language writes the time again in its words. The language can change while the screens stay open (the
-    // settings' picker loads it in place), so a countdown that was running goes on rather than standing still until
-    // its screen initialises it again.
+    // settings' picker loads it in place): stopped there, as a load alone would leave it, a running countdown would
+    // stand still on its old time, and never raise its expiry, so that a popup that closes on it stayed open.
     const bool running = _active;
     ClearLast();
     if (!running) return;
@@ -55,7 +55,13 @@ void UITimeUpdater::Init(DateTime endTime) {
     _delta = 0;
     _active = true;
     _lastTimeSpan.reset();
+    UpdateLocalizedStrings();
     SetTimeSpan(_endTime - TimeNow());
+}
+
+void UITimeUpdater::UpdateLocalizedStrings() {
+    if (!_prefixKey.empty()) _localizedPrefix = Translate(_prefixKey);
+    if (!_textKey.empty()) _localizedTextKey = Translate(_textKey);
 }
 
 void UITimeUpdater::Refresh() {
@@ -63,6 +69,7 @@ void UITimeUpdater::Refresh() {
 }
 
 void UITimeUpdater::ClearLast() {
+    UpdateLocalizedStrings();
     _lastTimeSpan.reset();
     _active = false;
 }
@@ -73,14 +80,19 @@ void UITimeUpdater::EnableBackground(bool enabled) {
 
 void UITimeUpdater::SetTimeSpan(TimeSpan span) {
     const std::optional<TimeSpan> previous = std::exchange(_lastTimeSpan, span);
-    if (previous && !TimeFormatter::TryFormatTimeShowNumbers(*previous, span, kUnitsShown)) return;
+    if (previous) {
+        std::optional<std::string> changed = TimeFormatter::TryFormatTimeShowNumbers(*previous, span, kUnitsShown);
+        if (!changed) return;
+        _timeText = std::move(*changed);
+    } else {
+        _timeText = TimeFormatter::FormatTimeShowNumbers(span, kUnitsShown);
+    }
     _timerText->SetText([self = Ref(this)] { return self ? self->GetLocalizedTime() : std::string(); });
 }
 
 std::string UITimeUpdater::GetLocalizedTime() const {
-    const std::string time = TimeFormatter::FormatTimeShowNumbers(_lastTimeSpan.value_or(TimeSpan()), kUnitsShown);
-    if (!_textKey.empty()) return Format(Translate(_textKey), time);
-    return _prefixKey.empty() ? time : Format("{0} {1}", Translate(_prefixKey), time);
+    if (!_localizedTextKey.empty()) return Format(_localizedTextKey, _timeText);
+    return _localizedPrefix.empty() ? _timeText : Format(kPrefixFormat, _localizedPrefix, _timeText);
 }
 
 DateTime UITimeUpdater::TimeNow() const {

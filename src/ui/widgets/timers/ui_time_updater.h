@@ -18,6 +18,8 @@ class RichTextLocalized;
 /// A countdown text, refreshed once a second.
 class UITimeUpdater : public Component {
 public:
+    static constexpr auto kPrefixFormat = "{0} {1}";
+
     /// Raised once for each `Init`, and only while it updates automatically.
     Event<> OnTimeExpired;
 
@@ -33,6 +35,8 @@ public:
     void EnableAutomaticUpdate(bool enabled) { _updateTimer = enabled; }
     void EnableBackground(bool enabled);
     void SetTimeSpan(TimeSpan span);
+    /// Looks the prefix and the text key up in the language now loaded; `Init` and `ClearLast` call it.
+    void UpdateLocalizedStrings();
     std::string GetLocalizedTime() const;
     DateTime TimeNow() const;
     /// Where the countdown runs to.
@@ -52,6 +56,10 @@ private:
     bool _usesLocalTime = false;
 
     std::string _textKey;
+    /// The time as last written, and the texts of the two keys in the language loaded.
+    std::string _timeText;
+    std::string _localizedTextKey;
+    std::string _localizedPrefix;
     DateTime _endTime;
     /// What the text shows, if anything.
     std::optional<TimeSpan> _lastTimeSpan;
