@@ -24,7 +24,7 @@ int LaterFirst(DateTime a, DateTime b) {
 }  // namespace
 
 CollectiblePrioritySorter::CollectiblePrioritySorter() {
-    Manager().OnProgressUpdated.Add(this, [this] { UpdateSorting(true); });
+    Manager().OnProgressUpdated.Add(this, &CollectiblePrioritySorter::HandleProgressUpdate);
     UpdateSorting(false);
 }
 
@@ -75,7 +75,7 @@ void CollectiblePrioritySorter::Clear() {
 }
 
 SeasonalCollectiblePrioritySorter::SeasonalCollectiblePrioritySorter() {
-    Manager().OnProgressUpdated.Add(this, [this] { UpdateSorting(true); });
+    Manager().OnProgressUpdated.Add(this, &SeasonalCollectiblePrioritySorter::HandleProgressUpdate);
     UpdateSorting(false);
 }
 

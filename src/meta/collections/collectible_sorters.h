@@ -26,16 +26,22 @@ public:
     CollectiblePrioritySorter();
     ~CollectiblePrioritySorter() override { Clear(); }
 
+    static constexpr CollectibleSortPriority DefaultSortingPriorities[] = {
+        CollectibleSortPriority::Unclaimed, CollectibleSortPriority::InProgress, CollectibleSortPriority::Empty,
+        CollectibleSortPriority::Completed};
+
     /// The manager's cached list, sorted in place.
     std::vector<Shared<CollectionInstanceData>>* SortedItems();
+    std::vector<Shared<CollectionInstanceData>>* AllItems() { return SortedItems(); }
     void UpdateSorting(bool notify);
+    void HandleProgressUpdate() { UpdateSorting(true); }
     void Clear() override;
     /// Negative puts `a` first.
     int SortByPriority(const CollectionInstanceData& a, const CollectionInstanceData& b) const;
 
-    std::vector<CollectibleSortPriority> Priorities{CollectibleSortPriority::Unclaimed,
-                                                    CollectibleSortPriority::InProgress, CollectibleSortPriority::Empty,
-                                                    CollectibleSortPriority::Completed};
+    /// The order of the criteria in use.
+    std::vector<CollectibleSortPriority> Priorities{std::begin(DefaultSortingPriorities),
+                                                    std::end(DefaultSortingPriorities)};
 };
 
 /// The items of the season crew: claimable first, then those not owned, then the claimed; newest first within each.
@@ -45,15 +51,21 @@ public:
     SeasonalCollectiblePrioritySorter();
     ~SeasonalCollectiblePrioritySorter() override { Clear(); }
 
+    static constexpr CollectibleItemSortPriority DefaultSortingPriorities[] = {CollectibleItemSortPriority::Claimable,
+                                                                               CollectibleItemSortPriority::NotOwned,
+                                                                               CollectibleItemSortPriority::Claimed};
+
     /// Null without an active season crew.
     std::vector<Shared<CollectionItemInstance>>* SortedItems();
+    std::vector<Shared<CollectionItemInstance>>* AllItems() { return SortedItems(); }
     void UpdateSorting(bool notify);
+    void HandleProgressUpdate() { UpdateSorting(true); }
     void Clear() override;
     int SortByPriority(const CollectionItemInstance& a, const CollectionItemInstance& b) const;
 
-    std::vector<CollectibleItemSortPriority> Priorities{CollectibleItemSortPriority::Claimable,
-                                                        CollectibleItemSortPriority::NotOwned,
-                                                        CollectibleItemSortPriority::Claimed};
+    /// The order of the criteria in use.
+    std::vector<CollectibleItemSortPriority> Priorities{std::begin(DefaultSortingPriorities),
+                                                        std::end(DefaultSortingPriorities)};
 };
 
 }  // namespace Brantel::Vovezur

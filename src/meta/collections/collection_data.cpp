@@ -118,12 +118,15 @@ Shared<CollectionDataEntry> CollectionData::GetById(std::string_view id) const {
 const std::vector<Shared<RewardTier>>& CollectionData::GetSortedMeterLevels() {
     if (!_sortedMeterTiers) {
         if (Common) {
-            std::ranges::stable_sort(Common->MeterTiers, {},
-                                     [](const Shared<RewardTier>& tier) { return tier ? tier->RequiredScore : 0; });
+            std::ranges::stable_sort(Common->MeterTiers, &CollectionData::SortMeterMilestone);
         }
         _sortedMeterTiers = Common ? Common->MeterTiers : std::vector<Shared<RewardTier>>{};
     }
     return *_sortedMeterTiers;
+}
+
+bool CollectionData::SortMeterMilestone(const Shared<RewardTier>& first, const Shared<RewardTier>& second) {
+    return (first ? first->RequiredScore : 0) < (second ? second->RequiredScore : 0);
 }
 
 Shared<RewardTier> CollectionData::GetMeterTier(int level) const {

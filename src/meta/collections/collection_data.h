@@ -96,6 +96,8 @@ struct CollectionData {
     Shared<CollectionDataEntry> GetById(std::string_view id) const;
     /// Sorts the tiers by required score on the first call, and keeps that order.
     const std::vector<Shared<RewardTier>>& GetSortedMeterLevels();
+    /// The meter's order: whether the first tier needs fewer points than the second.
+    static bool SortMeterMilestone(const Shared<RewardTier>& first, const Shared<RewardTier>& second);
     /// Null past the end.
     Shared<RewardTier> GetMeterTier(int level) const;
     int MeterTierCount() const { return Common ? static_cast<int>(Common->MeterTiers.size()) : 0; }

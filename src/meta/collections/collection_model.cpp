@@ -21,6 +21,11 @@ DESCRIBE(CollectionItemInstance) {
     FIELD(LastUpdate, "lastUpdate");
 }
 
+DESCRIBE(CollectionUpgradeInstance) {
+    FIELD(RewardClaimed, "rewardClaimed");
+    FIELD(PerkClaimed, "perkClaimed");
+}
+
 DESCRIBE(MeterStateData) {
     FIELD(Claimed);
     // Written even when false: a left-out value would read back as the default, true.
@@ -145,6 +150,8 @@ void CollectionModel::ClaimMeterReward(bool isAvailable, int meterCount) {
     if (level < 0 || level >= std::ssize(MeterLevelClaimed)) return;
     MeterLevelClaimed[level].Claimed = true;
     MeterLevelClaimed[level].IsAvailable = isAvailable;
+    // Only while the list is short of the tiers: a list already longer (tiers taken out of the game data) would
+    // otherwise grow an entry for a tier that does not exist at each claim.
     if (level == std::ssize(MeterLevelClaimed) - 1 && std::ssize(MeterLevelClaimed) < meterCount) {
         MeterLevelClaimed.push_back({});
     }

@@ -32,6 +32,12 @@ struct MeterStateData {
     bool IsAvailable = true;
 };
 
+/// What of one upgrade level has been taken. Declared with the collection records; the model holds none.
+struct CollectionUpgradeInstance {
+    bool RewardClaimed = false;
+    bool PerkClaimed = false;
+};
+
 /// The player's state of one collection: one item state for each of its items, one state for each upgrade level.
 struct CollectionInstanceData {
     bool AllItemsClaimed() const;

@@ -67,6 +67,9 @@ public:
 
     static bool IsActive(const Shared<CollectionDataEntry>& data, DateTime now);
     const std::vector<Shared<CollectionInstanceData>>& GetActiveCollections();
+    /// The instances of the map, in its order, whose collection is in the data and active at that time.
+    static std::vector<Shared<CollectionInstanceData>> GetActiveCollections(const CollectionModel::Instances& instances,
+                                                                            const CollectionData& data, DateTime now);
     int GetActiveCollectionsCount() { return static_cast<int>(GetActiveCollections().size()); }
     /// Null while seasonal collections are not shown.
     const std::vector<Shared<CollectionInstanceData>>* GetActiveSeasonalCollections();
@@ -104,6 +107,11 @@ public:
     std::string BelongsToAnyCollection(const BoardUpgradeIdentifier& identifier) const;
     std::string BelongsToAnySeasonCrewCollection(const CharacterOutfitIdentifier& identifier) const;
     std::string BelongsToAnySeasonCrewCollection(const BoardUpgradeIdentifier& identifier) const;
+    /// The key of the first instance of the map that holds it, or empty; whether it is active is not asked.
+    static std::string BelongsToAnyCollection(const CharacterOutfitIdentifier& identifier,
+                                              const CollectionModel::Instances& instances);
+    static std::string BelongsToAnyCollection(const BoardUpgradeIdentifier& identifier,
+                                              const CollectionModel::Instances& instances);
     /// Every active collection that holds the skin, regular first.
     std::vector<PointsCollectionPair> BelongsToCollection(const CharacterOutfitIdentifier& identifier);
     std::vector<PointsCollectionPair> BelongsToCollection(const BoardUpgradeIdentifier& identifier);

@@ -103,7 +103,8 @@ void CollectionsManager::FinishUpgradeClaim(CollectionInstanceData& instance, in
         AppManagers::Rewards().AddRewardsToWallet(*rewards, nullptr, origin);
     }
     OnProgressUpdated.Invoke();
-    // The level that was claimed, so that the analytics tell the tiers apart.
+    // The level that was claimed: a 0 for every level would report each claim, the third level's too, as a claim of
+    // the first, and the analytics could not tell the levels apart.
     OnUpgradeClaimed.Invoke(instance, level);
 }
 
@@ -134,6 +135,8 @@ void CollectionsManager::TryClaimUpgrade(const std::string& collectionId, int le
     if (!wallet.CanAfford(CurrencyType::GoldenKeys, price)) {
         const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
         if (!notEnough) return;
+        // The flow is asked for the price: asked for one key, it could sell a pack that still falls short, and the
+        // level would then stay unclaimed after the player had paid.
         notEnough->Show(
             CurrencyType::GoldenKeys, price,
             [this, collectionId, level, price, notEnough](bool gotKeys) {

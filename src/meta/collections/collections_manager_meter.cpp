@@ -89,6 +89,8 @@ void CollectionsManager::TryClaimMeterReward() {
     // An empty list, or one that ran past the tiers, has nothing to claim.
     const Shared<RewardTier> tier = data->GetMeterTier(level);
     if (!tier || _collectionPoints < tier->RequiredScore || IsAllMeterClaimed()) return;
+    // With every entry claimed but fewer entries than tiers, the level is the last entry, already paid: claimed again,
+    // its tier's rewards would be given a second time.
     if (model->MeterLevelClaimed[level].Claimed) return;
     const int count = data->MeterTierCount();
     bool allAvailable = true;

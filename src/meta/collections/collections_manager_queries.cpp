@@ -31,25 +31,32 @@ std::string FirstHolding(const CollectionModel::Instances& instances, const Iden
 
 }  // namespace
 
-namespace {
-
-std::vector<Shared<CollectionInstanceData>> ActiveOf(const CollectionModel::Instances& instances,
-                                                     const CollectionData& data, DateTime now) {
+std::vector<Shared<CollectionInstanceData>> CollectionsManager::GetActiveCollections(
+    const CollectionModel::Instances& instances, const CollectionData& data, DateTime now) {
     std::vector<Shared<CollectionInstanceData>> active;
     for (const auto& [id, instance] : instances) {
-        if (instance && CollectionsManager::IsActive(data.GetById(id), now)) active.push_back(instance);
+        if (instance && IsActive(data.GetById(id), now)) active.push_back(instance);
     }
     return active;
 }
 
-}  // namespace
+std::string CollectionsManager::BelongsToAnyCollection(const CharacterOutfitIdentifier& identifier,
+                                                       const CollectionModel::Instances& instances) {
+    return FirstHolding(instances, identifier);
+}
+
+std::string CollectionsManager::BelongsToAnyCollection(const BoardUpgradeIdentifier& identifier,
+                                                       const CollectionModel::Instances& instances) {
+    return FirstHolding(instances, identifier);
+}
 
 const std::vector<Shared<CollectionInstanceData>>& CollectionsManager::GetActiveCollections() {
     if (!_activeCollections) {
         const Shared<CollectionModel> model = Model();
         const Shared<CollectionData> data = Data();
-        _activeCollections = model && data ? ActiveOf(model->CollectionInstances, *data, AppCore::Time().UTCTime())
-                                           : std::vector<Shared<CollectionInstanceData>>{};
+        _activeCollections = model && data
+                                 ? GetActiveCollections(model->CollectionInstances, *data, AppCore::Time().UTCTime())
+                                 : std::vector<Shared<CollectionInstanceData>>{};
     }
     return *_activeCollections;
 }
@@ -60,7 +67,7 @@ const std::vector<Shared<CollectionInstanceData>>* CollectionsManager::GetActive
     if (!_activeSeasonalCollections) {
         const Shared<CollectionModel> model = Model();
         _activeSeasonalCollections =
-            model ? ActiveOf(model->SeasonalCollectionInstances, *data, AppCore::Time().UTCTime())
+            model ? GetActiveCollections(model->SeasonalCollectionInstances, *data, AppCore::Time().UTCTime())
                   : std::vector<Shared<CollectionInstanceData>>{};
     }
     return &*_activeSeasonalCollections;

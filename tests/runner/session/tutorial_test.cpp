@@ -434,7 +434,10 @@ TEST(RunHint, ShowsAfterItsWaitForItsTimeAgainAndAgainAndHidesWhileABoardIsRidde
     runFor(20);
     EXPECT_THAT(story, testing::ElementsAre("show", "hide", "show", "hide"));
     EventProvider::GlobalHoverboardStateChanged.DispatchEvent(false);
+    EXPECT_FALSE(hint.IsHintDisabled()) << "a ridden board only pauses it";
     hint.Destroy();
+    EXPECT_TRUE(hint.IsHintDisabled());
+    EventProvider::GlobalHoverboardStateChanged.DispatchEvent(false);
     runFor(20);
     EXPECT_EQ(story.size(), 4u);
     VovezurTime::deltaTime = 0;

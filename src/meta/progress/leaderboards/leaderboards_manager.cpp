@@ -105,6 +105,8 @@ std::vector<Shared<LeaderboardMetaPlayer>> LeaderboardsManager::GetDefaultLeader
         auto player = MakeShared<DefaultLeaderboardMetaPlayer>();
         player->Name = entry->Name;
         player->Highscore = entry->Score;
+        // A default entry without a name takes a stand-in name by this index; left at 0, every nameless entry would
+        // carry the same one.
         player->FakeDataIndex = index++;
         entries.push_back(player);
     }

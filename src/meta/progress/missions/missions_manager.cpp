@@ -334,7 +334,7 @@ void MissionsManager::OnTargetReset(MissionTarget target) {
     bool reset = false;
     for (const Shared<MissionEntry>& entry : _missionsModel->ActiveMissions) {
         if (entry->Completed || entry->Target != target) continue;
-        reset |= entry->Progress != 0 || entry->ClaimedProgress != 0;
+        reset = true;
         entry->Progress = 0;
         SetMissionProgressClaimed(*entry, 0);
     }
@@ -346,7 +346,7 @@ void MissionsManager::OnConditionReset(MissionCondition condition) {
     bool reset = false;
     for (const Shared<MissionEntry>& entry : _missionsModel->ActiveMissions) {
         if (entry->Completed || entry->Condition != condition) continue;
-        reset |= entry->Progress != 0 || entry->ClaimedProgress != 0;
+        reset = true;
         entry->Progress = 0;
         SetMissionProgressClaimed(*entry, 0);
     }

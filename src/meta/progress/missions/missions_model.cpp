@@ -139,6 +139,7 @@ class MissionsModelMerger final : public ModelMerger<MissionsModel> {
 
 class MissionsModelSanitizer final : public ModelSanitizer<MissionsModel> {
     void Sanitize(MissionsModel& model) override {
+        // A null in the stored list (a file edited or cut) would stop every walk over the missions at its first read.
         std::erase(model.ActiveMissions, nullptr);
         // An exact mission counts only at a run's end; progress that a save caught elsewhere is void.
         for (const Shared<MissionEntry>& entry : model.ActiveMissions) {

@@ -34,6 +34,8 @@ void RewindTutorialRevive::StartRevive(Shared<DeathCause> cause, bool immediatel
         _stumblePos = motor->GetTransform().Position();
     }
     _stumbleGroundPos = {_stumblePos.x, _setting.FallHeightTarget, _stumblePos.z};
+    // Kept from the last rewind, the smoothing would start this sink at the speed the last one had, throwing the
+    // runner past the ground.
     _fallVelocity = {};
     _time = immediately ? _setting.FakeReviveDelay : 0;
     if (const Ref<CharacterMotor> body = motor) {

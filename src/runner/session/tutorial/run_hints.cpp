@@ -24,7 +24,8 @@ DESCRIBE(RunHint) {
     FIELD(VisualShowTime, "visualShowTime", kRequired, kForceSerialize);
 }
 
-BaseRunHint::BaseRunHint(Shared<RunHint> hint) : Hint(std::move(hint)) {}
+BaseRunHint::BaseRunHint(Shared<RunHint> hint)
+    : Hint(std::move(hint)), ActiveChallenge(ChallengeManager::RunChallenge()) {}
 
 void BaseRunHint::Update() {
     if (!_active) return;
@@ -48,10 +49,10 @@ void BaseRunHint::HideHint() {
     EventProvider::Ui_HideHints.DispatchEvent();
 }
 
-HoverboardRunHint::HoverboardRunHint(Shared<RunHint> hint)
-    : BaseRunHint(std::move(hint)), _activeChallenge(ChallengeManager::RunChallenge()) {
-    if (_activeChallenge && _activeChallenge->IsComplete()) {
+HoverboardRunHint::HoverboardRunHint(Shared<RunHint> hint) : BaseRunHint(std::move(hint)) {
+    if (ActiveChallenge && ActiveChallenge->IsComplete()) {
         _active = false;
+        _isHintDisabled = true;
         return;
     }
     EventProvider::GlobalHoverboardStateChanged.AddListener(this, &HoverboardRunHint::OnHoverboardStateChanged);
@@ -64,9 +65,9 @@ HoverboardRunHint::~HoverboardRunHint() {
 }
 
 void HoverboardRunHint::OnMilestoneCompleted(const Shared<Milestone>& milestone) {
-    if (!_activeChallenge || !milestone) return;
-    if (Strings::EqualsIgnoreCase(milestone->ChallengeID, _activeChallenge->ChallengeID) &&
-        milestone->Target >= _activeChallenge->GetHighestRequirement()) {
+    if (!ActiveChallenge || !milestone) return;
+    if (Strings::EqualsIgnoreCase(milestone->ChallengeID, ActiveChallenge->ChallengeID) &&
+        milestone->Target >= ActiveChallenge->GetHighestRequirement()) {
         Destroy();
     }
 }
@@ -78,6 +79,7 @@ void HoverboardRunHint::OnHoverboardStateChanged(bool active) {
 
 void HoverboardRunHint::Destroy() {
     BaseRunHint::Destroy();
+    _isHintDisabled = true;
     EventProvider::GlobalHoverboardStateChanged.RemoveListeners(this);
     EventProvider::MilestoneCompleted.RemoveListeners(this);
 }

@@ -39,6 +39,8 @@ public:
     virtual void Destroy() { _active = false; }
 
     const Shared<RunHint> Hint;
+    /// The challenge of the scene's challenge information, when it carries one.
+    const Shared<ChallengeInstanceData> ActiveChallenge;
     bool IsShowing() const { return _showing; }
 
 protected:
@@ -56,13 +58,14 @@ public:
     ~HoverboardRunHint() override;
 
     void Destroy() override;
+    /// Stopped for good: its challenge was complete when it was made, or its highest goal has been reached since.
+    bool IsHintDisabled() const { return _isHintDisabled; }
 
 private:
     void OnHoverboardStateChanged(bool active);
     void OnMilestoneCompleted(const Shared<Milestone>& milestone);
 
-    /// The scene's challenge; the hint stops for good once its highest goal is reached.
-    Shared<ChallengeInstanceData> _activeChallenge;
+    bool _isHintDisabled = false;
 };
 
 }  // namespace Brantel::Vovezur
