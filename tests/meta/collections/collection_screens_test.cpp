@@ -95,6 +95,16 @@ TEST_F(CollectionsMeterPopupTest, EveryBarOfAFullyClaimedMeterIsFiniteAndTheClai
     EXPECT_FLOAT_EQ(popup->TierWidgets().front()->UpperProgress(), 1.0f);
 }
 
+// The requirement goes into the sentence as the number itself, as the amounts of the reward lists do.
+TEST_F(CollectionsMeterPopupTest, ATiersTooltipNamesItsRequirementInPlainDigits) {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsMeterPopup);
+    RunSeconds(2);
+    const Ref<CollectionsMeterPopup> popup = World::FindFirst<CollectionsMeterPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(popup->TierWidgets().empty());
+    EXPECT_EQ(popup->TierWidgets().front()->GetTooltipText(), "Reach 1000 points to win this prize.");
+}
+
 // A tier asked for by whoever opens the popup wins over the first one left to claim.
 TEST_F(CollectionsMeterPopupTest, TheListOpensAtTheTierAskedForElseAtTheFirstUnclaimed) {
     Model().MeterLevelClaimed = {{}, {}, {}, {}, {}, {}};

@@ -50,10 +50,6 @@ CollectionsManager& Collections() {
     return AppManagers::Collections();
 }
 
-std::string FormatNumber(int value) {
-    return AppManagers::Localization().FormatNumber(value);
-}
-
 }  // namespace
 
 // A tier of the popup.
@@ -142,7 +138,7 @@ void CollectionMeterTierWidget::RefreshState() {
 }
 
 std::string CollectionMeterTierWidget::GetTooltipText() const {
-    return AppManagers::Localization().FormatString(RewardUnlockTooltipKey, FormatNumber(_tierData->RequiredScore));
+    return AppManagers::Localization().FormatString(RewardUnlockTooltipKey, _tierData->RequiredScore);
 }
 
 void CollectionMeterTierWidget::ShowClickedTooltip() {

@@ -75,7 +75,8 @@ void CollectionUpgradeWidget::UpdateDisplay(bool forceUpdate) {
     const int level = Collections().GetCurrentUpgradeLevel(*_instanceData);
     _rewardWidget->SetData(Collections().GetCompletedUpgradeReward(level, *_instanceData));
     if (_priceText) {
-        // The price of the level on offer; nothing once every level is bought.
+        // The price of the level on offer; nothing once every level is bought. The claim takes that price, and a
+        // button that names no price would tell the player that the upgrade is free.
         const Shared<CollectionData> data = Collections().Data();
         const Shared<CollectionDataEntry> entry = data ? data->GetById(_instanceData->Id) : nullptr;
         const bool hasLevel = entry && level >= 0 && level < std::ssize(entry->Upgrades) && entry->Upgrades[level];

@@ -424,18 +424,20 @@ void QuestManager::FillEntryCache() {
     }
 }
 
-const std::vector<Shared<QuestObjectiveEntry>>& QuestManager::GetObjectivesFor(MissionTarget target) {
+template <class Key>
+const QuestManager::EntryList& QuestManager::GetObjectivesFor(std::unordered_map<Key, EntryList>& cache, Key key) {
     if (!_enabled) return EmptyList();
     if (_dirtyCachedEntries) FillEntryCache();
-    const auto found = _entriesByTarget.find(target);
-    return found != _entriesByTarget.end() ? found->second : EmptyList();
+    const auto found = cache.find(key);
+    return found != cache.end() ? found->second : EmptyList();
+}
+
+const std::vector<Shared<QuestObjectiveEntry>>& QuestManager::GetObjectivesFor(MissionTarget target) {
+    return GetObjectivesFor(_entriesByTarget, target);
 }
 
 const std::vector<Shared<QuestObjectiveEntry>>& QuestManager::GetObjectivesFor(MissionCondition condition) {
-    if (!_enabled) return EmptyList();
-    if (_dirtyCachedEntries) FillEntryCache();
-    const auto found = _entriesByCondition.find(condition);
-    return found != _entriesByCondition.end() ? found->second : EmptyList();
+    return GetObjectivesFor(_entriesByCondition, condition);
 }
 
 void QuestManager::OnTargetUpdate(MissionTarget target, int amount) {

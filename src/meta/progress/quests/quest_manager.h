@@ -113,6 +113,9 @@ private:
     void OnScoreMultiplierUpdated();
     void OnReadyToInitialize();
     void FillEntryCache();
+    /// The lookup of both typed `GetObjectivesFor`, over the cache of their key.
+    template <class Key>
+    const EntryList& GetObjectivesFor(std::unordered_map<Key, EntryList>& cache, Key key);
     void ResetAllObjectives(const EntryList& entries);
     void UnlockReachedRungs(bool announce);
 

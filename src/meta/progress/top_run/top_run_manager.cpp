@@ -397,6 +397,7 @@ Task<Shared<TopRunGroup>> TopRunManager::CreateTournamentAsync() {
     if (response.StatusCode == kStatusConflict) {
         _log.Warning("Client thought that there was no active tournament and server disagreed");
     }
+    // A success that carries no group has nothing to check the kept score against, and nothing to make active.
     if (!response.IsSuccess || !response.group) {
         _log.ErrorFormat(" Tournament response failed while creating a tournament group. Status Code: {0} - Error: {1}",
                          response.StatusCode, response.error);
@@ -442,7 +443,8 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     try {
         next = co_await CreateTournamentAsync();
     } catch (const std::exception& failure) {
-        // The claim is booked; the next fetch makes the new week's group.
+        // The claim is booked by now, and the result view that this returns is what grants the week's rewards: ended
+        // faulted here, the task would lose them for good. The next fetch makes the new week's group.
         _log.ErrorFormat(" Creating the next top run group failed: {0}", failure.what());
     }
     ProcessTopRunGroup(next);

@@ -638,6 +638,19 @@ TEST_F(QuestBoardTest, TheSeasonMeterPaysAReachedRungOnceAndWhatWasSeenOnlyMoves
     EXPECT_NE(Model().ProgressRewards[1]->State, RewardState::Claimed);
 }
 
+// The requirement goes into the sentence as the number itself, as the amounts of the reward lists do.
+TEST_F(QuestBoardTest, AMeterRungOutOfReachNamesItsRequirementInPlainDigits) {
+    ProcessAt(kSeasonStart.AddDays(2.5));
+    Model().ProgressPoints = 0;
+    Model().ProgressRewards[0]->PointsToUnlock = 1500;
+    OpenBoard();
+    const Ref<SeasonMeterWidget> meter = World::FindFirst<SeasonMeterWidget>();
+    ASSERT_TRUE(meter && meter->ShownBar() && !meter->ShownBar()->Slots().empty());
+    const Ref<SeasonMeterRewardWidget> rung = meter->ShownBar()->Slots()[0].As<SeasonMeterRewardWidget>();
+    ASSERT_TRUE(rung);
+    EXPECT_EQ(rung->GetTooltipText(), "Reach 1500 season points for this prize.");
+}
+
 TEST_F(QuestBoardTest, WithQuestsOffTheBoardShowsMaintenanceAndItsUpdateButtonWorks) {
     GameData().Quests->GlobalData->Enabled = false;
     AppManagers::Profiles().OnProfileLoaded(AppManagers::Profiles().Current());

@@ -57,6 +57,7 @@ void LeaderboardsScoreWidget::SetTextColor(Color color) {
 void LeaderboardsScoreWidget::UpdateFriendCollect() {
     const bool isFriend = _friendMetaPlayer && !_friendMetaPlayer->IsMe;
     const Shared<LeaderboardsData>& data = GameDataManager::Instance().Leaderboards();
+    // Game data without the section, or with a count below its schema's 1, would divide the bar by zero.
     const int runsNeeded = data ? std::max(data->FriendRunsNeeded, 1) : 1;
     const bool ready = isFriend && _friendMetaPlayer->IsReadyToCollect(runsNeeded);
     _playerRunProgressBar->GetObject().SetActive(isFriend && !ready);

@@ -128,8 +128,7 @@ std::string SeasonMeterRewardWidget::GetTooltipText() const {
     if (!_entry) return {};
     if (_entry->Claimed) return Translate("ui.common.yougot");
     if (_claimable) return {};
-    return AppManagers::Localization().FormatString(
-        RewardTooltipKey, LocalizationExtensions::ToFormattedNumber(static_cast<int>(_entry->Requirement)));
+    return AppManagers::Localization().FormatString(RewardTooltipKey, static_cast<int>(_entry->Requirement));
 }
 
 Shared<TooltipData> SeasonMeterRewardWidget::CreateTooltipData(TooltipIdentifier& identifier) const {
