@@ -14,6 +14,7 @@
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/model_local_streamer.h"
 #include "profile/storage/profile_folder.h"
+#include "profile/storage/profile_provider.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/crash_reports.h"
@@ -49,6 +50,37 @@ Hold FillDisk() {
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     return Hold([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+/// Has a profile or not, and counts how often it is asked.
+class CountingProvider final : public ProfileProvider {
+public:
+    explicit CountingProvider(Shared<ProfileModel> profile) : _profile(std::move(profile)) {}
+
+    Task<bool> Load(CancellationToken) override {
+        ++Loads;
+        co_return _profile != nullptr;
+    }
+    Task<Shared<ProfileModel>> Migrate(CancellationToken) override { co_return _profile; }
+
+    int Loads = 0;
+
+private:
+    Shared<ProfileModel> _profile;
+};
+
+TEST_F(LocalSave, ThePrioritizedProvidersAnswerWithTheFirstThatHasAProfile) {
+    const Shared<ProfileModel> found = MakeShared<ProfileModel>();
+    const auto none = MakeShared<CountingProvider>(nullptr);
+    const auto first = MakeShared<CountingProvider>(found);
+    const auto later = MakeShared<CountingProvider>(MakeShared<ProfileModel>());
+    ProfilePrioritizedProvider providers({none, first, later});
+    EXPECT_EQ(Await(providers.LoadAndMigrate({})), found);
+    EXPECT_EQ(Await(providers.Load({})), first);
+    EXPECT_EQ(later->Loads, 0);
+    EXPECT_EQ(none->Loads, 2);
+    ProfilePrioritizedProvider nothing({none});
+    EXPECT_EQ(Await(nothing.LoadAndMigrate({})), nullptr);
 }
 
 TEST_F(LocalSave, ANewProfileIsWrittenEncryptedAndComesBack) {

@@ -9,6 +9,7 @@
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/profile_encryption.h"
+#include "profile/storage/profile_hash.h"
 #include "profile/storage/profile_serializer.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/profile_fixture.h"
@@ -180,6 +181,43 @@ TEST(ProfileEncryption, KnowsBase64AndRefusesAnotherKey) {
     const std::string cipher = ProfileEncryption(std::string(32, 'k'), vector).Encrypt("{}");
     EXPECT_THROW(ProfileEncryption(std::string(32, 'x'), vector).Decrypt(cipher), CryptographicException);
     EXPECT_THROW(ProfileEncryption("short", vector), ArgumentException);
+}
+
+TEST(ProfileEncryption, IsFixedForTheBuildAndPadsEveryText) {
+    const ProfileEncryption build = ProfileEncryption::FromSettings();
+    const std::string empty = build.Encrypt("");
+    EXPECT_EQ(empty.size(), 24u);
+    EXPECT_TRUE(empty.ends_with("=="));
+    EXPECT_EQ(build.Encrypt(R"({"a":1})"), build.Encrypt(R"({"a":1})"));
+    EXPECT_EQ(ProfileEncryption(ProfileEncryption::KeyFromSettings()).Encrypt("text"), build.Encrypt("text"))
+        << "A key alone takes the build's vector.";
+    EXPECT_THROW(ProfileEncryption("short"), ArgumentException);
+    for (const std::string_view text : {std::string_view(), std::string_view("{}")}) {
+        const std::string hash = ProfileHash::CalculateHash(text);
+        EXPECT_EQ(hash.size(), 40u);
+        EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos) << hash;
+    }
+}
+
+TEST(ProfileSerializer, TurnsAnyObjectIntoTextAndBackWithOrWithoutTheCipher) {
+    IdentityModel model;
+    model.Name = "Courier";
+    const ProfileSerializer plain;
+    const ProfileSerializer encrypted(ProfileEncryption(std::string(32, 'k'), std::string(16, 'v')));
+    const std::string json = ProfileSerializer::SerializeAsString(Reflect(model));
+    EXPECT_EQ(plain.SerializeEncrypted(Reflect(model)), json);
+    const std::string cipher = encrypted.SerializeEncrypted(Reflect(model));
+    EXPECT_NE(cipher, json);
+    EXPECT_TRUE(encrypted.IsValidString(cipher));
+    for (const auto& [serializer, text] : {std::pair{&plain, json}, std::pair{&encrypted, cipher}}) {
+        const Shared<IdentityModel> back =
+            serializer->DeserializeDecrypted(text, TypeOf<IdentityModel>()).As<IdentityModel>();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->Name, "Courier");
+    }
+    EXPECT_EQ(ProfileSerializer::Deserialize(json, TypeOf<IdentityModel>()).As<IdentityModel>()->Name, "Courier");
+    EXPECT_THROW(encrypted.DeserializeDecrypted(json, TypeOf<IdentityModel>()), FormatException)
+        << "The encrypted form never takes plain text.";
 }
 
 TEST(ProfileSerializer, ChecksNameVersionAndDataAndKeepsThePlayersTextOutOfTheLog) {

@@ -39,12 +39,11 @@ void ReportReadFailure() {
 ProfileRemoteProvider::ProfileRemoteProvider(ModelStreamers streamers,
                                              Shared<const ProfileLegacyModelMigrator> legacyMigrator)
     : _streamers(std::move(streamers)), _service(MakeShared<ProfileService>()) {
-    const auto modelMapReader = MakeShared<ProfileRemoteProviderVersionDefault>(_streamers);
     _versionedProviders = {
         {kLegacyVersion0, MakeShared<ProfileLegacyRemoteVersionedProvider>(legacyMigrator)},
         {kLegacyVersion1, MakeShared<ProfileLegacyRemoteVersionedProvider>(legacyMigrator)},
-        {kUploadVersion, modelMapReader},
-        {CurrentVersion, modelMapReader},
+        {kUploadVersion, MakeShared<ProfileRemoteProviderVersionDefault>(_streamers)},
+        {CurrentVersion, MakeShared<ProfileRemoteProviderVersionDefault>(_streamers)},
     };
 }
 
@@ -130,10 +129,18 @@ Task<> ProfileRemoteProvider::EnsureNothingToMerge(Shared<ProfileModel> profile)
 ProfileRemoteDataContainer ProfileRemoteProvider::GenerateRemoteData(const ProfileModel& profile) const {
     ProfileRemoteDataContainer container;
     for (const Shared<ModelBase>& model : profile.Models()) {
-        container.RawData.Add(model->Identifier(), GetStoredModel(*model));
+        std::optional<ModelStoredDataContainer> stored = GetStoredModelContainer(*model);
+        if (!stored) throw InvalidOperationException("The " + std::string(model->Identifier()) + " model has no file");
+        container.RawData.Add(std::move(stored->Identifier), std::move(stored->Data));
     }
     container.Data = JsonApi::Serialize(container.RawData);
     return container;
+}
+
+std::optional<ModelStoredDataContainer> ProfileRemoteProvider::GetStoredModelContainer(const ModelBase& model) const {
+    const Shared<ModelLocalStreamer>* streamer = _streamers.Find(model.GetCachedType());
+    if (!streamer) return std::nullopt;
+    return ModelStoredDataContainer{std::string(model.Identifier()), (*streamer)->GetStoredModel(model)};
 }
 
 ModelStoredData ProfileRemoteProvider::GetStoredModel(const ModelBase& model) const {

@@ -53,7 +53,10 @@ public:
     /// player's copy, it looks first, and goes on only if there is none or it is the one last uploaded from here.
     Task<> Write(Shared<ProfileModel> profile, CancellationToken token);
 
+    /// Throws if a model has no file, or two share an identifier.
     ProfileRemoteDataContainer GenerateRemoteData(const ProfileModel& profile) const;
+    /// The model's record with plain data; nothing for a type without a file.
+    std::optional<ModelStoredDataContainer> GetStoredModelContainer(const ModelBase& model) const;
     /// Gives null for an unknown version, and after a report for a text that cannot be read.
     Task<Shared<ProfileModel>> GenerateRemoteProfile(int version, std::string text);
 

@@ -27,6 +27,12 @@ struct ModelStoredData {
     std::string Check;
 };
 
+/// A model's record beside the model's identifier, as the cloud's map pairs them.
+struct ModelStoredDataContainer {
+    std::string Identifier;
+    ModelStoredData Data;
+};
+
 /// A record with its data decrypted and parsed, which is as far as a worker may take it.
 struct ParsedModelData {
     ModelStoredData Record;

@@ -38,6 +38,9 @@ ProfileEncryption::ProfileEncryption(std::string key, std::string vector)
     }
 }
 
+ProfileEncryption::ProfileEncryption(std::string key)
+    : ProfileEncryption(std::move(key), Base64::Decode(Settings::Fetch<ProfileSettings>()->Vector)) {}
+
 ProfileEncryption ProfileEncryption::FromSettings() {
     const Shared<ProfileSettings> settings = Settings::Fetch<ProfileSettings>();
     return {Base64::Decode(settings->Key), Base64::Decode(settings->Vector)};

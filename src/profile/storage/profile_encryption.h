@@ -10,6 +10,9 @@ class ProfileEncryption {
 public:
     /// Throws `ArgumentException` unless they have 32 and 16 bytes.
     ProfileEncryption(std::string key, std::string vector);
+    /// The key as given, whether bytes or a text's UTF-8, with the build's vector from the settings
+    /// "brantel.vovezur.profile". Throws `ArgumentException` unless the key has 32 bytes.
+    explicit ProfileEncryption(std::string key);
     /// With the key and vector of the settings "brantel.vovezur.profile". Files written under others cannot be read.
     static ProfileEncryption FromSettings();
     /// The key alone, for files of earlier editions that were written with another vector.

@@ -18,4 +18,11 @@ Task<Shared<ProfileProvider>> ProfilePrioritizedProvider::Load(CancellationToken
     co_return nullptr;
 }
 
+Task<Shared<ProfileModel>> ProfilePrioritizedProvider::LoadAndMigrate(CancellationToken token) {
+    for (const Shared<ProfileProvider>& loader : _loaders) {
+        if (Shared<ProfileModel> profile = co_await loader->LoadAndMigrate(token)) co_return profile;
+    }
+    co_return nullptr;
+}
+
 }  // namespace Brantel::Vovezur

@@ -31,6 +31,8 @@ public:
 
     /// Gives the first that has a profile, or null.
     Task<Shared<ProfileProvider>> Load(CancellationToken token);
+    /// Gives the profile of the first that has one, or null. A provider's failure ends the search.
+    Task<Shared<ProfileModel>> LoadAndMigrate(CancellationToken token);
 
 private:
     std::vector<Shared<ProfileProvider>> _loaders;

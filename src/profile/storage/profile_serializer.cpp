@@ -60,6 +60,23 @@ std::string ProfileSerializer::CheckOf(const ModelStoredData& record) const {
     return Base64::Encode(Crypt::HmacSha256(_checkKey, text));
 }
 
+std::string ProfileSerializer::SerializeAsString(TypedPointer object) {
+    return JsonApi::Serialize(object);
+}
+
+std::string ProfileSerializer::SerializeEncrypted(TypedPointer object) const {
+    std::string text = SerializeAsString(object);
+    return _encryption ? _encryption->Encrypt(text) : text;
+}
+
+TypedValue ProfileSerializer::Deserialize(std::string_view text, const TypeInfo& type) {
+    return JsonApi::Deserialize(text, type);
+}
+
+TypedValue ProfileSerializer::DeserializeDecrypted(std::string_view text, const TypeInfo& type) const {
+    return _encryption ? Deserialize(_encryption->Decrypt(text), type) : Deserialize(text, type);
+}
+
 Shared<JsonDict> ProfileSerializer::ParseObject(std::string_view json) {
     const JsonParser::Quiet quiet;
     // A damaged record is refused whole, so that nothing of it is read as absent and then saved over.
