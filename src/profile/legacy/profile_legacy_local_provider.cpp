@@ -47,6 +47,8 @@ Task<Shared<ProfileModel>> ProfileLegacyLocalProvider::Migrate(CancellationToken
     try {
         profile = _modelMigrator->From(*_preparedProfile);
     } catch (...) {
+        // Thrown on, a failed conversion would fail the boot's finish step, which has no retry: the game would stay on
+        // its splash screen at every start, as the earlier file is read again each time.
         CrashReports::LogVovezurException("[ProfileLegacyLocalProvider]::Migrate", std::current_exception());
     }
     if (!profile) co_return co_await _localProvider->Migrate(token);

@@ -75,6 +75,8 @@ Task<Shared<ProfileModel>> ProfileOstrikLocalProvider::Migrate(CancellationToken
     try {
         profile = Migration::OstrikProfileMigrator::ToProfileModel(*_preparedProfile);
     } catch (...) {
+        // Thrown on, a failed conversion would fail the boot's finish step, which has no retry: the game would stay on
+        // its splash screen at every start, as the earlier save is read again each time.
         CrashReports::LogVovezurException("[ProfileOstrikLocalProvider]::Migrate", std::current_exception());
     }
     if (!profile) co_return co_await _localProvider->Migrate(token);

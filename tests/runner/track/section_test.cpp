@@ -1,6 +1,7 @@
 #include "core/random/brantel_random.h"
 #include "runner/track/chunks/chunk.h"
 #include "runner/track/sections/base_scheduler.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
 
 namespace Brantel::Testing {
@@ -18,7 +19,8 @@ protected:
         for (int use = 0; use < uses; ++use) {
             for (const SectionInstance instance = SectionConfig::MakeInstance(section, _random);
                  instance.HasNextChunk();) {
-                letters += instance.Iterator->GetNextChunkPrefab(_random)->ObjectName().back();
+                const Ref<Chunk> chunk = instance.Iterator->GetNextChunkPrefab(_random);
+                letters += chunk ? chunk->ObjectName().back() : '-';
             }
         }
         return letters;
@@ -45,7 +47,13 @@ protected:
 };
 
 TEST_F(SectionTest, EachKindDealsItsChunksInItsOwnWay) {
-    EXPECT_EQ(Deal("test_section_composite", 2), "abab");
+    {
+        // The empty sub-section in the middle answers once with nothing, and is then passed.
+        const ExpectError reported(
+            "Sub section test_section_empty (index 1) in composite section "
+            "test_section_composite returned null chunk");
+        EXPECT_EQ(Deal("test_section_composite", 2), "a-ba-b");
+    }
     const std::string alternating = Deal("test_section_alternating", 4);
     EXPECT_TRUE(alternating == "abab" || alternating == "baba") << alternating;
 

@@ -55,7 +55,9 @@ public:
     bool HasNextChunk() const override { return _current.HasNextChunk() || HasNextSection(); }
 
     Ref<Chunk> GetNextChunkPrefab(BrantelRandom& random) override {
-        while (!_current.HasNextChunk() && HasNextSection()) {
+        // One step on: a sub-section without chunks that is not the first answers null once, with the error below,
+        // so that its author hears of it.
+        if (!_current.HasNextChunk() && HasNextSection()) {
             _current = SectionConfig::MakeInstance(_composite.Sections[++_index], random);
         }
         if (!_current.IsValid()) return nullptr;
