@@ -57,6 +57,7 @@ TEST(ProcessQueue, RunsOneProcessAtATimeAndThenSaysItIsDone) {
     const Shared<Step> second = waiting.Add('b', true);
     waiting.queue->Execute();
     EXPECT_EQ(waiting.log, "a");
+    EXPECT_EQ(waiting.queue->Current(), first);
     first->Finish();
     first->Finish();  // Reported twice, it still lets only the next one start.
     EXPECT_EQ(waiting.log, "ab");

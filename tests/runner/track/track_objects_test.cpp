@@ -10,6 +10,7 @@
 #include "runner/powers/pickups/pickup.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/entities/moving_train.h"
+#include "runner/track/entities/track_controller.h"
 #include "runner/track/pads/character_trigger.h"
 #include "runner/track/spawning/spawn_location.h"
 #include "runner/track/spawning/spawner.h"
@@ -66,6 +67,28 @@ protected:
         }
     }
 };
+
+TEST(TrackControllerDynamic, ShadeEachPieceByItsNeighboursShadows) {
+    using enum Vovezur::TrackType;
+    struct Case {
+        bool shadow, before, after;
+        Vovezur::TrackType rails, ground;
+    };
+    const Case cases[] = {
+        {false, true, true, TrackNormal, GroundNormal},
+        {true, true, true, TrackShadow, GroundShadow},
+        {true, false, true, TrackShadowStart, GroundShadowStart},
+        {true, true, false, TrackShadowEnd, GroundShadowEnd},
+        {true, false, false, TrackShadowStartEnd, GroundShadowStartEnd},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.shadow << test.before << test.after);
+        EXPECT_EQ(Vovezur::TrackControllerDynamic::GetTrackType(test.shadow, test.before, test.after, true),
+                  test.rails);
+        EXPECT_EQ(Vovezur::TrackControllerDynamic::GetTrackType(test.shadow, test.before, test.after, false),
+                  test.ground);
+    }
+}
 
 TEST_F(TrackObjectsTest, ItemsKeepTheirDistanceAcrossFramesAndTheWorldReset) {
     UseOnlyKeys();

@@ -98,4 +98,10 @@ void Chunk::EnableColliders() {
     }
 }
 
+void Chunk::ToggleColliders() {
+    for (const Ref<Collider>& collider : _colliders) {
+        collider->SetEnabled(!collider->IsEnabled());
+    }
+}
+
 }  // namespace Brantel::Vovezur

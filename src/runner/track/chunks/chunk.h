@@ -55,6 +55,8 @@ public:
     void DisableColliders();
     /// Those on active objects.
     void EnableColliders();
+    /// Turns each on that is off, and each off that is on.
+    void ToggleColliders();
 
     Event<Ref<Chunk>> OnPrepared;
     Event<Ref<Chunk>> OnSpawned;

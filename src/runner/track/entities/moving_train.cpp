@@ -31,6 +31,8 @@ void MovingTrain::OnCreated() {
 }
 
 void MovingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
+    // A train that a chunk's randomizer or a revive switched off before the chunk was dressed is not there: moved and
+    // registered, it would still be heard rumbling past the runner.
     if (!GetObject().IsActiveInHierarchy()) return;
     _materialHelper = GetComponentInChildren<TrainMaterialHelper>();
     _characterMotor = MainCharacterMotor();

@@ -55,12 +55,8 @@ TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasS
 
 void TrackControllerDynamic::OnCreated() {
     for (std::size_t lane = 0; lane < kLaneCount; ++lane) {
-        Lanes()[lane]->OnAssetSpawned.Add(this, [this, lane] {
-            _tracks[lane] = Lanes()[lane]->GetComponentInChildren<ThemedTrack>();
-            if (_tracks[lane]) return;
-            Diagnostics::Warning(fmt::format("Themed track is null for chunk {0} at frame {1}",
-                                             GetComponentInParent<Chunk>()->ObjectName(), VovezurTime::frameCount));
-        });
+        Lanes()[lane]->OnAssetSpawned.Add(
+            this, [this, lane] { _tracks[lane] = Lanes()[lane]->GetComponentInChildren<ThemedTrack>(); });
     }
 }
 
@@ -72,12 +68,32 @@ bool TrackControllerDynamic::ShowTracks(const Shared<ThemedAssetType>& assetType
     return SameName(assetType, _trackedAssetType);
 }
 
+void TrackControllerDynamic::SetAll(TrackType type) const {
+    for (const Ref<ThemedTrack>& track : _tracks) {
+        if (track) track->SetType(type);
+    }
+}
+
+void TrackControllerDynamic::SetOne(bool hasShadow, bool previousHasShadow, bool nextHasShadow,
+                                    const Ref<ThemedTrack>& track, const ChunkAssetPlacer& placer) const {
+    if (!track) {
+        const Ref<SceneObject> parent = GetObject().Parent();
+        const Ref<SceneObject> chunk = parent ? parent->Parent() : nullptr;
+        Diagnostics::Warning(fmt::format("Themed track is null for chunk {0} at frame {1}",
+                                         chunk ? chunk->Name() : std::string(), VovezurTime::frameCount));
+        return;
+    }
+    track->SetType(GetTrackType(hasShadow, previousHasShadow, nextHasShadow, ShowTracks(placer.AssetType())));
+}
+
 void TrackControllerDynamic::Refresh(bool previousHasShadow, bool nextHasShadow) {
     if (!IsDoneInitializing()) return;
+    if (!HasTracks) {
+        SetAll(TrackType::Invisible);
+        return;
+    }
     for (std::size_t lane = 0; lane < kLaneCount; ++lane) {
-        const bool showTracks = ShowTracks(Lanes()[lane]->AssetType());
-        _tracks[lane]->SetType(HasTracks ? GetTrackType(HasShadow, previousHasShadow, nextHasShadow, showTracks)
-                                         : TrackType::Invisible);
+        SetOne(HasShadow, previousHasShadow, nextHasShadow, _tracks[lane], *Lanes()[lane]);
     }
 }
 

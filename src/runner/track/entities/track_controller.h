@@ -64,6 +64,10 @@ private:
     void OnDisabled() override { _tracks = {}; }
     std::array<Ref<ChunkAssetPlacer>, kLaneCount> Lanes() const { return {_leftLane, _middleLane, _rightLane}; }
     bool ShowTracks(const Shared<ThemedAssetType>& assetType) const;
+    void SetAll(TrackType type) const;
+    /// Warns, and leaves the lane as it is, without a track.
+    void SetOne(bool hasShadow, bool previousHasShadow, bool nextHasShadow, const Ref<ThemedTrack>& track,
+                const ChunkAssetPlacer& placer) const;
 
     Ref<ChunkAssetPlacer> _leftLane;
     Ref<ChunkAssetPlacer> _middleLane;

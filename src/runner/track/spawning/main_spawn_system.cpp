@@ -177,7 +177,10 @@ bool MainSpawnSystem::TryFillSpawnLocation(const GeneratedSpawnSet& set, SpawnLo
     const Shared<SpawnID> picked = PickSpawnIDFromEntries(entries);
     if (!picked) return false;
     if (_data->ShowDebugLogs) {
-        LogList(fmt::format("Picked SpawnID '{0}' for location {1} from:\n", picked->Name(), z), entries,
+        SpawnEntryList judged;  // Those whose own logic judged them; the rest fell to the normal one.
+        std::ranges::copy_if(entries, std::back_inserter(judged),
+                             [this](const auto& entry) { return _spawnLogics.Contains(entry->SpawnLogic); });
+        LogList(fmt::format("Picked SpawnID '{0}' for location {1} from:\n", picked->Name(), z), judged,
                 [this](const auto& entry) {
                     return fmt::format("ID: {0}. Weight: {1}. LastSpawn: {2} (+{3})", entry->SpawnID,
                                        LogicOf(*entry).Weight(*entry), LastSpawnZ(entry->SpawnID),

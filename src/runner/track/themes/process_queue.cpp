@@ -32,7 +32,7 @@ void ProcessQueue::Execute() {
 
 void ProcessQueue::ExecuteNext() {
     if (_currentIndex < _processes.size()) {
-        const Shared<BaseProcessQueueProcess> current = _processes[_currentIndex++];
+        const Shared<BaseProcessQueueProcess> current = _current = _processes[_currentIndex++];
         current->Execute({this, &ProcessQueue::ExecuteNext});
         return;
     }

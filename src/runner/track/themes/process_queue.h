@@ -45,6 +45,8 @@ public:
     void Enqueue(Shared<BaseProcessQueueProcess> process) { _processes.push_back(std::move(process)); }
     void Execute();
     void Destroy();
+    /// The process started last; null before the first.
+    const Shared<BaseProcessQueueProcess>& Current() const { return _current; }
 
     Event<> OnDone;
 
@@ -53,6 +55,7 @@ private:
 
     std::vector<Shared<BaseProcessQueueProcess>> _processes;
     bool _autoDestroy;
+    Shared<BaseProcessQueueProcess> _current;
     std::size_t _currentIndex = 0;
 };
 
