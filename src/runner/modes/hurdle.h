@@ -67,6 +67,26 @@ struct HurdleAssetPlayable {
     T Asset{};
 };
 
+/// A table of what plays for each hurdle state, for a group of one kind of asset to play from. The hurdle's own groups
+/// below keep to its shape with signatures of their own.
+template <class T>
+class AssetPlayableGroup {
+public:
+    virtual ~AssetPlayableGroup() = default;
+
+    /// The asset of the first entry of the state; none when no entry names it.
+    T GetPlayable(HurdleState state) const {
+        for (const HurdleAssetPlayable<T>& playable : Playables) {
+            if (playable.State == state) return playable.Asset;
+        }
+        return T{};
+    }
+    virtual void TryPlayState(HurdleState state) = 0;
+    virtual void Dispose() = 0;
+
+    std::vector<HurdleAssetPlayable<T>> Playables;
+};
+
 /// The name of a clip of the group's player.
 using HurdlePlayableAnimation = HurdleAssetPlayable<std::string>;
 using HurdlePlayableAudio = HurdleAssetPlayable<Shared<AudioClipInfo>>;

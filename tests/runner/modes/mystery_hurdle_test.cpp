@@ -63,6 +63,21 @@ protected:
     std::vector<int> _scored;
 };
 
+/// Plays nothing; only its table is looked at.
+class NamedPlayables final : public AssetPlayableGroup<std::string> {
+public:
+    void TryPlayState(HurdleState) override {}
+    void Dispose() override {}
+};
+
+TEST(AssetPlayableGroup, GivesTheAssetOfTheFirstEntryOfAState) {
+    NamedPlayables group;
+    group.Playables = {{HurdleState::Reveal, "rise"}, {HurdleState::Cleared, "fall"}, {HurdleState::Reveal, "late"}};
+    EXPECT_EQ(group.GetPlayable(HurdleState::Reveal), "rise");
+    EXPECT_EQ(group.GetPlayable(HurdleState::Cleared), "fall");
+    EXPECT_EQ(group.GetPlayable(HurdleState::Idle), "");
+}
+
 TEST_F(MysteryHurdleTest, AHurdleScoresItsPointsTimesTheRunsMultiplierOncePerPlacement) {
     EnterMode(kMode);
     StartRun();

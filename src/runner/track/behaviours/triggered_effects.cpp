@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/audio/audio_clip_info.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/assets/asset.h"
@@ -39,6 +40,7 @@ DESCRIBE(TriggeredAnimatorEffect) {
 
 DESCRIBE(TriggeredAudioEffect) {
     FIELD(_source);
+    FIELD(_audioClip);
 }
 
 DESCRIBE(TriggeredParticleEffect) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
 namespace Brantel {
@@ -13,6 +14,8 @@ class ParticleSystem;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
+
+class AudioClipInfo;
 
 /// One thing that a `TriggeredEffect` plays. It starts out reset.
 class TriggeredEffectEntry : public Component {
@@ -81,6 +84,8 @@ private:
     void OnAwake() override;
 
     Ref<AudioSource> _source;
+    /// The clip as configured beside the source; the source plays its own.
+    Shared<AudioClipInfo> _audioClip;
 };
 
 class TriggeredParticleEffect : public TriggeredEffectEntry {

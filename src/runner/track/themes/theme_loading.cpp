@@ -1,19 +1,30 @@
 #include "runner/track/themes/theme_loading.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "platform/base/diagnostics.h"
 #include "platform/base/ref.h"
+#include "platform/base/text.h"
+#include "runner/track/cities/city_data.h"
 #include "runner/track/themes/theme_config.h"
 #include "runner/track/themes/theme_system.h"
 
 namespace Brantel::Vovezur {
 
-ThemeLoading::ThemeLoading(std::vector<std::string> themeIds) : _themeIds(std::move(themeIds)) {
+ThemeLoading::ThemeLoading(const Shared<CityEntry>& city) : _themeId(city->GetAddressablesKey()), _themeIds{_themeId} {
     _loader.OnRequestSuccess.Add(this, &ThemeLoading::OnLoaded);
     _loader.OnRequestError.Add(this, &ThemeLoading::OnFailed);
+}
+
+void ThemeLoading::RegisterThemeFallback(const Shared<CityEntry>& entry, const Shared<CityEntry>& other) {
+    if (!entry || !other || entry == other) return;
+    if (!Strings::EqualsIgnoreCase(entry->GetAddressablesKey(), _themeIds.back())) return;
+    const std::string key = other->GetAddressablesKey();
+    const auto isKey = [&](const std::string& id) { return Strings::EqualsIgnoreCase(id, key); };
+    if (std::ranges::none_of(_themeIds, isKey)) _themeIds.push_back(key);
 }
 
 void ThemeLoading::TryNext() {

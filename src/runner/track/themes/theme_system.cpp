@@ -28,11 +28,19 @@ Task<bool> ThemeSystem::LoadCityAsync(ThemeLoadedInfo info) {
     const Task<bool> result = _taskSource.emplace().GetTask();
     RouteSystem::Instance().UnloadRoutes();
 
-    _currentLoadStep = MakeShared<ThemeLoading>(_loadInfo.FallbackChain());
+    _targetCity = _loadInfo.TargetCity;
     _loadingQueue = MakeShared<ProcessQueue>(false);
     _loadingQueue->OnDone.Add(this, &ThemeSystem::OnSequenceCompleted);
+
+    _currentLoadStep = MakeShared<ThemeLoading>(_targetCity);
+    if (_loadInfo.FeaturedCity) {
+        _currentLoadStep->RegisterThemeFallback(_targetCity, _loadInfo.FeaturedCity);
+        _currentLoadStep->RegisterThemeFallback(_loadInfo.FeaturedCity, _loadInfo.BuiltInCity);
+    } else {
+        _currentLoadStep->RegisterThemeFallback(_targetCity, _loadInfo.BuiltInCity);
+    }
     _loadingQueue->Enqueue(_currentLoadStep);
-    OnSequenceStarted(_loadInfo.TargetCity);
+    OnSequenceStarted(_targetCity);
     _loadingQueue->Execute();
     return result;
 }
@@ -71,6 +79,7 @@ void ThemeSystem::NotifyThemeFailed() {
 void ThemeSystem::OnSequenceCompleted() {
     const Shared<CityEntry> city = _loadInfo.GetCity(*_currentLoadStep->Current);
     AppManagers::Cities().SetAsLoaded(city);
+    _targetCity.Reset();
     OnThemeLoaded(city);
 }
 

@@ -57,6 +57,8 @@ private:
     Shared<ThemeConfig> _theme;
     Shared<ProcessQueue> _loadingQueue;
     Shared<ThemeLoading> _currentLoadStep;
+    /// The city of the load under way; cleared once it is done, and kept by a load that failed.
+    Shared<CityEntry> _targetCity;
     std::optional<TaskCompletionSource<bool>> _taskSource;
     ThemeLoadedInfo _loadInfo;
 };
