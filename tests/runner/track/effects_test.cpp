@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <set>
 #include <string_view>
 
@@ -67,6 +69,14 @@ TEST_F(TrackEffects, AMeshAnimationThatDoesNotLoopEndsOnItsLastMesh) {
         "onEnded": "SceneObject.SetActive(false)" } } })json");
     ASSERT_TRUE(RunUntil([&] { return !gull->IsActiveSelf(); }));
     EXPECT_EQ(gull->GetComponent<MeshRenderer>()->SharedMesh(), Assets::Load<Mesh>("town_gull_2"));
+
+    // With one mesh, or none, it ends after its delay, looping or not.
+    for (const char* meshes : {R"(["town_gull_1"])", "[]"}) {
+        const auto still = SpawnJson(fmt::format(R"json({{ "mesh": "town_gull_0", "components": {{ "MeshAnimation": {{
+            "meshes": {}, "startDelay": 0.1, "onEnded": "SceneObject.SetActive(false)" }} }} }})json",
+                                                 meshes));
+        ASSERT_TRUE(RunUntil([&] { return !still->IsActiveSelf(); })) << meshes;
+    }
 }
 
 TEST_F(TrackEffects, AMorpherBlendsItsOwnCopyAndStopsAtTheLastTarget) {

@@ -55,6 +55,8 @@ void ShadowEffectController::Place() {
     }
 
     const Vector3 center = CharacterCenter->Position();
+    // The nearest hit is the nearest to the centre, the ray going straight down. Triggers are passed over: the box of a
+    // pad or a volume on those layers would otherwise hold the shadow up in the air over the ground it stands for.
     const auto ground = Physics::Raycast(Ray(center, Math::kDown), kRayLength, _collisionMask, Triggers::Ignore);
     if (!ground) {
         transform.SetPosition(center);

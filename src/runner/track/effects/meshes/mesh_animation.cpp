@@ -26,11 +26,12 @@ DESCRIBE(MeshAnimation) {
 }
 
 void MeshAnimation::OnEnabled() {
-    if (_meshes.empty()) return;
+    _delayCoroutine.Stop();
     const int count = static_cast<int>(_meshes.size());
     const float duration = std::max(kMinDuration, GlobalRandom().Range(_durationMin, _durationMax));
-    Show(_randomStart ? GlobalRandom().Range(0, count) : 0);
-    _delayCoroutine = StartRoutine(Animate(duration / static_cast<float>(count)));
+    // Without frames there is nothing to show, and the end comes after the delay.
+    if (count > 0) Show(_randomStart ? GlobalRandom().Range(0, count) : 0);
+    _delayCoroutine = StartRoutine(Animate(count > 0 ? duration / static_cast<float>(count) : 0));
 }
 
 Routine MeshAnimation::Animate(float frameSeconds) {

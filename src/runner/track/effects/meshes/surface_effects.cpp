@@ -15,9 +15,17 @@ DESCRIBE(MeshFlickering) {
     FIELD(_FlickerPattern);
 }
 
+void MeshFlickering::UpdatePattern() {
+    _pattern.clear();
+    for (const char step : _FlickerPattern) {
+        _pattern.push_back(step == '1');
+    }
+    if (_pattern.empty()) _pattern.push_back(false);
+}
+
 void MeshFlickering::OnUpdate() {
     const auto step = SaturatingCast<size_t>(VovezurTime::time * _FlickerSpeed);
-    _Mesh->SetEnabled(!_FlickerPattern.empty() && _FlickerPattern[step % _FlickerPattern.size()] == '1');
+    _Mesh->SetEnabled(_pattern[step % _pattern.size()]);
 }
 
 DESCRIBE(MeshBoundsExpander) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
@@ -18,12 +19,16 @@ namespace Brantel::Vovezur {
 class MeshFlickering : public Component {
     DESCRIBED(MeshFlickering);
 
+    void OnCreated() override { UpdatePattern(); }
     void OnUpdate() override;
+    /// Each '1' of the text is a step on, any other character a step off; an empty text is one step off.
+    void UpdatePattern();
 
     Ref<Renderer> _Mesh;
     /// Steps a second.
     float _FlickerSpeed = 1;
     std::string _FlickerPattern;
+    std::vector<bool> _pattern;
 };
 
 /// Gives a shared mesh other bounds, so that it is not culled where a shader moves it.
