@@ -27,6 +27,7 @@ DESCRIBE_ENUM(HurdleState, Idle, Reveal, Cleared, Reverse);
 
 DESCRIBE(HurdleDefault) {
     FIELD(_hurdleRoot);
+    FIELD(_characterTrigger, OptionalReference());
     FIELD(_scoringTriggers);
     FIELD(_type, "type");
 }
@@ -70,12 +71,11 @@ const Log& RunLog() {
     return AppLegacyLoggers::Instance().Run;
 }
 
-/// Both ends are included; an empty range gives its start.
-float RandomDistance(const HurdleData& data) {
-    return GlobalRandom().Range(data.RevealDistanceMin, std::max(data.RevealDistanceMin, data.RevealDistanceMax));
-}
-
 }  // namespace
+
+float HurdleDefault::GetRevealDistance(const HurdleData& data) {
+    return GlobalRandom().Range(data.RevealDistanceMin, data.RevealDistanceMax);
+}
 
 // The hurdle.
 
@@ -90,7 +90,7 @@ void HurdleDefault::OnCreated() {
             return;
         }
         _hurdleData = *data;
-        _revealDistance = RandomDistance(*data);
+        _revealDistance = HurdleDefault::GetRevealDistance(*data);
     }
     EventProvider::Tutorial_ReviveStarted.AddListener(this, &HurdleDefault::HandleTutorialReviveStarted);
     EventProvider::Tutorial_ReviveCompleted.AddListener(this, &HurdleDefault::HandleTutorialReviveCompleted);
@@ -237,7 +237,7 @@ void HurdleMalfunctioningVisual::OnCreated() {
     _character = MainCharacterMotor();
     if (const Shared<MysteryHurdleRunInfo> info = MysteryHurdleRunInfo::Current()) {
         if (const HurdleData* data = info->GetHurdleData(HurdleType::Malfunctioning)) {
-            _reactDistance = RandomDistance(*data);
+            _reactDistance = HurdleDefault::GetRevealDistance(*data);
         }
     }
 }

@@ -37,6 +37,8 @@ public:
     void HandleTutorialReviveCompleted() { SwapState(HurdleState::Idle); }
     /// Stops listening to the scoring triggers.
     void Reset();
+    /// A distance from the data's least to its greatest, both included.
+    static float GetRevealDistance(const HurdleData& data);
 
     Event<HurdleState> OnStateChanged;
 
@@ -51,6 +53,8 @@ private:
     void OnHurdleCleared(Ref<CharacterMotor> motor);
 
     Ref<SceneObject> _hurdleRoot;
+    /// Set on the template beside the scoring triggers; the hurdle itself listens to those alone.
+    Ref<CharacterTrigger> _characterTrigger;
     std::vector<Ref<CharacterTrigger>> _scoringTriggers;
     HurdleType _type = HurdleType::Easy;
     float _revealDistance = 0;

@@ -78,6 +78,18 @@ TEST(AssetPlayableGroup, GivesTheAssetOfTheFirstEntryOfAState) {
     EXPECT_EQ(group.GetPlayable(HurdleState::Idle), "");
 }
 
+TEST(HurdleDefault, RevealsWithinItsDataRangeEitherWayRound) {
+    EXPECT_EQ(HurdleDefault::GetRevealDistance({.RevealDistanceMin = 30, .RevealDistanceMax = 30}), 30);
+    float nearest = 300;
+    for (int draw = 0; draw < 20; ++draw) {
+        const float distance = HurdleDefault::GetRevealDistance({.RevealDistanceMin = 300, .RevealDistanceMax = 260});
+        EXPECT_GE(distance, 260);
+        EXPECT_LE(distance, 300);
+        nearest = std::min(nearest, distance);
+    }
+    EXPECT_LT(nearest, 300) << "A range written the other way round is still a range.";
+}
+
 TEST_F(MysteryHurdleTest, AHurdleScoresItsPointsTimesTheRunsMultiplierOncePerPlacement) {
     EnterMode(kMode);
     StartRun();

@@ -2,6 +2,7 @@
 
 #include "platform/base/maths.h"
 #include "platform/scene/component.h"
+#include "runner/character/input/gesture_input_type.h"
 #include "runner/track/pads/teleport_exit_pad.h"
 #include "runner/track/world_constants.h"
 
@@ -46,6 +47,11 @@ public:
     float Speed() const override { return _targetSpeed; }
     float Height() const override { return _height; }
     float EndOffsetY() const override { return _endOffsetY; }
+    /// Whether the pad takes the gesture for itself: it never does, the tap that launches it is heard through the
+    /// input's own single tap.
+    bool ProcessInputOverride(const Ref<CharacterMotor>& /*motor*/, GestureInputType /*gesture*/) const {
+        return false;
+    }
 
 private:
     DESCRIBED(TapLaunchPad);
