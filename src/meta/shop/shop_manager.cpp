@@ -209,7 +209,7 @@ void ShopManager::BookRealMoneyPurchase(const ProductData& product, DerivedRewar
         UserAttribution::UserAttributionManager::Instance().TrackFirstTimePurchase();
     }
     Profile().Stats->ProcessIAP(product.ReferenceIAPCost, product.ReferenceIAPTier, AppCore::Time().UTCTime());
-    Audience::AudienceManager::SetUserIsPayer(true);
+    Audience::AudienceManager::SetUserIsPayer(Profile().IsPayee());
 }
 
 DerivedRewardResponse ShopManager::AddDisplayContentForProduct(const ProductData& product) {

@@ -175,6 +175,8 @@ private:
     /// Gives a buy-once product that the store answers is already bought, and confirms it with the store.
     Task<PurchaseEventData> GiveStoreHeldPurchase(Shared<ProductData> product, IAPPurchaseResult store);
     bool AreAllItemsOwned(const ProductData& product) const;
+    /// Stores the offer that the product was bought in, from the start of the slot's occurrence, and counts it.
+    void ForceSavePurchaseCountForProduct(const ScheduledPromotionData& entry, const ProductData& product);
 
     Log _logger;
     std::vector<Shared<ScheduledPromotionData>> _resolvedPromotions;

@@ -145,8 +145,7 @@ TEST_F(ShopTest, ARestoreGivesEveryItemButItsCurrencies) {
     EXPECT_THAT(Wallet().OwnedOnlyBuyOnceProducts, testing::ElementsAre("value_pack_1"));
 }
 
-TEST_F(ShopTest, AGroupLeavesOutAnUnknownProduct) {
-    const ExpectError unknown("the unknown product gone");
+TEST_F(ShopTest, AGroupLeavesOutAnUnknownProductSilently) {
     EXPECT_EQ(Read<ProductGroupData>(R"({"id":"g","products":["gone","token_box"]})")->Products().size(), 1u);
 }
 

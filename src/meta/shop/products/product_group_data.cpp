@@ -6,8 +6,6 @@
 #include "json/validation/reference_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "platform/base/describe.h"
-#include "platform/base/diagnostics.h"
-#include "platform/base/format.h"
 
 namespace Brantel::Vovezur {
 
@@ -22,11 +20,10 @@ ProductList& ProductGroupData::Products() {
     if (_products) return *_products;
     _products.emplace();
     for (const std::string& id : ProductIds) {
-        if (const Shared<ProductData> product = KeyReference<ProductData>::Get(id)) {
-            _products->push_back(product);
-        } else {
-            Diagnostics::Error(Format("The product group {0} lists the unknown product {1}.", Id, id));
-        }
+        // An unknown id is left out rather than kept as an empty entry: every card, strip and purchase that walks
+        // the list would follow the null and throw, losing the whole page for one slip in the data (which the game
+        // data's reference check already names when it is read).
+        if (const Shared<ProductData> product = KeyReference<ProductData>::Get(id)) _products->push_back(product);
     }
     return *_products;
 }

@@ -14,7 +14,7 @@ struct ProductGroupData {
     static constexpr auto kBoards = "boards";
 
     const std::string& JsonKey() const { return Id; }
-    /// The same list at each call, with whatever was added to it. An unknown id is logged and left out.
+    /// The same list at each call, with whatever was added to it. An unknown id is left out.
     ProductList& Products();
     bool ContainsProduct(const Shared<ProductData>& product);
     /// The copy builds a list of its own.

@@ -218,16 +218,23 @@ void ShopManager::CountPromotionPurchase(const ProductData& product) {
     if (!entry || !entry->PromotionData || !profile || !profile->Shop) return;
     ShopModel& model = *profile->Shop;
     if (model.IncrementPurchaseCount(entry->ID, product)) return;
-    if (entry->PromotionData->GetPurchaseCapForProduct(product) <= 0) return;
-    const Shared<TimeSlotData> slot = entry->TimeSlot();
+    if (entry->PromotionData->GetPurchaseCapForProduct(product) > 0) ForceSavePurchaseCountForProduct(*entry, product);
+}
+
+void ShopManager::ForceSavePurchaseCountForProduct(const ScheduledPromotionData& entry, const ProductData& product) {
+    const Shared<TimeSlotData> slot = entry.TimeSlot();
+    ShopModel& model = *AppManagers::Profiles().Current()->Shop;
     if (!slot) return;
-    if (!model.GetResolvedPromotion(entry->ID)) {
-        // The offer began with the slot's occurrence, not with this purchase.
+    // The offer began with the slot's occurrence, not with this purchase. A stored offer is kept and only gains the
+    // product: one resolved after the slot began has an offer time later than the slot's start, which would make the
+    // save replace it, and the purchase counts of its other products would be lost with it, so that a capped
+    // product that had sold out could be bought again.
+    if (!model.GetResolvedPromotion(entry.ID)) {
         const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(slot);
-        model.SaveResolvedPromotion(entry->ID, *slot, entry->PromotionData->ProductsData, status.StartTime);
+        model.SaveResolvedPromotion(entry.ID, *slot, entry.PromotionData->ProductsData, status.StartTime);
     }
-    model.AddProductToResolvedPromotion(entry->ID, product);
-    model.IncrementPurchaseCount(entry->ID, product);
+    model.AddProductToResolvedPromotion(entry.ID, product);
+    model.IncrementPurchaseCount(entry.ID, product);
 }
 
 bool ShopManager::IsPromotionCapReached(const ProductData& product) const {

@@ -54,6 +54,7 @@ void WalletModel::RemoveCurrency(CurrencyType type, RewardOrigin origin) {
 }
 
 void WalletModel::ChangeBalance(CurrencyType type, int64_t balance, const DetailedRewardOrigin& origin) {
+    // Saturates: a 32-bit sum past the range would wrap round to a negative balance, taking a rich player's coins.
     const int after = SaturatingCast<int>(balance);
     const int before = std::exchange(Currencies[type].Value, after);
     NotifyCurrencyUpdated(type, SaturatingCast<int>(int64_t{after} - before), origin);

@@ -187,6 +187,28 @@ TEST_F(PromotionsTest, ADefaultPromotionRemembersACappedOfferForItsSlot) {
     EXPECT_EQ(sales.size(), 2u);
 }
 
+TEST_F(PromotionsTest, ACappedPurchaseMissingFromItsStoredOfferJoinsItAndKeepsTheOtherCounts) {
+    const Shared<ScheduledPromotionData> entry = Entry(R"({"id": "capped", "productSales": [
+        {"productID": "coins_small", "purchaseCap": 1}, {"productID": "hoverboard_single", "purchaseCap": 3}]})");
+    CaseBlindMap<std::string> offers;
+    offers.Set("coins_small", "capped");
+    offers.Set("hoverboard_single", "capped");
+    Shop().SetNewProductPromotionMapping({entry}, offers);
+    const Shared<TimeSlotData> slot = entry->TimeSlot();
+    ASSERT_NE(slot, nullptr);
+
+    // Resolved an hour into the slot, with only the coins in it, and those sold out.
+    const DateTime resolved = SchedulerManager::GetTimeSlotStatus(slot).StartTime + TimeSpan::FromHours(1);
+    Profile().Shop->SaveResolvedPromotion("capped", *slot, {Product("coins_small")}, resolved);
+    Shop().CountPromotionPurchase(*Product("coins_small"));
+    Shop().CountPromotionPurchase(*Product("hoverboard_single"));
+
+    EXPECT_EQ(Profile().Shop->GetResolvedPromotion("capped")->OfferTime, resolved);
+    EXPECT_EQ(Profile().Shop->GetPurchaseCount("capped", *Product("coins_small")), 1);
+    EXPECT_EQ(Profile().Shop->GetPurchaseCount("capped", *Product("hoverboard_single")), 1);
+    EXPECT_TRUE(Shop().IsPromotionCapReached(*Product("coins_small")));
+}
+
 TEST_F(PromotionsTest, ARandomPromotionSkipsWhatIsOwnedAndOffersNothingWithoutWeights) {
     RandomNotOwnedPromotionStrategy strategy{BrantelRandom(7)};
     strategy.SetProductCollection(GameData().Products);
