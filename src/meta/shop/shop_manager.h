@@ -101,9 +101,14 @@ public:
     void CleanupResolvedPromotions();
     const std::vector<Shared<ScheduledPromotionData>>& GetResolvedPromotions() const { return _resolvedPromotions; }
     bool IsPromotionProduct(const ProductData& product) const;
+    /// Whether the last processing put the product of that id in a promotion.
+    bool IsPromotionProduct(std::string_view productId) const;
     /// The running entry that offers the product; null for none.
     Shared<ScheduledPromotionData> GetScheduledPromotionData(const ProductData& product) const;
     Shared<PromotionData> GetPromotionData(const ProductData& product) const;
+    /// By the promotion's id, whether it is running or not; null for none.
+    Shared<ScheduledPromotionData> GetScheduledPromotionData(std::string_view promotionId) const;
+    Shared<PromotionData> GetPromotionData(std::string_view promotionId) const;
     /// Resolved, attached and in its slot now.
     bool IsPromotionActive(const ScheduledPromotionData& entry) const;
     /// Active, with a display of that type and something on offer: whether the promotion may be shown in that place.
@@ -125,6 +130,8 @@ public:
     /// lasting item is owned. False for a promotion without sales or products (the latter is logged).
     bool ArePromotionProductsOwned(const ScheduledPromotionData& entry) const;
     bool ArePromotionProductsOwned(const PromotionData& promotion) const;
+    /// False for an unknown promotion.
+    bool ArePromotionProductsOwned(std::string_view promotionId) const;
     /// The first resolved entry that the name matches (its id or its group's) and that a shop widget may show.
     Shared<ScheduledPromotionData> FindValidPromotionForWidget(std::string_view promotion) const;
     /// The shop display of that subtype of the first running promotion whose sale puts the product in place of the

@@ -65,6 +65,20 @@ Shared<ScheduledPromotionData> ShopManager::GetScheduledPromotionData(const Prod
     return nullptr;
 }
 
+bool ShopManager::IsPromotionProduct(std::string_view productId) const {
+    return !productId.empty() && _productToPromotion.Contains(productId);
+}
+
+Shared<ScheduledPromotionData> ShopManager::GetScheduledPromotionData(std::string_view promotionId) const {
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    return promotions ? promotions->GetScheduledDataPromotion(promotionId, false) : nullptr;
+}
+
+Shared<PromotionData> ShopManager::GetPromotionData(std::string_view promotionId) const {
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    return promotions ? promotions->GetPromotionData(promotionId) : nullptr;
+}
+
 Shared<PromotionData> ShopManager::GetPromotionData(const ProductData& product) const {
     const Shared<ScheduledPromotionData> entry = GetScheduledPromotionData(product);
     return entry ? entry->PromotionData : nullptr;
@@ -148,6 +162,11 @@ bool ShopManager::ArePromotionProductsOwned(const ScheduledPromotionData& entry)
     return entry.PromotionData && ArePromotionProductsOwned(*entry.PromotionData);
 }
 
+bool ShopManager::ArePromotionProductsOwned(std::string_view promotionId) const {
+    const Shared<PromotionData> promotion = GetPromotionData(promotionId);
+    return promotion && ArePromotionProductsOwned(*promotion);
+}
+
 bool ShopManager::ArePromotionProductsOwned(const PromotionData& promotion) const {
     if (!promotion.HasProductSales()) return false;
     if (promotion.ProductsData.empty()) {
@@ -180,7 +199,8 @@ bool ShopManager::IsProductValidForBundle(std::string_view productId) const {
                                             ? GameDataManager::Instance().Products()->GetProduct(productId)
                                             : nullptr;
     const Shared<ScheduledPromotionData> entry = product ? GetScheduledPromotionData(*product) : nullptr;
-    return entry && SchedulerManager::IsHappening(entry->TimeSlot()) && !ArePromotionProductsOwned(*entry);
+    return entry && entry->PromotionData && SchedulerManager::IsHappening(entry->TimeSlot()) &&
+           !ArePromotionProductsOwned(*entry);
 }
 
 Shared<ScheduledPromotionData> ShopManager::FindValidPromotionForWidget(std::string_view promotion) const {

@@ -323,6 +323,14 @@ TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePri
     EXPECT_EQ(Coins(), 5000 - 3000);
     EXPECT_EQ(Profile().Shop->GetPurchaseCount("explorer_bundle", *bundle), 1);
     EXPECT_TRUE(Shop().IsPromotionCapReached(*bundle));
+    // The same answers by id.
+    EXPECT_TRUE(Shop().IsPromotionProduct("promo_explorer_bundle"));
+    EXPECT_FALSE(Shop().IsPromotionProduct(""));
+    EXPECT_EQ(Shop().GetPromotionData("explorer_bundle")->ID, "explorer_bundle");
+    EXPECT_EQ(Shop().GetScheduledPromotionData("explorer_bundle")->ID, "explorer_bundle");
+    EXPECT_EQ(Shop().GetPromotionData("no_such_promotion"), nullptr);
+    EXPECT_TRUE(Shop().ArePromotionProductsOwned("explorer_bundle"));
+    EXPECT_FALSE(Shop().ArePromotionProductsOwned("no_such_promotion"));
 
     GoTo(DateTime::Utc(2028, 6, 24, 12));
     DataProcessor::ProcessData();
