@@ -29,6 +29,13 @@ struct ShopPromotionDisplayData;
 /// Screens buy through a `PurchaseFlowController`.
 class ShopManager : public Object {
 public:
+    /// The words in a social-media link that say which page it is.
+    static constexpr std::string_view SocialMediaFacebook = "facebook";
+    static constexpr std::string_view SocialMediaTwitter = "twitter";
+    static constexpr std::string_view SocialMediaYoutube = "youtube";
+    static constexpr std::string_view SocialMediaInstagram = "instagram";
+    static constexpr std::string_view SocialMediaTiktok = "tiktok";
+    static constexpr std::string_view SocialMediaDuviRoveRud = "duviroverud";
     static constexpr auto DoubleCoinsProductId = "coin_doubler";
     static constexpr auto FreeTokeBoxProductId = "free_token_box";
     static constexpr auto FreeLootBoxAdPlacement = "FreeLootBox";

@@ -22,9 +22,12 @@ struct SocialMediaLink {
 };
 
 constexpr SocialMediaLink kSocialMediaLinks[] = {
-    {"facebook", RewardOrigin::SocialFacebook}, {"twitter", RewardOrigin::SocialTwitter},
-    {"youtube", RewardOrigin::SocialYoutube},   {"instagram", RewardOrigin::SocialInstagram},
-    {"tiktok", RewardOrigin::SocialTiktok},     {"duviroverud", RewardOrigin::SocialDuviRoveRud},
+    {ShopManager::SocialMediaFacebook, RewardOrigin::SocialFacebook},
+    {ShopManager::SocialMediaTwitter, RewardOrigin::SocialTwitter},
+    {ShopManager::SocialMediaYoutube, RewardOrigin::SocialYoutube},
+    {ShopManager::SocialMediaInstagram, RewardOrigin::SocialInstagram},
+    {ShopManager::SocialMediaTiktok, RewardOrigin::SocialTiktok},
+    {ShopManager::SocialMediaDuviRoveRud, RewardOrigin::SocialDuviRoveRud},
 };
 
 ShopModel& Model() {

@@ -10,6 +10,7 @@
 #include "libs/core/settings/settings.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/inventory/sources/item_source.h"
+#include "meta/inventory/upgrades/upgrades_meta_helper.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/shop/iap/debug_iap_settings.h"
 #include "meta/shop/products/product_data_collection.h"
@@ -39,7 +40,7 @@ void RestoreProductsEventData::AddRestoredProduct(const Shared<ProductData>& pro
     if (!product) return;
     if (product->ProductType == ProductType::Upgrade) {
         const Shared<RewardItemData> main = product->GetMainItem();
-        if (main && main->ID == "doubleCoins") WasCoinDoublerRestored = true;
+        if (main && UpgradesMetaHelper::IsDoubleCoins(main->ID)) WasCoinDoublerRestored = true;
     }
     for (const Shared<RewardItemData>& item : product->Items) {
         if (!item) continue;
@@ -176,8 +177,9 @@ Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
         response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
             std::move(items), DetailedRewardOrigin(RewardOrigin::RealCurrencyPurchase));
     }
-    // A purchase paid before a kill, or after a parent's approval, counts as the purchase flow's own do: the first
-    // brings its courier.
+    // A purchase paid before a kill, or after a parent's approval, counts as the purchase flow's own do. Left out, a
+    // real payment would be missing from the player's purchases: a first purchase made this way would never bring its
+    // courier, and the player would still be reported as one who never paid.
     for (const Shared<ProductData>& product : products)
         AppManagers::Shop().BookRealMoneyPurchase(*product, response);
     // The store hears of each only once the grant is on the disk; a kill before that delivers them again.

@@ -40,21 +40,30 @@ void ConsumableItemPurchasePopup::OnPrepare(ConsumableItemPurchasePopupStateInfo
             info.Product, [this](Shared<ProductData> product) { OnTryToPurchase(product); },
             [this](Shared<RewardItemData> reward) { OnAdWatchSuccess(std::move(reward)); });
     }
+    if (_offerTimer) {
+        const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
+        if (entry) {
+            ShowOfferTimer(entry->TimeSlotId);
+        } else {
+            _offerTimer->GetObject().SetActive(false);
+        }
+    }
+    SetupEventCoinsMiniBar(*info.Product);
     if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
         rewards->OnLastRewardShown.Add(this, &ConsumableItemPurchasePopup::HandleLastRewardShown);
     }
-    ShowEventCoins(info.Product->IsBuyableWithOrPackOfEventCoins());
-    if (_offerTimer) {
-        const Shared<ScheduledPromotionData> entry = AppManagers::Shop().GetScheduledPromotionData(*info.Product);
-        if (!entry) {
-            _offerTimer->GetObject().SetActive(false);
-        } else if (const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(entry->TimeSlot());
-                   status.Happening) {
-            // A promotion whose slot is not running now leaves the timer as it was.
-            _offerTimer->GetObject().SetActive(true);
-            _offerTimer->Init(status.EndTime);
-        }
-    }
+}
+
+void ConsumableItemPurchasePopup::ShowOfferTimer(const std::string& timeSlotId) {
+    // A promotion whose slot is not running now leaves the timer as it was.
+    const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(timeSlotId);
+    if (!status.Happening) return;
+    _offerTimer->GetObject().SetActive(true);
+    _offerTimer->Init(status.EndTime);
+}
+
+void ConsumableItemPurchasePopup::SetupEventCoinsMiniBar(const ProductData& product) {
+    ShowEventCoins(product.IsBuyableWithOrPackOfEventCoins());
 }
 
 void ConsumableItemPurchasePopup::OnTryToPurchase(Shared<ProductData> product) {
@@ -63,7 +72,11 @@ void ConsumableItemPurchasePopup::OnTryToPurchase(Shared<ProductData> product) {
 
 Task<> ConsumableItemPurchasePopup::Purchase(Shared<ProductData> product) {
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(std::move(product), true);
-    if (!result.IsSuccess() || !_autoCloseOnPurchase) co_return;
+    if (result.IsSuccess()) OnPurchaseSuccess();
+}
+
+void ConsumableItemPurchasePopup::OnPurchaseSuccess() {
+    if (!_autoCloseOnPurchase) return;
     _autoClose = true;
     GoBack();
 }

@@ -27,6 +27,10 @@ private:
     void Hide() override;
     void OnTryToPurchase(Shared<ProductData> product);
     Task<> Purchase(Shared<ProductData> product);
+    void OnPurchaseSuccess();
+    /// Counts to the end of the slot, while it is happening.
+    void ShowOfferTimer(const std::string& timeSlotId);
+    void SetupEventCoinsMiniBar(const ProductData& product);
     /// The card's ad paid for the product: the reward view shows what it gave.
     void OnAdWatchSuccess(Shared<RewardItemData> reward);
     void HandleLastRewardShown();

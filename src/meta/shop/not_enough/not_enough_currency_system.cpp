@@ -31,7 +31,8 @@ void SharedNotEnoughCurrencySystem::Show(CurrencyType type, int amountNeeded, Sh
     }
     const char* view = coinsOrKeys ? CoinsOrKeysView : OtherCurrencyView;
     if (type == CurrencyType::EventCoins) {
-        // A request without a product shows the popup without its picture.
+        // A request without a product shows the popup without its picture, whose preparation would otherwise
+        // follow the missing product and throw, so that the popup would never open.
         const Shared<RewardItemData> main = product ? product->GetMainItem() : nullptr;
         view = !main || main->Type == RewardType::Currency ? EventCoinsCurrencyView : EventCoinsView;
     }

@@ -202,12 +202,12 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
 
 void NotEnoughCoinsOrKeysSlice::ShowRelevantWidgets() {
     if (!_stateInfo) return;
-    // The ads stay: they are made once and keep their state while the offers beside them change.
     for (const Ref<SceneObject>& child : _layoutRoot->Children()) {
-        const bool isAd = (_freeCoinsControl && child == &_freeCoinsControl->GetObject()) ||
-                          (_freeKeysControl && child == &_freeKeysControl->GetObject());
-        if (!isAd) child->Destroy();
+        child->Destroy();
     }
+    // The ads go with the offers, and come back only while they still have something to give.
+    _freeCoinsControl = nullptr;
+    _freeKeysControl = nullptr;
     bool shift = false;
     const int adSlots = AdControl(shift) ? 1 : 0;
     for (const int index : SelectOffers(_widgets, _stateInfo->CurrencyType, _stateInfo->AmountNeeded,
@@ -226,12 +226,7 @@ Ref<RewardedAdWatchingControl> NotEnoughCoinsOrKeysSlice::AdControl(bool& shiftW
         }
         return _freeCoinsControl;
     }
-    if (_stateInfo->CurrencyType != CurrencyType::Keys) return nullptr;
-    if (_freeKeysControl) {
-        // Shown again after the daily video, the ad keeps its slot, and so the packs keep their place beside it.
-        shiftWhenUncovered = true;
-        return _freeKeysControl;
-    }
+    if (_stateInfo->CurrencyType != CurrencyType::Keys || _freeKeysControl) return nullptr;
     const Shared<GeneralData>& general = GameDataManager::Instance().General();
     if (!_freeKeysTemplate || !general || !general->EnableNotEnoughKeysAds) return nullptr;
     const Shared<AdPlacementData> daily = placements.GetAdPlacementData(AdPlacementOptionsId::DailyVideo);
@@ -281,23 +276,15 @@ void NotEnoughCoinsOrKeysSlice::LowerNeed(int amount) {
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(_stateInfo->AmountNeeded));
     // The caller hears once, when the need is met or the popup closes, and not after each purchase: a caller such as
     // the revive goes on at its first answer, so a pack that covers part of the need must not answer for the popup.
-    if (_stateInfo->AmountNeeded > 0) return;
-    if (_stateInfo->Callback) return Report();
-    // Nobody waits for the answer: the popup closes itself once the need is met.
-    _reported = true;
-    GoBack();
-    if (NotEnoughCurrencySystem* system = System()) system->Dismiss(true, false);
+    if (_stateInfo->AmountNeeded < 1) Report();
 }
 
 void NotEnoughCoinsOrKeysSlice::CloseButtonClicked() {
-    if (!_stateInfo) return;
-    if (_stateInfo->Callback) return Report();
-    if (NotEnoughCurrencySystem* system = System(); system && !_reported) system->Dismiss(true, false);
-    _reported = true;
+    if (_stateInfo) Report();
 }
 
 void NotEnoughCoinsOrKeysSlice::Report() {
-    if (_reported) return;
+    if (_reported || !_stateInfo->Callback) return;
     _reported = true;
     const auto callback = _stateInfo->Callback;
     callback(_stateInfo->AmountNeeded < 1);
@@ -537,7 +524,8 @@ void NotEnoughEventCoinsSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _product = info.Product && !info.Product->Items.empty() ? info.Product : nullptr;
     _purchaseButton->OnClick.RemoveAll(this);
     _purchaseButton->OnClick.Add(this, &NotEnoughEventCoinsSlice::OnBuyMissingEventCoins);
-    // Asked without a product, it can only say why: there is nothing to offer.
+    // Asked without a product, it can only say why: there is nothing to offer. Its button would buy the missing
+    // coins for no keys and then a purchase of no product, which throws and leaves the popup half done.
     _purchaseButton->GetObject().SetActive(_product != nullptr);
     if (!_product || !_product->Cost) {
         _missingEventCoins = 0;
@@ -589,6 +577,8 @@ Task<> NotEnoughEventCoinsSlice::BuyMissingEventCoins() {
     const PurchaseEventData main = co_await _purchaseFlow.DoPurchase(_product, _shouldShowRewardScreen);
     if (!main.IsSuccess()) co_return;
     _boughtCurrency = true;
+    // The popup closes once the product is bought: left open, it would still offer the coins that were just spent,
+    // and a second tap would buy the product again.
     OnClose(true);
 }
 

@@ -57,7 +57,6 @@ DESCRIBE(SocialMediaRewardWidget) {
     FIELD(_smallIconLoader, OptionalReference());
     FIELD(_bigIconLoader, OptionalReference());
     FIELD(_rewardItemWidget, OptionalReference());
-    FIELD(_siteName, OptionalReference());
 }
 
 DESCRIBE(SocialMediaSectionHeaderWidget) {}
@@ -113,7 +112,6 @@ void FreeLootBoxShopWidget::RefreshWidget() {
     if (_collectedCheckmark) _collectedCheckmark->SetActive(false);
     if (_adsContainer) _adsContainer->SetActive(false);
     _collectButton->GetObject().SetActive(false);
-    if (_purchaseButton) _purchaseButton->GetObject().SetActive(false);
     const bool available = secondsLeft <= 0;
     if (available) {
         _collectButton->GetObject().SetActive(true);
@@ -150,7 +148,6 @@ std::string FreeLootBoxShopWidget::GetBreadcrumbNotificationPath(const ShopWidge
 
 void FreeLootBoxShopWidget::HandleCollectButtonClicked() {
     ClearNotification();
-    AppManagers::InGameNotifications().ClearNotifications(InGameNotificationsHelper::FreeLootboxNotification());
     TryToPurchase(_productData, RewardOrigin::Default, true);
 }
 
@@ -181,7 +178,6 @@ void SocialMediaRewardWidget::RefreshWidget() {
     _visitGroup->SetActive(claimed);
     _claimButton->RemoveAllListeners();
     _visitButton->RemoveAllListeners();
-    if (_siteName) _siteName->SetText([key = _shopWidgetData->Text] { return Translate(key); });
     const Shared<ProductData> product = _shopWidgetData->Product();
     if (!_rewardsOf || _rewardsOf != product) {
         _rewardsOf = product;
@@ -248,9 +244,21 @@ bool SocialMediaSectionHeaderWidget::ShouldShowWidget(const ShopWidgetData&) {
 
 void SocialMediaSectionHeaderWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleScrollingSlot> parentSlot,
                                                   UpdateLayoutCallback onUpdateLayout) {
-    AppManagers::Shop().OnAllSocialMediaClaimed.RemoveAll(this);
+    AppManagers::Shop().OnAllSocialMediaClaimed.Remove(this, &SocialMediaSectionHeaderWidget::RefreshWidget);
     AppManagers::Shop().OnAllSocialMediaClaimed.Add(this, &SocialMediaSectionHeaderWidget::RefreshWidget);
     SectionHeaderWidget::BuildElement(std::move(data), parentSlot, std::move(onUpdateLayout));
+}
+
+void SocialMediaSectionHeaderWidget::OnDisabled() {
+    SectionHeaderWidget::OnDisabled();
+    if (AppManagers::HasInstance())
+        AppManagers::Shop().OnAllSocialMediaClaimed.Remove(this, &SocialMediaSectionHeaderWidget::RefreshWidget);
+}
+
+void SocialMediaSectionHeaderWidget::OnDestroyed() {
+    SectionHeaderWidget::OnDestroyed();
+    if (AppManagers::HasInstance())
+        AppManagers::Shop().OnAllSocialMediaClaimed.Remove(this, &SocialMediaSectionHeaderWidget::RefreshWidget);
 }
 
 void SocialMediaSectionHeaderWidget::UpdateHeader() {

@@ -77,7 +77,6 @@ private:
     Ref<ImageLoader> _smallIconLoader;
     Ref<ImageLoader> _bigIconLoader;
     Ref<RewardItemWidget> _rewardItemWidget;
-    Ref<BaseLocalized> _siteName;
     /// The product's items, read once for each product: the page's pool hands one card every site in turn.
     Shared<ProductData> _rewardsOf;
     std::vector<Shared<RewardItemData>> _rewards;
@@ -94,6 +93,8 @@ public:
 
 protected:
     void UpdateHeader() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(SocialMediaSectionHeaderWidget);
