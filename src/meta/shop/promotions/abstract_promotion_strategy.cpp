@@ -29,6 +29,18 @@ ShopModel* CurrentShopModel() {
     return profile && profile->Shop ? profile->Shop.Pointer().get() : nullptr;
 }
 
+/// The collection's handle of the entry itself. Looked up by its id, a promotion that runs in two slots would hand
+/// the products of its second entry the first entry's slot and stored offer, so that their timers, caps and purchase
+/// counts would be another offer's.
+Shared<ScheduledPromotionData> SharedEntry(const ScheduledPromotionData& entry) {
+    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
+    if (!promotions) return nullptr;
+    for (const Shared<ScheduledPromotionData>& candidate : promotions->GetAllPromotions()) {
+        if (candidate.Pointer().get() == &entry) return candidate;
+    }
+    return promotions->GetScheduledDataPromotion(entry.ID, false);
+}
+
 void LinkNested(SalesData& sale, const Shared<PromotionData>& nested) {
     sale.NestedPromotion = nested;
     sale.ProductID = nested->ProductSales.front()->ProductID;
@@ -59,13 +71,9 @@ void AbstractPromotionStrategy::TryAddProductFromSale(ProductList& products, con
         return;
     }
     const auto copy = MakeShared<DynamicProductData>(*product);
-    if (sale.DiscountPrice) copy->Cost = MakeShared<Currency>(*sale.DiscountPrice);
+    copy->Cost = sale.DiscountPrice;
     if (!copy->Items.empty()) copy->Items.front()->Value = sale.ItemAmount;
-    const Shared<ScheduledPromotionData> container =
-        GameDataManager::Instance().Promotions()
-            ? GameDataManager::Instance().Promotions()->GetScheduledDataPromotion(entry.ID, false)
-            : nullptr;
-    copy->ContainerPromotion = container;
+    copy->ContainerPromotion = SharedEntry(entry);
     products.push_back(copy);
 }
 

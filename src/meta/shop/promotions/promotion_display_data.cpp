@@ -65,7 +65,6 @@ Shared<SharedPromotionDisplayData> SharedPromotionDisplayData::Clone() const {
     copy->DescriptionTextKey = DescriptionTextKey;
     copy->AddedValueTextKey = AddedValueTextKey;
     copy->AdditionalTextKey = AdditionalTextKey;
-    copy->LastCallNotificationKey = LastCallNotificationKey;
     copy->ColorSchema = ColorSchema;
     return copy;
 }

@@ -306,6 +306,29 @@ TEST_F(PromotionsTest, ANestedPromotionLendsItsProductAndLooksAndTheOuterPrice) 
               "promotions.keys.headline");
 }
 
+TEST_F(PromotionsTest, ADynamicProductBelongsToTheEntryThatOfferedItAtItsSalesPriceAndAmount) {
+    const Shared<PromotionDataCollection> collection = Read<PromotionDataCollection>(R"({
+        "promotions": [{"id": "stash", "productSales": [
+            {"productID": "promo_key_stash", "discountPrice": {"currencyType": "Coins", "value": 100}, "itemAmount": 3}]}],
+        "adHocPromotions": [{"id": "stash", "timeSlot": "promo_season"}, {"id": "stash", "timeSlot": "promo_daily"}]})");
+    collection->CollectAllPromotions();
+    const Shared<PromotionDataCollection> authored = std::exchange(GameData().Promotions, collection);
+    DefaultPromotionStrategy strategy;
+    strategy.SetProductCollection(GameData().Products);
+    const Shared<ScheduledPromotionData> second = collection->AllPromotions[1];
+    second->InitPromotionData(collection->GetPromotionData("stash"));
+    std::vector<Shared<SalesData>> sales;
+    strategy.ResolveProductSales(*second, sales, Status(0));
+    GameData().Promotions = authored;
+
+    ASSERT_THAT(Offered(*second), testing::ElementsAre("promo_key_stash"));
+    const auto* offered = dynamic_cast<const DynamicProductData*>(second->PromotionData->ProductsData[0].Get());
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->ContainerPromotion.Lock(), second);  // Not the first entry of the same promotion.
+    EXPECT_EQ(offered->Cost, collection->GetPromotionData("stash")->ProductSales[0]->DiscountPrice);
+    EXPECT_EQ(offered->Items[0]->Value, 3);
+}
+
 TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePrices) {
     // The jump of years outlives the account's refresh token: the mailbox's fetch gets no token, and logs its failure.
     const Testing::ExpectError noToken("while trying to fetch auth token");
