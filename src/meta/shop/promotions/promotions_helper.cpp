@@ -144,19 +144,17 @@ void PromotionsHelper::PerformPurchaseOrView(const Shared<PromotionData>& promot
 }
 
 void PromotionsHelper::PurchaseAction(const Shared<ProductData>& product, PurchaseFlowController* controller) {
-    if (!product || !controller) {
-        Meta().Error(product ? "A promotion's purchase was asked for without a purchase flow"
-                             : "A promotion's purchase was asked for, but the promotion offers no product");
-        return;
-    }
+    // A place without a purchase flow of its own has none to buy through: followed, the missing flow would throw and
+    // the tap would end in an error trace instead of a purchase. A missing product goes on to the flow, which refuses
+    // it with its banner.
+    if (!controller) return;
     controller->DoPurchase(product, true);  // Runs by itself; its result is shown by the flow.
 }
 
 void PromotionsHelper::PerformInspectAction(const Shared<ProductData>& product, bool automatic) {
-    if (!product) {
-        Meta().Error("Inspect Action: the promotion offers no product");
-        return;
-    }
+    // A promotion that offers nothing has no product type to look a view up by; followed, the missing product would
+    // throw in the middle of the tap.
+    if (!product) return;
     const Ref<ViewConfigSystem> views = ViewConfigs();
     const std::optional<ViewConfigId> viewId =
         views ? views->GetInspectViewForProductType(product->ProductType) : std::nullopt;
@@ -342,10 +340,9 @@ bool PromotionsHelper::TryShowPromotionPopup(bool automatic) {
 }
 
 bool PromotionsHelper::TryShowPromotionPopup(std::string_view promotionId, bool automatic) {
-    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
-    const Shared<ScheduledPromotionData> entry =
-        promotions ? promotions->GetScheduledDataPromotion(promotionId, false) : nullptr;
-    if (!entry || !AppManagers::Shop().IsPromotionActive(*entry) || !CanShowPromotionPopup(*entry)) return false;
+    ShopManager& shop = AppManagers::Shop();
+    const Shared<ScheduledPromotionData> entry = shop.GetScheduledPromotionData(promotionId);
+    if (!entry || !shop.IsPromotionActive(*entry) || !CanShowPromotionPopup(*entry)) return false;
     PerformAction(nullptr, CallToActionType::OpenPopup, nullptr, entry, true, automatic);
     ResetCooldownForPopup(*entry->PromotionData->PopupPromotionDisplayData, *entry->PromotionData);
     return true;

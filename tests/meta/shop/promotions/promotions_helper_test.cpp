@@ -187,10 +187,11 @@ TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothin
     PurchaseFlowController flow;
     const int coins = Coins();
     {
-        const ExpectError error("offers no product");
+        // The flow refuses the missing product, as any purchase of nothing.
+        const ExpectError error("Attempted to purchase an unexpectedly null product");
         PromotionsHelper::PurchaseAction(nullptr, &flow);
+        RunFrames(5);
     }
-    RunFrames(5);
     EXPECT_EQ(Coins(), coins);
 
     // An action name is matched exactly; one that is no action opens nothing.
@@ -200,17 +201,17 @@ TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothin
     PromotionsHelper::PerformAction(&flow, display, trio, false);
     EXPECT_FALSE(NavigationManager::Instance().HasNavigationQueued());
 
-    // A promotion that offers nothing has no first product: its purchase is refused and logged.
+    // A promotion that offers nothing has no first product: its purchase is refused by the flow.
     ScheduledPromotionData empty = *trio;
     empty.PromotionData = MakeShared<PromotionData>(*trio->PromotionData);
     empty.PromotionData->ProductsData.clear();
     display.CallToActionType = "PurchaseOrView";
     {
         const ExpectError unsold("None product added to Promotion outfit_trio");
-        const ExpectError error("offers no product");
+        const ExpectError error("Attempted to purchase an unexpectedly null product");
         PromotionsHelper::PerformAction(&flow, display, MakeShared<ScheduledPromotionData>(empty), false);
+        RunFrames(5);
     }
-    RunFrames(5);
     EXPECT_EQ(Coins(), coins);
 }
 
