@@ -4,6 +4,7 @@
 
 #include "app/app_managers.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "meta/events/season_hunt/screens/multiplier_upgrade_screens.h"
 #include "meta/inventory/boards/boards_manager.h"
@@ -71,7 +72,7 @@ void ShopWidget::HideCardTooltip() {
 
 std::string ShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {
     if (data.Promotion.empty()) return {};
-    return "shop.store." + data.Promotion;
+    return InGameNotificationsHelper::ShopNotification(data.Promotion);
 }
 
 Shared<ScheduledPromotionData> ShopWidget::FindValidPromotionData(const ShopWidgetData& data) const {

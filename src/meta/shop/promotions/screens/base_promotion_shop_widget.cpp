@@ -33,10 +33,7 @@ const Log& UI() {
 
 /// A name that is no promotion's counts as not owned.
 bool IsNamedPromotionOwned(std::string_view name) {
-    const Shared<PromotionDataCollection>& promotions = GameDataManager::Instance().Promotions();
-    const Shared<ScheduledPromotionData> entry =
-        promotions ? promotions->GetScheduledDataPromotion(name, true) : nullptr;
-    return entry && AppManagers::Shop().ArePromotionProductsOwned(*entry);
+    return AppManagers::Shop().ArePromotionProductsOwned(name);
 }
 
 Shared<ShopPromotionDisplayData> ShopDisplayOf(const PromotionData& promotion) {

@@ -1,12 +1,14 @@
 #include "meta/shop/promotions/screens/default_promotion_shop_widget.h"
 
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/rewards/thumbnails/thumbnail_widget.h"
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/promotions/screens/base_promotion_shop_widget.h"
 #include "meta/shop/screens/product_widget.h"
+#include "meta/shop/shop_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
@@ -44,6 +46,10 @@ void DefaultPromotionShopWidget::BuildProducts() {
     if (Products().empty()) return;
     _productData = Products().front();
     if (_productWidget) _productWidget->SetData(_productData, [this](Shared<ProductData>) { ClickAction(); });
+}
+
+std::string DefaultPromotionShopWidget::GetBreadcrumbNotificationPath(const ShopWidgetData& data) const {
+    return InGameNotificationsHelper::StoreLimitedTimeProducts(data.Promotion);
 }
 
 void DefaultPromotionShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot,

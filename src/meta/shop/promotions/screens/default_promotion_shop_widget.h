@@ -12,6 +12,8 @@ class ThumbnailWidget;
 /// The promotion's first product, in a product widget.
 class DefaultPromotionShopWidget : public BasePromotionShopWidget {
 public:
+    /// The badge of the promotion's limited-time products.
+    std::string GetBreadcrumbNotificationPath(const ShopWidgetData& data) const override;
     void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
                            ViewportCallback onViewportChange) override;
     void CleanupElement() override;
