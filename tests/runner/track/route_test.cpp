@@ -150,7 +150,7 @@ TEST_F(RouteTest, ARouteThatCannotStartGivesWayToTheDefaultOrFails) {
 
 TEST_F(RouteTest, ThemesFallBackAlongTheWholeChain) {
     ThemeSystem& themes = ThemeSystem::Instance();
-    const ExpectError reported;
+    const ExpectError artless("has no theme");
     const Task<bool> superseded = themes.LoadCityAsync(City("newYork"));
     ThemeLoadedInfo info = ThemeLoadedInfo::FromSimple(City("nowhere"));
     info.FeaturedCity = City("test_artless");
@@ -180,7 +180,6 @@ TEST_F(RouteTest, TheSceneBootsInTheBuiltInCityWhenTheFeaturedOneIsMissing) {
     ASSERT_EQ(cities.GetFeaturedOrBuiltInCityId(), "frostpeak");
     cities.GetFeaturedOrBuiltInCity()->AddressablesKey = "nowhere";
 
-    const ExpectError reported("nowhere");
     SceneLoadingDefault::Load();
     ASSERT_TRUE(RunUntil([] { return !RouteSystem::Instance().RouteReady(); }));
     ASSERT_TRUE(RunUntil([] { return RouteSystem::Instance().RouteReady(); }));

@@ -16,7 +16,7 @@ namespace Brantel::Vovezur {
 
 ThemeLoading::ThemeLoading(const Shared<CityEntry>& city) : _themeId(city->GetAddressablesKey()), _themeIds{_themeId} {
     _loader.OnRequestSuccess.Add(this, &ThemeLoading::OnLoaded);
-    _loader.OnRequestError.Add(this, &ThemeLoading::OnFailed);
+    _loader.OnRequestError.Add(this, &ThemeLoading::TryNext);
 }
 
 void ThemeLoading::RegisterThemeFallback(const Shared<CityEntry>& entry, const Shared<CityEntry>& other) {
@@ -33,11 +33,6 @@ void ThemeLoading::TryNext() {
     } else {
         ThemeSystem::Instance().NotifyThemeFailed();
     }
-}
-
-void ThemeLoading::OnFailed() {
-    Diagnostics::Error(fmt::format("The theme configuration {} could not be loaded", _themeIds[_next - 1]));
-    TryNext();
 }
 
 void ThemeLoading::OnLoaded(Shared<ThemeConfig> config) {

@@ -35,7 +35,6 @@ private:
     void OnExecute() override { TryNext(); }
     void OnDestroy() override { _loader.ClearRequest(); }
     void TryNext();
-    void OnFailed();
     void OnLoaded(Shared<ThemeConfig> config);
 
     /// The target city's asset key, and then its fallbacks'.
