@@ -41,7 +41,7 @@ DESCRIBE(ChallengeTab) {
     FIELD(_notEnoughModifierUI);
     FIELD(_challengeUI);
     FIELD(_claimAllRewardsUI);
-    FIELD(_eliteChallengeOverWidget, OptionalReference());
+    FIELD(_eliteChallengeOverWidget);
     FIELD(_notEnoughModifierText);
     FIELD(_notEnoughModifierIconText);
     FIELD(_multiplierBundleButton);
@@ -109,7 +109,8 @@ void ChallengeTab::RemoveButtonListeners() {
 void ChallengeTab::OnEnabled() {
     TabbedPanel::OnEnabled();
     AddButtonListeners();
-    // A challenge that is gone shows the no-challenge area, and fetches nothing.
+    // A challenge that is gone shows the no-challenge area, and fetches nothing. Building nothing, as for a tab that
+    // never had a challenge, would leave a reused tab showing the card of the challenge it held before.
     if (!_challengeInstance || _challengeId.empty()) {
         PickAndShowBottomUI();
         return;
@@ -151,7 +152,7 @@ void ChallengeTab::HideBottomUI() {
     _notEnoughModifierUI->SetActive(false);
     _challengeUI->SetActive(false);
     _claimAllRewardsUI->SetActive(false);
-    if (_eliteChallengeOverWidget) _eliteChallengeOverWidget->GetObject().SetActive(false);
+    _eliteChallengeOverWidget->GetObject().SetActive(false);
     _shownArea = BottomArea::None;
 }
 
@@ -176,11 +177,6 @@ void ChallengeTab::PickAndShowBottomUI() {
     }
     const bool running = challenges.IsRunning(*_challengeInstance);
     if (!running && _challengeInstance->HasJoinedEliteChallenge()) {
-        if (!_eliteChallengeOverWidget) {
-            _claimAllRewardsUI->SetActive(true);
-            _shownArea = BottomArea::ClaimAll;
-            return;
-        }
         _eliteChallengeOverWidget->GetObject().SetActive(true);
         _eliteChallengeOverWidget->Initialize(
             _challengeInstance,
