@@ -230,6 +230,8 @@ void ChallengeWidget::RefreshUI(bool isAnimating) {
 
     int eliteCount = 0;
     int padding = _paddingWithoutElite;
+    // A card made without the elite templates shows the normal tiers alone, where instantiating a missing template
+    // would end the whole build and leave the card empty.
     if (_challengeInstance->EliteChallenge && HasEliteTemplates()) {
         if (_challengeInstance->EliteChallenge->Participating) {
             for (size_t i = 0; i < eliteEntries.size(); ++i) {
