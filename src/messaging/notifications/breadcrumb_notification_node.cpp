@@ -127,7 +127,7 @@ bool BreadcrumbNotificationNode::CheckForNotifications() {
     if (_nodeNotifications.empty()) {
         _displayed = nullptr;
         if (!_indicator) {
-            BadgeLog().WarningFormat("The badge on '{}' has no indicator to draw with; look at its set-up.",
+            BadgeLog().WarningFormat("The badge on '{0}' has no indicator to draw with; look at its set-up.",
                                      ObjectName());
         } else {
             _indicator->HideNotification();

@@ -20,7 +20,7 @@ public:
 
     /// The badge of the panel's tab. While the panel is shown the badge hides, if it is to, and it comes back when the
     /// panel is left.
-    void SetNotification(Ref<NotificationBadge> node);
+    virtual void SetNotification(Ref<NotificationBadge> node);
     /// What the badge shows counts as seen, once the panel has been shown or when it is to clear always.
     void ClearNotification();
     /// Null without one.

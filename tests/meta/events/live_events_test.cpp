@@ -9,8 +9,11 @@
 #include "json/json_api.h"
 #include "json/validation/json_schema_generator.h"
 #include "json/validation/json_schema_validator.h"
+#include "messaging/notifications/breadcrumb_notification_node.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/daily_event_name_widget.h"
+#include "meta/events/live/screens/daily_event_tab.h"
 #include "meta/events/scheduler/scheduler_manager.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/inventory/characters/character_data.h"
@@ -250,6 +253,20 @@ TEST_F(LiveEventsTest, EveryDayFrom2025To2030HasItsDailyEventSoTheMenuNeverGoesW
     ASSERT_TRUE(Events().GetActiveDailyEvent());
     EXPECT_EQ(Events().GetActiveDailyEvent()->EventId, "bonusWednesday");
     EXPECT_FALSE(log.Contains("No time slot status found"));
+}
+
+TEST_F(LiveEventsTest, TheDailyTabHidesItsTabsBadgeWhileShownAndPointsItAtTheNewEvent) {
+    const Ref<SceneObject> tab = SpawnJson(R"({ "extends": "daily_event_tab", "active": false })");
+    const Ref<DailyEventTab> panel = tab->GetComponent<DailyEventTab>();
+    const Ref<BreadcrumbNotificationNode> badge =
+        SceneObject::Create("badge")->AddComponent<BreadcrumbNotificationNode>();
+    panel->SetNotification(badge);
+    EXPECT_EQ(badge->NodePath(), InGameNotificationsHelper::NewDailyEventNotification());
+
+    tab->SetActive(true);
+    EXPECT_FALSE(badge->IsNodeEnabled());
+    tab->SetActive(false);
+    EXPECT_TRUE(badge->IsNodeEnabled()) << "the badge comes back once the tab is left";
 }
 
 TEST(DailyEventNameWidgetTest, ANameSplitsAtItsLastSpaceAndOneWordGoesIntoBothLines) {

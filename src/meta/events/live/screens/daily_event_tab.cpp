@@ -72,6 +72,7 @@ void DailyEventTab::OnEnabled() {
 }
 
 void DailyEventTab::OnDisabled() {
+    TabbedPanel::OnDisabled();
     if (!_eventPanel) return;
     if (_eventPanel->TimeIndicator()) _eventPanel->TimeIndicator()->OnTimeExpired.RemoveAll(this);
     _eventPanel->Cleanup();
@@ -94,7 +95,8 @@ void DailyEventTab::DestroyPanel() {
 }
 
 void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
-    // The panels draw their models inline, so a host that hands over no render camera still shows the event.
+    // The panels draw their models inline, so a host that hands over no render camera still shows the event. The
+    // hosts here hand over none: waiting for one would show "no event" for as long as a daily event runs.
     if (instance) {
         _eventId = instance->EventId;
         _eventEndTime = instance->TimeSlot.EndTime;
@@ -106,6 +108,11 @@ void DailyEventTab::ShowEvent(const LiveEventInstance* instance) {
         DestroyPanel();
         if (_noEventsRoot) _noEventsRoot->SetActive(true);
     }
+    RefreshNotifications();
+}
+
+void DailyEventTab::SetNotification(Ref<NotificationBadge> node) {
+    TabbedPanel::SetNotification(std::move(node));
     RefreshNotifications();
 }
 

@@ -40,6 +40,8 @@ public:
     void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelsRoot);
     /// The tab's badge, when the host gave it one, shows whether a new daily event waits to be seen.
     void RefreshNotifications();
+    /// Also points the badge at the new-daily-event path.
+    void SetNotification(Ref<NotificationBadge> node) override;
 
 private:
     DESCRIBED(DailyEventTab);
