@@ -9,6 +9,7 @@
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/vovezur_exception.h"
+#include "libs/core/crash_reports.h"
 #include "libs/core/logging/log.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/daily_event_name_widget.h"
@@ -23,7 +24,6 @@
 #include "platform/base/describe.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
-#include "platform/sdk/crash_service.h"
 #include "presentation/boards/board_controller.h"
 #include "presentation/boards/hoverboard_loader.h"
 #include "presentation/menu/menu_character.h"
@@ -90,6 +90,8 @@ void DailyEventPanel::OnCreated() {
 void DailyEventPanel::SetData(std::string eventId) {
     _eventId = std::move(eventId);
     SetEventName();
+    // Every panel binds its description boxes: a panel with no subclass of its own would
+    // otherwise show its headline and description boxes empty.
     SetDescriptionBoxTexts();
     if (_eventIcon) {
         const std::string icon = EventIcon(_eventId);
@@ -219,9 +221,8 @@ bool BonusWednesdayPanel::TryGetEventProduct() {
         if (!item) throw VovezurException("Null product found for event " + EventId() + ". Time: " + now);
         _eventProductItem = item;
         return true;
-    } catch (const VovezurException& error) {
-        Logger().Warning(error.what());
-        CrashService::RecordException(std::current_exception());
+    } catch (const VovezurException&) {
+        CrashReports::LogException(std::current_exception());
         _eventProductItem = nullptr;
         return false;
     }
@@ -247,6 +248,8 @@ void BonusWednesdayPanel::ShowEventBoard() {
     const Shared<BoardData> board = boards ? boards->GetBoard(identifier.Board) : nullptr;
     if (_boardLoader) _boardLoader->Release();
     _boardLoader = nullptr;
+    // A product whose board the game data has lost would have no record to load; the panel keeps its name and shows
+    // no model, and the warning says which board is missing.
     if (!board) {
         Logger().Warning("The spotlight's board " + identifier.Board + " is not in the game data");
         return;
