@@ -37,7 +37,7 @@ bool EventCoinsMiniBar::HasRunningSeason() const {
 
 void EventCoinsMiniBar::Init() {
     if (!HasRunningSeason()) {
-        Hide();
+        _group->SetAlpha(0);
         return;
     }
     // Read once: read again at every initialisation, a plate that had turned to the warning colour would keep it as its
@@ -77,7 +77,7 @@ void EventCoinsMiniBar::SetValueDirectly(int amount) {
 }
 
 bool EventCoinsMiniBar::IsShown() const {
-    return GetObject().IsActiveSelf();
+    return GetObject().IsActiveInHierarchy() && _group->Alpha() > 0;
 }
 
 void EventCoinsMiniBar::Measure() {
@@ -91,17 +91,13 @@ void EventCoinsMiniBar::Measure() {
 }
 
 void EventCoinsMiniBar::Show() {
-    GetObject().SetActive(true);
     _group->SetAlpha(1);
     _group->SetTakesHits(true);
 }
 
 void EventCoinsMiniBar::Hide() {
-    _slide.Kill();
     _group->SetAlpha(0);
     _group->SetTakesHits(false);
-    // An inactive bar draws nothing and takes no input; the screens and the driver read that as hidden.
-    GetObject().SetActive(false);
 }
 
 void EventCoinsMiniBar::SlideTo(float anchorY, float duration, bool hideAfter) {

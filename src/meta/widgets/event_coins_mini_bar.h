@@ -26,7 +26,8 @@ class EventCoinsMiniBar : public Component {
 public:
     static constexpr int64_t kDefaultWarningSeconds = 48 * 3600;
 
-    /// Hides the bar when no season hunt is current, or the current one has expired; else counts down to its end.
+    /// Makes the bar transparent when no season hunt is current, or the current one has expired; else counts down to
+    /// its end.
     void Init();
     /// Counts down to `endTime` and shows the amount held at once.
     void Init(DateTime endTime);
@@ -34,7 +35,7 @@ public:
     void SetValueDirectly(int amount);
     /// Opaque and takes input at once, where it stands.
     void Show();
-    /// Transparent, takes no input, and out of the layout.
+    /// Transparent and takes no input; it keeps its place in the layout.
     void Hide();
     /// Shows it and puts it in place at once.
     void ShowImmediate();

@@ -13,6 +13,7 @@
 #include "meta/shop/wallet/wallet_model.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/top_menu_bar.h"
+#include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_transform.h"
@@ -76,6 +77,21 @@ TEST_F(EventCoinsWidgetsTest, TheCountdownWarnsWhenTheSeasonHasTwoDaysOrLessLeft
     GoTo(Now() + TimeSpan::FromHours(2));
     RunSeconds(2);
     EXPECT_FALSE(bar->IsShowingExpirationWarning());
+}
+
+TEST_F(EventCoinsWidgetsTest, TheBarHidesAndShowsByItsTransparencyAndKeepsItsPlace) {
+    const Ref<EventCoinsMiniBar> bar = TopBarMiniBar();
+    ASSERT_TRUE(bar);
+    const Ref<CanvasGroup> group = bar->GetObject().FindDescendant("slide")->GetComponent<CanvasGroup>();
+    bar->Hide();
+    EXPECT_TRUE(bar->GetObject().IsActiveSelf()) << "hidden, the bar stays in the layout";
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(group->TakesHits());
+    EXPECT_FALSE(bar->IsShown());
+    bar->Show();
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_TRUE(group->TakesHits());
+    EXPECT_TRUE(bar->IsShown());
 }
 
 TEST_F(EventCoinsWidgetsTest, TheStoreButtonIsLitOnlyWhileTheCoinsHeldBuySomethingOnTheOffersPage) {

@@ -155,7 +155,7 @@ const StateKey kEventCoinsBar("eventCoinsBar", []() -> nlohmann::json {
     const Ref<EventCoinsMiniBar> mini = bar ? bar->MiniBar() : nullptr;
     if (!mini) return nullptr;
     const Ref<Transform> parent = mini->GetTransform().Parent();
-    const bool shown = mini->GetObject().IsActiveInHierarchy();
+    const bool shown = mini->IsShown();
     return {{"shown", shown}, {"lent", shown && parent && parent->GetObject().Name() != "eventCoinsHome"}};
 });
 

@@ -95,9 +95,7 @@ void EventCoinsTopBarWidget::RefreshWidget() {
     _sectionTitle->SetText([cityName] { return Format(Translate(SectionTitleKey), cityName); });
     const std::string coinsName = Translate(EventCoinsNameKey);
     _expireInText->SetText([coinsName] { return Format(Translate(ExpireInKey), coinsName); });
-    _ecMiniBar->GetObject().SetActive(true);
     _ecMiniBar->Init(_expirationTime);
-    _ecMiniBar->ShowImmediate();
 }
 
 void EventCoinsTopBarWidget::OnEnabled() {
