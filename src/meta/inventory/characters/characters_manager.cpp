@@ -249,6 +249,18 @@ bool CharactersManager::ToggleFavoriteCharacter(const CharacterOutfitIdentifier&
 
 CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitIdentifier& identifier,
                                                           RewardOrigin origin) {
+    CharacterOutfitIdentifier derivedUnlock;
+    // The sources are recorded inside, under the game data's spelling of the skin: recorded as the reward wrote it
+    // ("ORLO.gala", or a bare "orlo"), each rebuild would log the courier as a wrong id or list a skin that has none.
+    const CharacterAddedResponse response = AddInnerCharacter(identifier, origin, derivedUnlock);
+    DispatchAddedResponse(response, origin);
+    return derivedUnlock;
+}
+
+CharactersManager::CharacterAddedResponse CharactersManager::AddInnerCharacter(
+    const CharacterOutfitIdentifier& identifier, RewardOrigin origin, CharacterOutfitIdentifier& derivedUnlock) {
+    CharacterAddedResponse response;
+    derivedUnlock = CharacterOutfitIdentifier::None();
     const Shared<CharacterData> character = Data().GetCharacterIgnoreCase(identifier.Character);
     Shared<OutfitData> outfit;
     if (character)
@@ -257,7 +269,7 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
     // player a courier in the crew that the profile never holds and the next start takes away again.
     if (!outfit) {
         CrashReporter::LogVovezurException(fmt::format("No outfit found for {0}", identifier.ToString()));
-        return CharacterOutfitIdentifier::None();
+        return response;
     }
     if (!GetCharacter(character->ID) && !IsExternalRewardOrigin(origin)) {
         CrashReporter::LogVovezurException(
@@ -274,6 +286,15 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
     const bool isNewCharacter = !Inventory().GetCharacter(character->ID);
     if (isNewCharacter) Grant(*item, plain.Outfit);
     const bool isNewOutfit = Grant(*item, added.Outfit);
+    if (isNewCharacter) {
+        response.CharacterAdded = true;
+        response.Character = isNewOutfit ? plain : added;
+        if (isNewOutfit) derivedUnlock = plain;
+    }
+    if (isNewOutfit) {
+        response.OutfitAdded = true;
+        response.Outfit = added;
+    }
 
     if (const Shared<ProductData> product = item->GetProduct(added.Outfit)) {
         InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
@@ -283,16 +304,18 @@ CharacterOutfitIdentifier CharactersManager::AddCharacter(const CharacterOutfitI
             notifications.RemoveNotification(InGameNotificationsHelper::OffersFreeNonConsumable(product->Id),
                                              UINotificationType::Generic);
         }
-        // A live event's offer badges the courier until the courier is the player's.
         if (product->Origin == ProductOrigin::Event) {
             notifications.RemoveNotification(InGameNotificationsHelper::CharacterNotification(character->ID),
                                              UINotificationType::Event);
         }
     }
     if (ShouldAutoSelectWhenAdded(character->ID, origin)) SelectCharacter(added);
-    if (isNewCharacter) OnCharacterAdded(plain, origin);
-    if (isNewOutfit) OnOutfitAdded(added, origin);
-    return isNewCharacter && isNewOutfit ? plain : CharacterOutfitIdentifier::None();
+    return response;
+}
+
+void CharactersManager::DispatchAddedResponse(const CharacterAddedResponse& response, RewardOrigin origin) {
+    if (response.CharacterAdded) OnCharacterAdded(response.Character, origin);
+    if (response.OutfitAdded) OnOutfitAdded(response.Outfit, origin);
 }
 
 bool CharactersManager::Grant(AvailableCharacter& item, const std::string& outfitId) {
@@ -311,6 +334,7 @@ std::vector<CharacterOutfitIdentifier> CharactersManager::TryGetSpecialCharacter
         const CharacterOutfitIdentifier& identifier = record.Identifier;
         if (IsOwned(identifier)) continue;
         AddCharacter(identifier, origin);
+        // A grant that the game data refused gives nothing; listed, it would be shown to the player as received.
         if (IsOwned(identifier)) given.push_back(identifier);
     }
     return given;

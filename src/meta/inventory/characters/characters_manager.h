@@ -72,9 +72,24 @@ public:
 
     // Gaining characters.
 
+    /// What one grant put into the profile.
+    struct CharacterAddedResponse {
+        /// The character as it went in, when it is new.
+        CharacterOutfitIdentifier Character;
+        bool CharacterAdded = false;
+        CharacterOutfitIdentifier Outfit;
+        bool OutfitAdded = false;
+    };
+
     /// An outfit brings its character along: that further unlock is returned, or else `None`. What the game data lacks
     /// is reported and refused.
     CharacterOutfitIdentifier AddCharacter(const CharacterOutfitIdentifier& identifier, RewardOrigin origin);
+    /// The profile's and the list's part of `AddCharacter`, which raises no added event; `derivedUnlock` is the
+    /// character that an outfit brought along, or `None`.
+    CharacterAddedResponse AddInnerCharacter(const CharacterOutfitIdentifier& identifier, RewardOrigin origin,
+                                             CharacterOutfitIdentifier& derivedUnlock);
+    /// `OnCharacterAdded`, then `OnOutfitAdded`, for what the response says was added.
+    void DispatchAddedResponse(const CharacterAddedResponse& response, RewardOrigin origin);
     /// Gives, and returns, whatever that source offers and the player lacks.
     std::vector<CharacterOutfitIdentifier> TryGetSpecialCharacter(ItemSource source, RewardOrigin origin);
     bool ShouldAutoSelectWhenAdded(std::string_view characterId, RewardOrigin origin) const;

@@ -58,6 +58,9 @@ CharacterOutfitIdentifier CharactersManager::GetNextTokenUnlockableOutfit(Curren
         const std::string outfitId = character->GetSkinId(*next);
         targetTokens = character->GetProduct(outfitId)->Cost->Value;
         index = *next;
+        // Asked by its owning an outfit, not by its having a state: a courier that was only selected carries an empty
+        // state that is not the profile's, and would be told as owned, the reward screens naming one of its outfits
+        // where the next unlock is the courier itself.
         return CharacterOutfitIdentifier(character->ID(), character->IsOwned() ? outfitId : std::string());
     }
     targetTokens = 0;
