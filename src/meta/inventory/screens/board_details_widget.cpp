@@ -81,12 +81,6 @@ void BoardDetailsWidget::HandleFavoriteButtonClicked() {
 }
 
 void BoardDetailsWidget::Populate() {
-    // A grant replaces the manager's record of the board.
-    if (_boardMetaData) {
-        if (const Shared<AvailableBoard> current = AppManagers::Boards().GetBoard(_boardMetaData->ID())) {
-            _boardMetaData = current;
-        }
-    }
     _forcePlayAnimationIntro = true;
     ClearSelectedSkinButton();
     SkinnableItemDetailsWidget::Populate();
@@ -298,7 +292,6 @@ void BoardDetailsWidget::HandleUpgradeStateChanged(const BoardUpgradeIdentifier&
     // Only a change to the board on show touches the buttons and the model: another board's change would show this
     // board with its own upgrades and play the other board's animation on it.
     if (!selected || !_boardMetaData || board->ID() != _boardMetaData->ID()) return;
-    _boardMetaData = board;
     if (auto* button = dynamic_cast<BoardUpgradeButtonWidget*>(selected.Get())) {
         button->SetUpgradePurchaseState(board->IsUpgradeOwned(selected->SkinId()));
         const bool plain = selected->SkinId() == BoardUpgradeIdentifier::DefaultBoardUpgrade;
