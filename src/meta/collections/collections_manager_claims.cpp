@@ -144,6 +144,8 @@ void CollectionsManager::TryClaimUpgrade(const std::string& collectionId, int le
                 const Shared<CollectionModel> current = Model();
                 const Shared<CollectionInstanceData> again =
                     current ? current->CollectionInstances.GetOrDefault(collectionId) : nullptr;
+                // Looked up again: a level claimed meanwhile, or a profile replaced while the flow stood open, would
+                // otherwise be paid for and claimed a second time in a model that is no longer the player's.
                 if (!gotKeys || !again || again->UpgradesState[level] == CollectionUpgradeState::Claimed) return;
                 // The flow is not told the price: what it brought may still fall short.
                 WalletModel& purse = *AppManagers::Profiles().Current()->Wallet;

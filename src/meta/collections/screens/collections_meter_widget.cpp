@@ -94,6 +94,7 @@ void CollectionsMeterWidget::UpdateDisplay(bool animate) {
     TryShowTooltip();
     const int target = GetTargetProgress();
     _targetText->SetText("/" + FormatNumber(target));
+    // Written only at `Init`, the points would stand at their first count while the bar fills past them.
     _pointsText->SetText(FormatNumber(GetCurrentProgress()));
     if (animate) {
         _progressBar->To(GetNormalizedProgress(), ProgressSeconds());

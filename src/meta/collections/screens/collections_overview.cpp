@@ -140,6 +140,8 @@ void CollectionsOverview::UpdateContent() {
 
 void CollectionsOverview::ViewFullyShown() {
     TabbedPanel::ViewFullyShown();
+    // A view opened straight onto this tab enables it before navigation names the view as current, so the check at
+    // enabling finds no view of the list and the first-visit help would never show.
     TryShowFTUE();
 }
 
@@ -328,6 +330,7 @@ void CollectionsOverview::ResetInspectPanel() {
         if (widget) widget->UpdateVisualState();
     }
     _inspectPanelRoot->GetObject().SetActive(false);
+    // Faded out but left up, the overlay would still take the taps meant for the cards beneath it.
     _contentOverlayRoot->SetActive(false);
 }
 
