@@ -37,8 +37,7 @@ void EvaluateBrackets(const std::vector<Shared<TournamentMetaPlayer>>& bestFirst
         for (int i = top; i >= 0; --i) {
             const std::string& id = sorted[i];
             const int limit = definition.GetBracketMaxUsers(id);
-            // The lowest bracket takes whoever fits nowhere above, so that every player has a place.
-            const bool hasRoom = i == 0 || limit == 0 || count < limit;
+            const bool hasRoom = limit == 0 || count < limit;
             if ((i == 0 || score > 0) && score >= definition.GetBracketEntryCondition(id, sorted) && hasRoom) {
                 store(*player, id);
                 if (i != top) count = 0;

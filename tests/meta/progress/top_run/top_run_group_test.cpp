@@ -79,16 +79,17 @@ TEST(TopRunGroupTest, PlayersFillTheHighestBracketsUpToTheirLimitsBestFirst) {
          {30000, 29000, 28000},
          {{"champion", 1}, {"diamond", 1}, {"gold", 1}},
          "a:champion b:diamond c:gold "},
-        // The lowest bracket takes whoever fits nowhere else, so no player is left without a row.
+        // A player that a full lowest bracket turns away keeps the bracket it had (none here); the count starts
+        // again, so the next one gets in.
         {"the lowest overflows",
-         {30000, 20000, 10000, 3000, 2000, 1000},
+         {30000, 20000, 10000, 3000, 2000, 1000, 500},
          {{"champion", 1}, {"diamond", 1}, {"gold", 1}, {"none", 2}},
-         "a:champion b:diamond c:gold d:none e:none f:none "},
+         "a:champion b:diamond c:gold d:none e:none f: g:none "},
         {"a score of 0 only enters the lowest", {0, 0}, {}, "b:none a:none "},
     };
     for (const Case& test : cases) {
         std::vector<Shared<TournamentMetaPlayer>> players;
-        const std::string names = "abcdef";
+        const std::string names = "abcdefg";
         for (size_t i = 0; i < test.Scores.size(); ++i)
             players.push_back(Player(std::string(1, names[i]), test.Scores[i]));
         // Given in reverse, so that the evaluation must sort.
