@@ -36,7 +36,8 @@ bool IsSet(DateTime date) {
     return date != DateTime::MinValue();
 }
 
-/// The ISO week with its own year, so that the last week of a year comes before the first of the next.
+/// The ISO week with its own year. Compared by the week's number alone, a score kept from the last week of a year
+/// would win over every score of the next year's first weeks, and those would be thrown away.
 std::pair<int, int> WeekOf(DateTime date) {
     return {date.IsoWeekYear(), date.IsoWeek()};
 }
