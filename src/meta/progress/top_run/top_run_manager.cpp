@@ -264,13 +264,16 @@ void TopRunManager::ProcessTopRunGroup(const Shared<TopRunGroup>& group) {
         metadata = me.Metadata.empty() ? model->CurrentTopScoreMetadata : std::optional(me.Metadata);
     }
     const int64_t pastBest = std::max(me.scores.past, model->PreviousScore);
-    topRun.ShouldUpdateRemoteScore = topRun.ShouldUpdateRemoteScore || me.scores.current != model->CurrentScore;
+    topRun.ShouldUpdateRemoteScore = me.scores.current != model->CurrentScore;
     model->CurrentScore = best;
     me.scores.current = best;
     model->CurrentTopScoreMetadata = metadata;
     if (metadata) me.Metadata = *metadata;
     model->PreviousScore = pastBest;
     me.scores.past = pastBest;
+    // No change is announced, but the best that the server knew is kept at the next save point: left unsaved, the
+    // file and the cloud copy would hold the lower score until some other change, and a merge meanwhile would judge
+    // the two copies by it.
     model->MarkAsDirty();
 
     topRun.ReevaluateBrackets();
@@ -284,6 +287,8 @@ void TopRunManager::SetActiveTopRunGroup(Shared<TopRunGroup> group) {
         group->Me->scores.current = model->CurrentScore;
         group->ReevaluateBrackets();
         if (!_activeTopRun || _activeTopRun->Start < group->Start) model->SetStartDate(group->Start);
+        // A group that names no tournament leaves the country alone: taken as it is, the empty id would clear the
+        // player's choice, which the next read would replace with the region's country.
         if (model->CurrentCountry != group->tournamentId && !group->tournamentId.empty()) {
             model->ReplaceCountry(group->tournamentId);
         }
