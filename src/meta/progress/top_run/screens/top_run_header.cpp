@@ -61,6 +61,8 @@ void TopRunHeader::SetHeaderInfo(Shared<TopRunGroup> group) {
         ShowCountry(Manager().CurrentCountry());
         return;
     }
+    // A group that names no tournament would leave the header without a flag or a name; the player's country is the
+    // one it is played for.
     ShowCountry(_group->tournamentId.empty() ? Manager().CurrentCountry() : _group->tournamentId);
     _weekBanner->SetActive(true);
     _weekText->SetText(AppManagers::Localization().FormatString(WeekKey, _group->Week));
@@ -96,7 +98,8 @@ void TopRunHeader::UpdateTime() {
     if (!_group) return;
     const std::optional<std::string> text = TimeText(_group->GetTimeLeft(AppCore::Time().ServerUtcTime()));
     if (!text) return;
-    // Once the week is over there is no time left to tell.
+    // Once the week is over there is no time left to tell. Hidden rather than emptied: it shows nothing either way,
+    // and an empty label left up is what the view checks take for a text that failed to arrive.
     _timeLeftText->GetObject().SetActive(!text->empty());
     if (!text->empty()) _timeLeftText->SetText(AppManagers::Localization().FormatString(TimeLeftKey, *text));
 }
