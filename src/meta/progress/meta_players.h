@@ -5,9 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "identity/social/social_provider_id.h"
+
 namespace Brantel::Vovezur {
 
 struct FriendMetrics;
+
+/// A player's account with one social provider.
+struct MetaPlayerSocialID {
+    SocialProviderID provider = SocialProviderID::None;
+    std::string id;
+};
 
 struct PlayerMetaData {
     std::string key;
