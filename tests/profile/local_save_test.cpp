@@ -14,6 +14,7 @@
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/model_local_streamer.h"
 #include "profile/storage/profile_folder.h"
+#include "profile/storage/profile_local_provider.h"
 #include "profile/storage/profile_provider.h"
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/expect_log.h"
@@ -81,6 +82,35 @@ TEST_F(LocalSave, ThePrioritizedProvidersAnswerWithTheFirstThatHasAProfile) {
     EXPECT_EQ(none->Loads, 2);
     ProfilePrioritizedProvider nothing({none});
     EXPECT_EQ(Await(nothing.LoadAndMigrate({})), nullptr);
+}
+
+TEST_F(LocalSave, AModelWithoutAFileIsLeftAloneAndTheOthersAreWritten) {
+    const fs::path folderPath = PathOf("", "walletOnly");
+    const auto folder = MakeShared<ProfileFolder>(folderPath.string(), Log());
+    const ProfileModel defaults;
+    ModelStreamers streamers;
+    for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
+        const Shared<ModelBase> model = declaration->Get(defaults);
+        if (model->Identifier() != "wallet") continue;
+        streamers.Add(model->GetCachedType(),
+                      MakeShared<ModelLocalStreamer>(*declaration, std::string(model->Identifier()),
+                                                     std::string(model->FileName()), folder, ProfileSerializer(),
+                                                     MakeShared<ProfileRules>()));
+    }
+    ProfileLocalProvider provider(folder, streamers);
+    const Shared<ProfileModel> profile = MakeShared<ProfileModel>();
+    profile->Stats->SetTotalRuns(3);
+
+    Await(provider.Write(profile->Stats, {}));
+    provider.WriteNow(*profile->Stats);
+    EXPECT_FALSE(provider.HasData()) << "Nothing is written, not even the marker.";
+    EXPECT_FALSE(fs::exists(folderPath / profile->Stats->FileName()));
+
+    EXPECT_TRUE(Await(provider.Write(profile, {}, ProfileOrigin::FromLegacy)));
+    EXPECT_EQ(Files::Read(folderPath / "profile_flag.json"), "FromLegacy");
+    EXPECT_TRUE(fs::exists(folderPath / "wallet.json"));
+    EXPECT_FALSE(fs::exists(folderPath / profile->Stats->FileName()));
+    EXPECT_FALSE(profile->Wallet->Dirty());
 }
 
 TEST_F(LocalSave, ANewProfileIsWrittenEncryptedAndComesBack) {

@@ -88,7 +88,9 @@ Task<Shared<ProfileModel>> ProfileLocalProvider::Migrate(CancellationToken) {
 }
 
 Task<> ProfileLocalProvider::Write(Shared<ModelBase> model, CancellationToken token) {
-    co_await StreamerOf(*model).Write(model, token);
+    ModelLocalStreamer* streamer = FindStreamer(model->GetCachedType());
+    if (!streamer) co_return;
+    co_await streamer->Write(model, token);
     try {
         co_await WriteProfileFlag(token, ProfileOrigin::FromDefault);
     } catch (...) {
@@ -98,7 +100,8 @@ Task<> ProfileLocalProvider::Write(Shared<ModelBase> model, CancellationToken to
 }
 
 Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) {
-    const std::vector<Shared<ModelBase>> models = InWriteOrder(*profile);
+    std::vector<Shared<ModelBase>> models = InWriteOrder(*profile);
+    std::erase_if(models, [&](const Shared<ModelBase>& model) { return !FindStreamer(model->GetCachedType()); });
     const auto markAllDirty = [&] { std::ranges::for_each(models, [](const auto& model) { model->MarkAsDirty(); }); };
     markAllDirty();
     try {
@@ -136,7 +139,9 @@ Task<> ProfileLocalProvider::WriteProfileFlag(CancellationToken token, ProfileOr
 }
 
 void ProfileLocalProvider::WriteNow(ModelBase& model) {
-    StreamerOf(model).WriteNow(model);
+    ModelLocalStreamer* streamer = FindStreamer(model.GetCachedType());
+    if (!streamer) return;
+    streamer->WriteNow(model);
     EnsureFlag(_folder->Blocking(), ProfileOrigin::FromDefault);
 }
 
