@@ -1,4 +1,5 @@
 #include "core/random/brantel_random.h"
+#include "platform/base/random.h"
 #include "runner/track/chunks/chunk.h"
 #include "runner/track/sections/base_scheduler.h"
 #include "tests/support/expect_log.h"
@@ -62,6 +63,23 @@ TEST_F(SectionTest, EachKindDealsItsChunksInItsOwnWay) {
     EXPECT_EQ(Sorted(Deal("test_section_rolling", 6)), "aabbcc");
     const std::string rolling = Deal("test_section_rolling", 6);
     EXPECT_EQ(Sorted(rolling.substr(0, 3)) + Sorted(rolling.substr(3)), "abcabc");
+
+    // Each use takes its chunk from the bag when it is made, not when it is first asked.
+    const Shared<SectionConfig> section = Assets::Load<SectionConfig>("test_section_rolling");
+    SeedGlobalRandom(9);
+    const std::string inTurn = Deal("test_section_rolling", 3);
+    SeedGlobalRandom(9);
+    section->Reset();
+    std::vector<SectionInstance> uses;
+    for (int use = 0; use < 3; ++use) {
+        uses.push_back(SectionConfig::MakeInstance(section, _random));
+    }
+    std::string askedBackwards;
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+        askedBackwards += use->Iterator->GetNextChunkPrefab(_random)->ObjectName().back();
+        EXPECT_FALSE(use->HasNextChunk());
+    }
+    EXPECT_EQ(askedBackwards, std::string(inTurn.rbegin(), inTurn.rend()));
 }
 
 TEST_F(SectionTest, SchedulersKeepToRepeatsWindowsAndRepeatDistance) {

@@ -155,7 +155,28 @@ void SectionRandomRollingConfig::Reset() {
     Lists::Shuffle(_availableChunks);
 }
 
-Ref<Chunk> SectionRandomRollingConfig::GetNextChunk(BrantelRandom& /*random*/) {
+class SectionRandomRollingConfig::RandomRollingIterator final : public ISectionIterator {
+public:
+    explicit RandomRollingIterator(Ref<Chunk> chunk) : _chunk(std::move(chunk)) {}
+
+    void PrepareSection(BrantelRandom& /*random*/) override { _returned = false; }
+    bool HasNextChunk() const override { return !_returned; }
+    Ref<Chunk> GetNextChunkPrefab(BrantelRandom& /*random*/) override {
+        _returned = true;
+        return _chunk;
+    }
+
+private:
+    Ref<Chunk> _chunk;
+    bool _returned = false;
+};
+
+std::unique_ptr<ISectionIterator> SectionRandomRollingConfig::GetIterator() {
+    // A section without chunks has an empty bag, whose last chunk would be read past its end; its use answers null.
+    return std::make_unique<RandomRollingIterator>(Chunks.empty() ? nullptr : GetNextChunk());
+}
+
+Ref<Chunk> SectionRandomRollingConfig::GetNextChunk() {
     // After a reset this doubles the bag, for the first route only.
     if (!std::exchange(initialized, true)) {
         Append(_availableChunks, Chunks);

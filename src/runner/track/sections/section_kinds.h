@@ -53,13 +53,20 @@ private:
     int _nextIndex = kUnset;
 };
 
-/// One of its chunks, out of a bag that is refilled when empty. The global random source shuffles the bag.
+/// One of its chunks, out of a bag that is refilled when empty. The global random source shuffles the bag. Each use
+/// takes its chunk from the bag when it is made, whether or not it is asked for it.
 class SectionRandomRollingConfig : public SectionRandomOneConfig {
 public:
     void Reset() override;
 
 private:
-    Ref<Chunk> GetNextChunk(BrantelRandom& random) override;
+    class RandomRollingIterator;
+
+    std::unique_ptr<ISectionIterator> GetIterator() override;
+    /// Takes the next chunk from the bag; called only when there are chunks. The bag draws from the global source, so
+    /// the route's source is not needed.
+    Ref<Chunk> GetNextChunk();
+    Ref<Chunk> GetNextChunk(BrantelRandom& /*random*/) override { return GetNextChunk(); }
 
     ChunkList _availableChunks;
     ChunkList _usedChunks;
