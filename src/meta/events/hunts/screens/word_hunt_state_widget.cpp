@@ -87,6 +87,8 @@ void WordHuntStateWidget::OnStart() {
 }
 
 void WordHuntStateWidget::OnEnabled() {
+    // A display that stays up while letters are picked up, as the run's word counter does, would otherwise show the
+    // letters as they stood when it was first filled: it redraws at each letter when it is told to.
     if (!_followProgress || !AppManagers::HasInstance()) return;
     AppManagers::WordHunt().OnWordHuntProgress.Add(this, &WordHuntStateWidget::OnHuntProgress);
     OnHuntProgress();
