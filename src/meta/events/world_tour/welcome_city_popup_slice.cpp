@@ -69,6 +69,8 @@ void WelcomeCityPopupSlice::ShowTooltip(std::string_view key, Ref<SceneObject> a
     auto data = MakeShared<GenericRawTextTooltipData>();
     data->RawText = Translate(key);
     data->Anchor = TooltipArrowAnchor::TopCenter;
+    // The tip shown before goes first: forced on top, a second would stand over the first, and only the last would
+    // be hidden with the popup.
     if (_tooltipId) AppManagers::Tooltips().HideTooltip(*_tooltipId);
     _tooltipId = AppManagers::Tooltips().ForceShowTooltipOnTop(TooltipIdentifier::GenericDismissable, anchor, data);
 }
