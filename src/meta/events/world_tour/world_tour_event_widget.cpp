@@ -275,6 +275,8 @@ void WorldTourEventWidget::UpdateVisuals() {
     for (const StateVisualsMap& visuals : _stateVisuals) {
         SetActive(visuals.StateVisualsRoot, false);
     }
+    // The score and the rewards are put away too: only some states show them, and a widget that moves to one of the
+    // others, as a challenge does when its stage is gated, would go on showing the score and rewards of before.
     SetActive(_statsTableRoot, false);
     SetActive(_regularRewardsContainer, false);
     SetActive(_finalRewardContainer, false);
@@ -352,6 +354,8 @@ void WorldTourEventWidget::UpdateScore() {
 void WorldTourEventWidget::UpdateRewards() {
     const std::vector<Shared<RewardTierData>> tiers = _instance->GetCurrentRewards();
     const int count = static_cast<int>(tiers.size());
+    // A stage without tiers has none to show, and an index from the tiers' flags is held to the list: either would
+    // otherwise read past the tiers and end the widget's refresh.
     if (count == 0) return;
     const std::vector<int> exclusive = _instance->GetUnclaimedExclusiveTierIndex();
     int tier = 0;
