@@ -130,7 +130,14 @@ void DaraverDataManager::ApplyLoadedGameData() {
 
 void DaraverDataManager::OnNetworkChanged(bool isOnline) {
     CancelAndDispose(_currentActivityToken);
-    if (isOnline) StoreFailureOf(Recover(_currentActivityToken.emplace().Token()), "Manifest Reload");
+    const CancellationTokenSource source = _currentActivityToken.emplace();
+    if (isOnline) RunRecovery(source);
+}
+
+Task<> DaraverDataManager::RunRecovery(CancellationTokenSource source) {
+    co_await StoreFailureOf(Recover(source.Token()), "Manifest Reload");
+    // A newer notice has put its own source here, which is not this retry's to let go of.
+    if (_currentActivityToken == source) _currentActivityToken.reset();
 }
 
 Task<> DaraverDataManager::ClearAll(CancellationToken token) {

@@ -77,6 +77,8 @@ private:
     Task<> LoadManifest(std::optional<Daraver::ClientExperiment> experiment, CancellationToken token);
     Task<> UpdateAndLoadGameData(CancellationToken token);
     Task<> Recover(CancellationToken token);
+    /// Lets go of the retry's source at its end.
+    Task<> RunRecovery(CancellationTokenSource source);
     /// Keeps the failure of work that nobody awaits.
     Task<> StoreFailureOf(Task<> work, std::string name);
 
