@@ -14,26 +14,52 @@ constexpr const char* kCacheKey = "brantel_ab_testing.tmp";
 constexpr int kAttempts = 2;
 constexpr int kNoContent = 204;
 
-std::string Serialize(const UserExperiment& experiment) {
-    return nlohmann::json{{"experimentId", experiment.ExperimentId}, {"variantId", experiment.VariantId}}.dump();
+nlohmann::ordered_json Text(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json();
 }
 
-/// A name that is missing or null reads as empty.
-UserExperiment Deserialize(const std::string& text) {
-    nlohmann::json record = nlohmann::json::parse(text);
-    if (!record.is_object()) throw FormatException("The text holds no experiment");
-    const auto name = [&](const char* key) { return record[key].is_null() ? "" : record[key].get<std::string>(); };
-    return {name("experimentId"), name("variantId")};
+/// A record that an answer or the cache lacks.
+UserExperiment Required(std::optional<UserExperiment> experiment) {
+    if (!experiment) throw FormatException("The text holds no experiment");
+    return *experiment;
 }
 
 std::string MatchRequestBody() {
-    nlohmann::json metrics = nlohmann::json::object();
-    for (const auto& [key, value] : Audience::AudienceManager::GetAudienceParams())
-        metrics[key] = value;
-    return nlohmann::json{{"metrics", metrics}}.dump();
+    std::vector<std::pair<std::string, std::string>> metrics;
+    for (const auto& [key, value] : Audience::AudienceManager::GetAudienceParams()) {
+        metrics.emplace_back(key, value);
+    }
+    return "{\"metrics\":" + AbSerializer::Serialize(metrics) + '}';
 }
 
 }  // namespace
+
+std::string AbSerializer::Serialize(const std::optional<UserExperiment>& experiment) {
+    if (!experiment) return "null";
+    return nlohmann::ordered_json{{"experimentId", Text(experiment->ExperimentId)},
+                                  {"variantId", Text(experiment->VariantId)}}
+        .dump();
+}
+
+std::string AbSerializer::Serialize(const std::vector<std::pair<std::string, std::string>>& map) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : map) {
+        object[key] = value;
+    }
+    return object.dump();
+}
+
+std::optional<UserExperiment> AbSerializer::Deserialize(const std::string& text) {
+    const nlohmann::json record = nlohmann::json::parse(text);
+    if (record.is_null()) return std::nullopt;
+    if (!record.is_object()) throw FormatException("The text holds no experiment");
+    const auto member = [&](const char* key) -> std::optional<std::string> {
+        const auto found = record.find(key);
+        if (found == record.end() || found->is_null()) return std::nullopt;
+        return found->get<std::string>();
+    };
+    return UserExperiment{member("experimentId"), member("variantId")};
+}
 
 Task<UserExperiment> RemoteResolver::Resolve(CancellationToken token) {
     HttpRequest request{.method = "POST", .url = GetUserExperimentUri()};
@@ -49,9 +75,10 @@ Task<UserExperiment> RemoteResolver::Resolve(CancellationToken token) {
             throw NetworkException(fmt::format("ABTesting microservices returned {}. {}",
                                                HttpStatusName(response.status), response.reasonPhrase));
         }
-        co_return response.status == kNoContent ? UserExperiment() : Deserialize(response.body);
+        co_return response.status == kNoContent ? UserExperiment::Default()
+                                                : Required(AbSerializer::Deserialize(response.body));
     }
-    co_return UserExperiment();
+    co_return UserExperiment::Default();
 }
 
 Task<std::string> RemoteResolver::ProvideLiveToken(CancellationToken token) {
@@ -63,14 +90,14 @@ Task<std::string> RemoteResolver::ProvideLiveToken(CancellationToken token) {
 
 Task<UserExperiment> CachedResolver::Resolve(CancellationToken token) {
     try {
-        co_return Deserialize(co_await _storage->Read(kCacheKey, token));
+        co_return Required(AbSerializer::Deserialize(co_await _storage->Read(kCacheKey, token)));
     } catch (const std::exception& error) {
         throw Exception(fmt::format("No cached experiment or variant found {}", error.what()));
     }
 }
 
 Task<> CachedResolver::Cache(UserExperiment experiment) {
-    return _storage->WriteTransactional(kCacheKey, Serialize(experiment), CancellationToken());
+    return _storage->WriteTransactional(kCacheKey, AbSerializer::Serialize(experiment), CancellationToken());
 }
 
 }  // namespace Brantel::ABTesting

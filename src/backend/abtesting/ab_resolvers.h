@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "libs/core/storage/storage.h"
@@ -11,13 +12,28 @@ class IAuthIdentityTokenProvider;
 
 namespace Brantel::ABTesting {
 
-/// The experiment and the variant that a player belongs to. The default one stands for none.
+/// The experiment and the variant that a player belongs to. Either may be absent, as the backend may leave one out.
 struct UserExperiment {
+    /// "default" / "default", which stands for none.
+    static UserExperiment Default() { return {"default", "default"}; }
+
     bool operator==(const UserExperiment&) const = default;
 
-    std::string ExperimentId = "default";
-    std::string VariantId = "default";
+    std::optional<std::string> ExperimentId;
+    std::optional<std::string> VariantId;
 };
+
+/// The library's JSON: "experimentId" and "variantId", null where absent.
+namespace AbSerializer {
+
+std::string Serialize(const std::optional<UserExperiment>& experiment);
+/// A map of texts, as one object with a member for each entry.
+std::string Serialize(const std::vector<std::pair<std::string, std::string>>& map);
+/// Null reads as no record; a member that is missing or null leaves its text absent. Not JSON, or a member of
+/// another type, fails.
+std::optional<UserExperiment> Deserialize(const std::string& text);
+
+}  // namespace AbSerializer
 
 /// One source of the player's assignment.
 class IResolver : public Object {
@@ -67,7 +83,7 @@ private:
 
 class DefaultResolver final : public IResolver {
 public:
-    Task<UserExperiment> Resolve(CancellationToken) override { return TaskFromResult(UserExperiment()); }
+    Task<UserExperiment> Resolve(CancellationToken) override { return TaskFromResult(UserExperiment::Default()); }
 };
 
 }  // namespace Brantel::ABTesting

@@ -16,7 +16,8 @@ DESCRIBE(DefaultAbServiceSettings) {
 Task<UserExperiment> DefaultAbService::GetUserExperiment(CancellationToken token) {
     const UserExperiment experiment = co_await AskResolvers(token);
     try {
-        Analytics::Wrapper::AnalyticsWrapper::UpdateABTesting(experiment.ExperimentId, experiment.VariantId);
+        Analytics::Wrapper::AnalyticsWrapper::UpdateABTesting(experiment.ExperimentId.value_or(""),
+                                                              experiment.VariantId.value_or(""));
     } catch (const std::exception& error) {
         _log.Error(std::string("Exception while trying to log to analytics: ") + error.what());
     }
@@ -34,7 +35,7 @@ Task<UserExperiment> DefaultAbService::AskResolvers(CancellationToken token) {
             _log.Info("Resolver " + ShortTypeName(typeid(resolver)) + " failed with error: " + error.what());
         }
     }
-    co_return {"", ""};
+    co_return {"", ""};  // No resolver answered.
 }
 
 Task<> DefaultAbService::CacheSafe(UserExperiment experiment) {

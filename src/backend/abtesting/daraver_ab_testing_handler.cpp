@@ -25,7 +25,8 @@ void DaraverABTestingHandler::CreateService(const std::string& url, Shared<IHttp
 Task<> DaraverABTestingHandler::FetchABTesting(CancellationToken token) {
     try {
         const ABTesting::UserExperiment assigned = co_await _service->GetUserExperiment(token);
-        _experiment = {assigned.ExperimentId, assigned.VariantId};
+        // An absent name has no form of its own here; as the empty text it still counts as a variant.
+        _experiment = {assigned.ExperimentId.value_or(""), assigned.VariantId.value_or("")};
     } catch (const std::exception&) {
         _experiment.reset();
     }
