@@ -49,11 +49,21 @@ TEST_F(DataProcessorTest, ASlotThatOpensOrClosesSetsOffOneFullProcessing) {
     EXPECT_EQ(heard, "promotions");
 }
 
-TEST_F(DataProcessorTest, AFailureDoesNotLeaveItInProgress) {
+TEST_F(DataProcessorTest, AFailureHoldsPromotionsBackUntilAFullProcessingEnds) {
+    const Object owner;
+    int promotionsProcessed = 0;
+    GameDataManager::Instance().OnPromotionsProcessed.Add(&owner, [&] { ++promotionsProcessed; });
     const Shared<ShopData> shop = std::exchange(GameData().Shop, nullptr);
     EXPECT_THROW(DataProcessor::ProcessData(), NullReferenceException);
-    EXPECT_FALSE(DataProcessor::ProcessInProgress());
     GameData().Shop = shop;
+    EXPECT_TRUE(DataProcessor::ProcessInProgress());
+    DataProcessor::ProcessPromotions();
+    EXPECT_EQ(promotionsProcessed, 0);
+
+    DataProcessor::ProcessData();
+    EXPECT_FALSE(DataProcessor::ProcessInProgress());
+    DataProcessor::ProcessPromotions();
+    EXPECT_EQ(promotionsProcessed, 1);
 }
 
 TEST_F(DataProcessorTest, TheFirstSaleWinsAndTheNextProcessingUndoesIt) {

@@ -80,6 +80,7 @@ void ApplyReplacement(ProductData& product, const SalesData& sale) {
 }
 
 void ApplyIndividualSale(const Shared<ProductData>& product, const SalesData& sale) {
+    // A product that the data gives no price has nothing to discount, and every kind of sale would read that price.
     if (!product || product->ProductSalesInfo || product->IsDynamic || !product->Cost) return;
     if (sale.DiscountPrice) {
         ApplyDiscountPrice(*product, sale);
@@ -97,8 +98,8 @@ void DataProcessor::ProcessPreparedData() {
 }
 
 void DataProcessor::ProcessData() {
+    // Left set by a failure, so that promotions wait for the next full processing rather than add to a half-made one.
     _processInProgress = true;
-    const ScopeExit finish([] { _processInProgress = false; });
     const GameDataManager& manager = GameDataManager::Instance();
     const Shared<VovezurGameData> gameData = manager.DataObject();
     gameData->RegisterReferences();
@@ -106,6 +107,7 @@ void DataProcessor::ProcessData() {
     ProcessGameData(*gameData);
     manager.NotifyGameDataProcessed();
     manager.NotifyPostGameDataProcessed();
+    _processInProgress = false;
 }
 
 void DataProcessor::ProcessPromotions() {
@@ -138,22 +140,19 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
     if (!Strategies()) Strategies().emplace();
     PromotionStrategies& strategies = *Strategies();
     strategies.SetProductCollection(gameData.Products);
+    std::vector<Shared<SalesData>> activeSales;
     ShopManager& shop = AppManagers::Shop();
     shop.CleanupResolvedPromotions();
-    const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
+    shop.SetNewProductPromotionMapping({}, {});
     const DateTime now = AppCore::Time().UTCTime();
 
-    std::vector<Shared<ScheduledPromotionData>> resolved;
-    CaseBlindMap<std::string> productToPromotion;
-    std::vector<Shared<SalesData>> activeSales;
     for (const Shared<ScheduledPromotionData>& entry : promotions.AllPromotions) {
         if (!entry->InitTimeSlotData()) continue;
         const Shared<TimeSlotData> slot = entry->TimeSlot();
-        const bool eventBased = slot->TimeSlotType == TimeSlotType::EventBasedStartTime;
-        const TimeSlotStatus status = eventBased && profile
-                                          ? SchedulerManager::GetDerivedTimeSlotStatus(*slot, *profile, false, now)
-                                          : SchedulerManager::GetTimeSlotStatus(slot, now);
-        if (!eventBased && !SchedulerManager::IsHappening(now, status)) continue;
+        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(slot, now);
+        if (slot->TimeSlotType != TimeSlotType::EventBasedStartTime && !SchedulerManager::IsHappening(now, status)) {
+            continue;
+        }
         const Shared<PromotionData> promotion = promotions.GetPromotionData(entry->ID);
         if (!promotion) {
             AppLegacyLoggers::Instance().Meta.ErrorFormat("The scheduled promotion {0} names no promotion.", entry->ID);
@@ -162,9 +161,9 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
         if (!promotion->RequirementsHold()) continue;
         entry->InitPromotionData(promotion);
         entry->ResolveProductSales(strategies.For(promotion->PromotionType), activeSales, status);
-        resolved.push_back(entry);
+        shop.AddResolvedPromotion(entry);
         for (const Shared<ProductData>& product : promotion->ProductsData) {
-            productToPromotion.Set(product->Id, entry->ID);
+            shop.MapProductToPromotion(product->Id, entry->ID);
             const auto addTo = [&](std::string_view groupId, ProductOrigin origin) {
                 if (const Shared<ProductGroupData> group = gameData.Shop->GetProductGroup(groupId)) {
                     AddProductToGroup(product, *group, origin);
@@ -186,7 +185,6 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
             }
         }
     }
-    shop.SetNewProductPromotionMapping(std::move(resolved), std::move(productToPromotion));
     ProcessShopSales(gameData, std::move(activeSales));
 }
 

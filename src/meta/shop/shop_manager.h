@@ -106,6 +106,12 @@ public:
                                        CaseBlindMap<std::string> productToPromotion);
     /// Forgets the stored offers of promotions that the game data no longer schedules.
     void CleanupResolvedPromotions();
+    /// The processing fills the mapping that it has handed over, one promotion at a time.
+    void AddResolvedPromotion(Shared<ScheduledPromotionData> entry) { _resolvedPromotions.push_back(std::move(entry)); }
+    /// A later promotion of the same product replaces the earlier one.
+    void MapProductToPromotion(const std::string& productId, const std::string& promotionId) {
+        _productToPromotion.Set(productId, promotionId);
+    }
     const std::vector<Shared<ScheduledPromotionData>>& GetResolvedPromotions() const { return _resolvedPromotions; }
     bool IsPromotionProduct(const ProductData& product) const;
     /// Whether the last processing put the product of that id in a promotion.
