@@ -82,6 +82,14 @@ TEST(Requirements, EachKindHasOneMakerWhateverTheOrderOfTheModules) {
     EXPECT_THAT(duplicates, testing::IsEmpty());
 }
 
+TEST(Requirements, EveryKindOfTheTableIsBuilt) {
+    std::vector<std::string> unbuilt;
+    for (int kind = 0; kind <= static_cast<int>(RequirementType::HasThemedChallengeNewInstance); ++kind) {
+        if (RequirementsFactory::IsUnbuilt(static_cast<RequirementType>(kind))) unbuilt.push_back(std::to_string(kind));
+    }
+    EXPECT_THAT(unbuilt, testing::IsEmpty());
+}
+
 TEST(Requirements, ABadNumberFailsEveryEvaluation) {
     const auto collection = Parse(R"({"data": [{"type": "DeviceMemory", "value": "much"}]})");
     EXPECT_THROW(RequirementsFactory::Validate(collection), FormatException);

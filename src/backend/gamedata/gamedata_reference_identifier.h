@@ -9,6 +9,8 @@ namespace Brantel::Vovezur {
 class GamedataReferenceIdentifier {
 public:
     static constexpr std::string_view DefaultBranch = "master";
+    /// What `IsValidSHA1` tests, as a pattern.
+    static constexpr std::string_view SHA1Pattern = "^[a-fA-F0-9]{40}$";
 
     GamedataReferenceIdentifier(std::string_view reference, std::string_view version);
 

@@ -31,6 +31,15 @@ struct RequirementData {
     Shared<JsonDict> Meta;
 };
 
+/// The extra values of a condition record, for the kinds that read them.
+class RequirementMetaData {
+public:
+    explicit RequirementMetaData(Shared<JsonDict> meta) : _meta(std::move(meta)) {}
+
+private:
+    Shared<JsonDict> _meta;
+};
+
 /// A list of conditions. Records hold it as `Shared` and evaluate it with `RequirementsFactory::Validate`.
 struct RequirementsCollection {
     /// True until the factory has populated it. An empty `Or` is false.

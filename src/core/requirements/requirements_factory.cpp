@@ -14,7 +14,8 @@ public:
     bool Validate() const override { return true; }
 };
 
-// Stands in for a kind that no class has registered.
+// Stands in for a kind of the table that no class has registered, as in a build that leaves its feature out: taken as
+// an unknown number, it would be true and offer whatever it guards to every player.
 class UnbuiltRequirementInstance final : public AbstractRequirementInstance {
 public:
     bool Validate() const override { return false; }
