@@ -72,6 +72,7 @@ TEST_F(Rest, EveryOutcomeIsAResult) {
         {503, R"({"version":2})", false, 1},
         {200, "<html>", false, 1, true},
         {200, "[1]", false, 1, true},
+        {200, "null", false, 1},
     };
     for (const Case& expected : cases) {
         std::optional<ExpectError> logged;

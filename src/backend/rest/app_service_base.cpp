@@ -10,6 +10,8 @@ AppServiceBase::AppServiceBase(std::string id) : _id(std::move(id)) {
 }
 
 AppServiceBase::~AppServiceBase() {
+    // The registry keeps services for good, but a service goes with its manager: left in the list, the next
+    // `Initialize` or `SetupEndpoint` would write into a destroyed object.
     AppServices::Instance().Unregister(*this);
 }
 
@@ -41,13 +43,11 @@ Task<RestResponse> AppServiceBase::SendWithRetry(std::string url, Call call, Can
 
 void AppServiceBase::ParseBody(RestResponse& response, const std::function<bool(std::string_view)>& parse) const {
     if (response.StatusCode >= InternalHttpStatusCode::INTERNAL_SERVER_ERROR || response.RawResponse.empty()) return;
-    std::string problem = "The body holds no record";
     try {
         if (parse(response.RawResponse)) return;
     } catch (const std::exception& error) {
-        problem = DescribeException(error);
+        _logger.Error("Failed to parse Json Response\n" + DescribeException(error));
     }
-    _logger.Error("Failed to parse Json Response\n" + problem);
     // Not a success, whatever the status: a reply that is not the record (a proxy's or portal's page, a cut body)
     // would otherwise pass for the server's answer with every field at its default: the profile's download would
     // read it as "the cloud holds no save", and the device would then upload its own over the real one.
