@@ -32,6 +32,9 @@ Task<ChallengeResponse> ChallengesService::CreateChallengeGroup(const CreateChal
 }
 
 Task<ChallengeResponse> ChallengesService::GetChallengeGroup(std::string_view challengeId) {
+    // The id comes from the game data that the server sends. Joined in as it stands, a "/", "?" or ".." in it would
+    // send the player's token to another path of the backend than the challenge's group; such an id is escaped, and
+    // one that names no segment at all is refused as a bad request without being sent.
     if (challengeId.empty() || challengeId == "." || challengeId == "..") {
         ChallengeResponse refused;
         refused.StatusCode = InternalHttpStatusCode::BAD_REQUEST;
