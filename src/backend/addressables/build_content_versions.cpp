@@ -12,6 +12,14 @@ constexpr const char* kFileName = "AddressablesContentVersions.json";
 
 }  // namespace
 
+std::string AddressablesJson::Serialize(const BuildContentVersionData& data) {
+    return nlohmann::json(data).dump();
+}
+
+BuildContentVersionData AddressablesJson::Deserialize(std::string_view text) {
+    return nlohmann::json::parse(text).get<BuildContentVersionData>();
+}
+
 BuildContentVersionReadWriter::BuildContentVersionReadWriter(Log logger, Shared<IStorage> storage)
     : _storage(std::move(storage)), _logger(logger) {
     if (!_storage) _storage = MakeShared<FileStorage>(AppFolders::Persistent().string(), logger);
@@ -22,7 +30,7 @@ Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::Read
     if (!_storage->Exists(kFileName)) co_return std::nullopt;
     const std::string text = co_await _storage->Read(kFileName, token);
     try {
-        co_return nlohmann::json::parse(text).get<BuildContentVersionData>();
+        co_return AddressablesJson::Deserialize(text);
     } catch (const nlohmann::json::exception& error) {
         _logger.Error("Error trying to read BuildContentVersionData file " + DescribeException(error));
         co_return std::nullopt;
@@ -31,7 +39,7 @@ Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::Read
 
 Task<> BuildContentVersionReadWriter::WriteBuildContentVersionData(const BuildContentVersionData& data,
                                                                    CancellationToken token) {
-    return _storage->WriteTransactional(kFileName, nlohmann::json(data).dump(), token);
+    return _storage->WriteTransactional(kFileName, AddressablesJson::Serialize(data), token);
 }
 
 Task<> BuildContentVersionService::Initialize(CancellationToken token) {
@@ -42,12 +50,14 @@ Task<> BuildContentVersionService::Initialize(CancellationToken token) {
 }
 
 Task<std::string> BuildContentVersionService::GetBuildContentTag(std::string buildId, CancellationToken token) {
+    co_await Yield();
     if (!_initialized) co_await Initialize(token);
     const auto entry = _buildContentVersionData.find(buildId);
     co_return entry == _buildContentVersionData.end() ? "" : entry->second;
 }
 
 Task<> BuildContentVersionService::AddBuildContentTag(std::string buildId, std::string tag, CancellationToken token) {
+    co_await Yield();
     if (!_initialized) co_await Initialize(token);
     _buildContentVersionData[buildId] = tag;
     co_await _buildContentVersionReadWriter.WriteBuildContentVersionData(_buildContentVersionData, token);

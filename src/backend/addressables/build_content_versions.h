@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "libs/core/logging/log.h"
 #include "libs/core/storage/storage.h"
@@ -11,6 +12,15 @@ namespace Brantel::Addressables {
 
 /// Content tags by build identifier.
 using BuildContentVersionData = std::map<std::string, std::string>;
+
+/// The library's JSON: an object whose members are the entries of a map of texts.
+namespace AddressablesJson {
+
+std::string Serialize(const BuildContentVersionData& data);
+/// Fails with the JSON reader's own failure for a text that is no such object.
+BuildContentVersionData Deserialize(std::string_view text);
+
+}  // namespace AddressablesJson
 
 class BuildContentVersionReadWriter final : public Object {
 public:
