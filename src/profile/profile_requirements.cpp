@@ -100,9 +100,23 @@ public:
     bool Validate() const override { return this->Compare(SaturatingCast<int>(Profile().Stats->GetUserStat(Kind))); }
 };
 
+/// Tests a statistic against the record's list, and keeps the list as the record writes it.
+template <UserStatKind Kind>
+class StatListRequirementWithRawValue final : public RequirementIntArrayInstance {
+public:
+    explicit StatListRequirementWithRawValue(const RequirementData& record)
+        : RequirementIntArrayInstance(record), _rawValue(record.Value) {}
+
+    bool Validate() const override { return Compare(SaturatingCast<int>(Profile().Stats->GetUserStat(Kind))); }
+    const std::string& RawValue() const { return _rawValue; }
+
+private:
+    std::string _rawValue;
+};
+
 using RequirementRunCounts = StatRequirement<RequirementIntArrayInstance, UserStatKind::TotalRuns>;
-using RequirementNumSessions = StatRequirement<RequirementIntArrayInstance, UserStatKind::NumSessions>;
-using RequirementDaysPlayed = StatRequirement<RequirementIntArrayInstance, UserStatKind::DaysPlayed>;
+using RequirementNumSessions = StatListRequirementWithRawValue<UserStatKind::NumSessions>;
+using RequirementDaysPlayed = StatListRequirementWithRawValue<UserStatKind::DaysPlayed>;
 using RequirementLastIAPTier = StatRequirement<RequirementWithOperatorIntInstance, UserStatKind::LastIAPTier>;
 using RequirementTotalIAPPurchased = StatRequirement<RequirementWithOperatorIntInstance, UserStatKind::TotalIAPs>;
 using RequirementCumulativeIAPSpent =

@@ -23,18 +23,42 @@ namespace {
 /// The game answers as an Android build for the Google store, of this API level.
 constexpr int kAndroidApiLevel = 34;
 
-template <bool Answer>
-class RequirementFixed final : public AbstractRequirementInstance {
+/// A kind of its own, shared by every record of it, with a fixed answer.
+class RequirementIOS final : public AbstractRequirementInstance {
 public:
-    bool Validate() const override { return Answer; }
+    bool Validate() const override { return false; }
 };
 
-using RequirementIOS = RequirementFixed<false>;
-using RequirementAmazon = RequirementFixed<false>;
-using RequirementOsVersionIOS = RequirementFixed<false>;
-using RequirementAndroid = RequirementFixed<true>;
-using RequirementAndroidOrIOS = RequirementFixed<true>;
-using RequirementGoogle = RequirementFixed<true>;
+class RequirementAndroid final : public AbstractRequirementInstance {
+public:
+    bool Validate() const override { return true; }
+};
+
+/// These three are made afresh for each record.
+class RequirementAndroidOrIOS final : public AbstractRequirementInstance {
+public:
+    explicit RequirementAndroidOrIOS(const RequirementData&) {}
+    bool Validate() const override { return true; }
+};
+
+class RequirementAmazon final : public AbstractRequirementInstance {
+public:
+    explicit RequirementAmazon(const RequirementData&) {}
+    bool Validate() const override { return false; }
+};
+
+class RequirementGoogle final : public AbstractRequirementInstance {
+public:
+    explicit RequirementGoogle(const RequirementData&) {}
+    bool Validate() const override { return true; }
+};
+
+/// Reads its version like any int operator, and never holds on this platform.
+class RequirementOsVersionIOS final : public RequirementWithOperatorIntInstance {
+public:
+    using RequirementWithOperatorIntInstance::RequirementWithOperatorIntInstance;
+    bool Validate() const override { return false; }
+};
 
 class RequirementPlatform final : public RequirementWithOperatorStringInstance {
 public:

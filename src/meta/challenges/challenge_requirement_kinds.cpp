@@ -87,6 +87,8 @@ public:
 
 class RequirementNonDailyChallengeAvailable final : public AbstractRequirementInstance {
 public:
+    /// Made afresh for each record.
+    explicit RequirementNonDailyChallengeAvailable(const RequirementData&) {}
     bool Validate() const override {
         return std::ranges::any_of(Challenges().GetActiveChallenges(),
                                    [](const Shared<ChallengeInstanceData>& instance) {
@@ -97,6 +99,8 @@ public:
 
 class RequirementRankedRewardsAvailable final : public AbstractRequirementInstance {
 public:
+    /// Made afresh for each record.
+    explicit RequirementRankedRewardsAvailable(const RequirementData&) {}
     bool Validate() const override {
         return std::ranges::any_of(Challenges().GetAllChallenges(), [](const Shared<ChallengeInstanceData>& instance) {
             return instance->EliteChallenge &&

@@ -69,6 +69,11 @@ private:
 };
 
 class RequirementPermanentMultiplierNotOwned final : public AbstractRequirementInstance {
+public:
+    /// Made afresh for each record.
+    explicit RequirementPermanentMultiplierNotOwned(const RequirementData&) {}
+
+private:
     bool Validate() const override { return !AppManagers::Shop().OwnsPurchasedMultiplier(); }
 };
 

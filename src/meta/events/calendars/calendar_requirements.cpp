@@ -18,6 +18,8 @@ public:
         const Shared<CalendarInstanceData> calendar = AppManagers::Calendars().GetActiveCalendar();
         return calendar && Compare(CalendarManager::UnclaimedRewardsStreak(calendar, true));
     }
+    /// The lengths as the record writes them.
+    const std::string& RawValue() const { return _rawValue; }
 
 private:
     std::string _rawValue;

@@ -10,6 +10,8 @@ namespace {
 /// Today's word still has letters to collect.
 class RequirementWordHuntNotCompleted final : public AbstractRequirementInstance {
 public:
+    /// Made afresh for each record.
+    explicit RequirementWordHuntNotCompleted(const RequirementData&) {}
     bool Validate() const override { return !AppManagers::WordHunt().HasCompletedHunt(); }
 };
 

@@ -11,6 +11,8 @@ namespace {
 /// While the sets still raise the multiplier, the active one is completed with progress that no panel has shown.
 class RequirementUnclaimedMissionSet final : public AbstractRequirementInstance {
 public:
+    /// Made afresh for each record.
+    explicit RequirementUnclaimedMissionSet(const RequirementData&) {}
     bool Validate() const override {
         const MissionsManager& missions = AppManagers::Missions();
         return missions.CurrentMissionSetIndex() <= AppManagers::ScoreMultiplier().MaxMissionMultiplier() &&
