@@ -10,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
 #include "platform/video/video_clip.h"
+#include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
 #include "tests/support/game/economy_fixture.h"
 
@@ -75,6 +76,23 @@ TEST_F(VideoPlayerWidgetTest, AnOverriddenMuteHoldsWhateverTheSettingsSay) {
         widget->OverrideIsMuted(forced);
         EXPECT_EQ(widget->IsMuted(), forced);
     }
+}
+
+// A clip by its address is held by the source's loader until the source is destroyed; one destroyed before its clip
+// arrives never reports ready.
+TEST_F(VideoPlayerWidgetTest, AnAddressedClipLoadsThroughItsLoaderAndADestroyedSourceStaysQuiet) {
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("test_video_widget")->Root());
+    const Ref<VideoPlayerWidget> widget = object->GetComponent<VideoPlayerWidget>();
+    widget->Initialize(MakeShared<VideoPlayerDataAddressable>("shop_trailer"));
+    EXPECT_TRUE(RunUntil([&] { return widget->IsPrepared(); }, 60));
+
+    int ready = 0;
+    const auto source = MakeShared<VideoPlayerDataAddressable>("shop_trailer");
+    const Ref<SceneObject> other = Instantiate(Assets::Load<SceneTemplate>("test_video_widget")->Root());
+    source->PreparePlayer(other->GetComponent<VideoPlayer>(), [&] { ++ready; });
+    source->Destroy();
+    RunFrames(30);
+    EXPECT_EQ(ready, 0);
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ void ThumbnailsLayoutWidget::Rebuild() {
         _layoutRoot->GetObject().SetActive(false);
         return;
     }
+    // The items are dealt out over the configurations and their child groups: with none of either, a content slip
+    // would divide by zero and take the screen down.
     if (_layoutsPerItemCount.empty()) {
         UiLog().Error("ThumbnailsLayoutWidget: no layout to put the items in");
         return;

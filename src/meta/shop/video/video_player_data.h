@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/assets/asset_loaders.h"
 #include "platform/base/object.h"
 #include "platform/base/shared.h"
+#include "platform/video/video_clip.h"
 
 namespace Brantel {
-class VideoClip;
 class VideoPlayer;
 }  // namespace Brantel
 
@@ -44,8 +45,10 @@ protected:
     void OnPreparePlayer(Ref<VideoPlayer> player) override;
 
 private:
-    /// Shared with the load that is under way, which gives up once the source is destroyed.
-    std::shared_ptr<bool> _alive;
+    void OnClipLoaded(Shared<VideoClip> clip);
+
+    /// Made at each preparation and dropped by `Destroy`, which lets go of the clip's request.
+    std::unique_ptr<AbstractAssetLoader<VideoClip>> _loader;
     Ref<VideoPlayer> _player;
 };
 
