@@ -103,6 +103,9 @@ void PromotionMenuButton::OnExpired() {
 }
 
 void PromotionsButtonWidget::OnEnabled() {
+    // Also after each purchase and each processing of the game data, which the main menu does not hear while it stays
+    // open: a promotion bought from its own button (its action may buy at once) would go on offering what the player
+    // now owns, and one that a slot's change started or ended would wait for the menu's next visit.
     AppManagers::Shop().PurchaseComplete.Add(this, [this](Shared<ProductData>) { OnProductPurchased(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &PromotionsButtonWidget::ShowPromotions);
     AppManagers::CrossPromotion().OnCampaignsUpdated.Add(this, &PromotionsButtonWidget::ShowXPromoButton);

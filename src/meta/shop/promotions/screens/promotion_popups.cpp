@@ -124,7 +124,8 @@ void PromotionPopup::Refresh() {
     SetTexts();
     SetBanner();
     if (!_timeIndicator) return;
-    // A slot that is not running has no end to count to.
+    // A slot that is not running has no end to count to: its last end lies in the past, and the countdown, which
+    // closes the popup when it runs out, would close it the moment it opened.
     const bool showTimer = _promotionData && _promotionData->ShowTimer && _timeSlotStatus.Happening;
     _timeIndicator->GetObject().SetActive(showTimer);
     if (showTimer) _timeIndicator->Init(_timeSlotStatus.EndTime);
@@ -208,7 +209,8 @@ void PromotionPopup::SetSpriteBasedOnUrl(Ref<Image> image, std::string url) {
     if (url.empty()) return;
     DropPictureDownload(image);
     if (!image) return;
-    // The address comes with the promotion's data: only the web, or the media cache, is read.
+    // The address comes with the promotion's data: only the web, or the media cache, is read. A file's address there
+    // would have the game read any picture of the device and show it as the promotion's.
     if (!CrossPromo::CrossPromoConstants::IsWebOrCachedSource(url)) {
         UI().Warning(fmt::format("A promotion's picture was not loaded: {} is no web address", url));
         return;
