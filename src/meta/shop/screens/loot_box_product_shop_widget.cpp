@@ -13,6 +13,7 @@
 #include "meta/shop/screens/product_shop_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
@@ -46,7 +47,15 @@ void LootBoxProductShopWidget::RefreshWidget() {
     ProductShopWidget::RefreshWidget();
     _notified = _shopWidgetData && ShowBadge(_notificationNode, GetBreadcrumbNotificationPath(*_shopWidgetData));
     for (const Ref<SceneObject>& effect : _notificationEffects) {
-        if (effect) effect->SetActive(_notified);
+        if (!effect) continue;
+        effect->SetActive(_notified);
+        if (const Ref<ClipPlayer> animation = effect->GetComponent<ClipPlayer>()) {
+            if (_notified) {
+                animation->Play();
+            } else {
+                animation->Stop();
+            }
+        }
     }
 }
 
@@ -85,7 +94,6 @@ void TokenBoxShopWidget::RefreshWidget() {
 Task<> TokenBoxShopWidget::ClaimFree() {
     ClearNotification();
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
-    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
     co_await TryToPurchase(GameDataManager::Instance().Products()->GetProduct(ShopManager::FreeTokeBoxProductId),
                            RewardOrigin::Default, true);
@@ -97,6 +105,8 @@ bool TokenBoxShopWidget::InterestedInProduct(const ProductData& product) const {
 
 void TokenBoxShopWidget::HandlePurchaseCompleted(Shared<ProductData> product) {
     if (!product || !InterestedInProduct(*product)) return;
+    // Only the free box's own purchase claims it: the paid box, which a promotion may sell too, would otherwise use
+    // up the player's one free box without ever giving it.
     if (product->Id == ShopManager::FreeTokeBoxProductId) AppManagers::Shop().SetFreeTokenBoxClaimed();
     RefreshWidget();
 }

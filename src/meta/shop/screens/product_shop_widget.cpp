@@ -4,7 +4,6 @@
 #include "core/assets/image_loaders.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/scheduler/scheduler_manager.h"
-#include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/products/product_data.h"
@@ -62,8 +61,6 @@ DESCRIBE(CharacterShopWidget) {
     FIELD(_characterRenderImage, OptionalReference());
 }
 
-DESCRIBE(BoardShopWidget) {}
-
 DESCRIBE(BundleShopWidget) {
     FIELD(_isValuePack);
 }
@@ -90,7 +87,8 @@ void ProductShopWidget::BuildElement(Shared<ShopWidgetData> data, Ref<UIRecycleS
 void ProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot, Ref<Camera> orthoCamera,
                                           ViewportCallback onViewportChange) {
     ShopWidget::SetRenderElements(renderCamera, modelRoot, orthoCamera, std::move(onViewportChange));
-    // The shop's pages draw their cards' models with the canvas camera where they set no render camera of their own.
+    // The shop's pages draw their cards' models with the canvas camera where they set no render camera of their own:
+    // given none, a card's courier or board would be drawn by no camera at all and the card would stand empty.
     if (_productWidget) _productWidget->SetRenderElements(renderCamera ? renderCamera : orthoCamera, modelRoot);
 }
 
@@ -262,11 +260,6 @@ void CharacterShopWidget::CleanupElement() {
     ProductShopWidget::CleanupElement();
     if (_characterRenderImage) _characterRenderImage->Cleanup();
     _currentCharacter = CharacterOutfitIdentifier::None();
-}
-
-bool BoardShopWidget::IsAlreadyOwned() const {
-    const Shared<RewardItemData> main = _productData ? _productData->GetMainItem() : nullptr;
-    return main && AppManagers::Boards().IsOwned(main->GetBoardUpgradeId());
 }
 
 bool BundleShopWidget::ShouldShowWidget(const ShopWidgetData& data) {

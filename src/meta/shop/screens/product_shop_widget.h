@@ -112,15 +112,6 @@ private:
     CharacterOutfitIdentifier _currentCharacter;
 };
 
-/// A board in its upgrade.
-class BoardShopWidget final : public ProductShopWidget {
-protected:
-    bool IsAlreadyOwned() const override;
-
-private:
-    DESCRIBED(BoardShopWidget);
-};
-
 /// A bundle; as a value pack it shows only while it is the next one that the player lacks.
 class BundleShopWidget final : public ProductShopWidget {
 public:

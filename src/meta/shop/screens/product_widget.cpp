@@ -108,6 +108,8 @@ void ProductWidget::SetProductItemVisuals(const ProductData& product) {
         _productIconLoader->GetObject().SetActive(icon.has_value());
         if (icon) _productIconLoader->Request(*icon, nullptr);
     }
+    // A product without an icon of its own shows its main item instead: most of the data's products have none, and
+    // their cards would otherwise stand empty, a price with nothing to say what it buys.
     if (_mainItemWidget) {
         const Shared<RewardItemData> main = product.GetMainItem();
         _mainItemWidget->GetObject().SetActive(main && !(icon && _productIconLoader));
@@ -167,6 +169,8 @@ void ProductWidget::OnWatchAdSuccess() {
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, origin);
     OnHandleAdsReward(response);
     response.Dismiss();
+    // The ad may have used up its placement or made the product owned: unrefreshed, the card would go on offering an
+    // ad that cannot be watched, or a product that is the player's already.
     Refresh();
 }
 

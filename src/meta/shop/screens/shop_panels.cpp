@@ -217,6 +217,8 @@ int ShopScrollablePanel::FindSnapElement(const std::string& selectedId) {
 }
 
 Routine ShopScrollablePanel::RevealCards() {
+    // The cards come in two a frame. Shown all at once, the page's first frame uploads and draws every new picture
+    // together and runs far past the frame's budget: the shop would stall as it opens and at each rebuild.
     constexpr int kCardsAFrame = 2;
     // From the top of the page down, as the eye reads it: a grid's cells stand in many slots.
     std::vector<Ref<UIRecycleScrollingSlot>> filled;
