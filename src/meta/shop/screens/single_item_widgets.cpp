@@ -89,11 +89,11 @@ void ApplyColors(const Ref<PromotionSingleItemColorReceiver>& receiver, const Sh
 }
 
 Shared<PromotionData> PromotionNamed(const std::string& id) {
-    const Shared<PromotionDataCollection>& promotions =
-        GameDataManager::Instance().DataObject() ? GameDataManager::Instance().Promotions() : nullptr;
-    return promotions && !id.empty() ? promotions->GetPromotionData(id) : nullptr;
+    return GameDataManager::Instance().DataObject() && !id.empty() ? AppManagers::Shop().GetPromotionData(id) : nullptr;
 }
 
+/// The running entry of that id. The first entry of the id may be one of another slot, which holds no promotion now:
+/// its call to action would then open an empty popup or buy outside the offer that the card shows.
 Shared<ScheduledPromotionData> ScheduledNamed(const std::string& id) {
     const Shared<PromotionDataCollection>& promotions =
         GameDataManager::Instance().DataObject() ? GameDataManager::Instance().Promotions() : nullptr;
@@ -114,7 +114,8 @@ void SetOwnedObjects(const std::vector<Ref<SceneObject>>& activate, const std::v
     }
 }
 
-/// Carries out the promotion's call to action on the product; an entry without a promotion is bought as it stands.
+/// Carries out the promotion's call to action on the product. An entry without a promotion is bought as it stands:
+/// there is no call to action to follow, and following the missing promotion would throw and sell nothing.
 void PerformPromotionAction(ShopWidget& widget, PurchaseFlowController& flow, const Shared<PromotionData>& promotion,
                             const Shared<ProductData>& product, const std::string& promotionId) {
     if (!promotion || promotion->ShopPromotionDisplayData.empty() || !promotion->ShopPromotionDisplayData.front()) {
@@ -340,6 +341,8 @@ int SingleItemSlotsShopWidget::RowCount(int products, int itemsPerRow) {
 }
 
 bool SingleItemSlotsShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
+    // Only while one of its cards would show: always shown, a row whose promotion offers nothing to show would stand
+    // in the page, and in a promotion group, as an empty band between the cards.
     const Shared<PromotionData> promotion = PromotionNamed(data.Promotion);
     if (!promotion) return false;
     return std::ranges::any_of(promotion->ProductsData, [&](const Shared<ProductData>& product) {

@@ -96,7 +96,9 @@ private:
     Ref<MultiplierUpgradeWidget> _multiplierWidget;
 };
 
-/// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs.
+/// The product modifier of the coin rush, the plain timed product of the shop: active while its modifier runs. The
+/// base never shows its active state, so its card would go on selling the rush while it runs: a second purchase only
+/// starts the day again from now, a whole price paid for the hours that were running already.
 class TimedModifierShopWidget final : public TimeLimitedShopWidget {
 protected:
     bool ShouldShowActiveState() override;
