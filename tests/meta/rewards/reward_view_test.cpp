@@ -321,8 +321,8 @@ TEST_F(RewardViewTest, ExtraTokensThatPayForTheNextUnlockMoveTheRestOnDropItsDup
                  rest[1]->RewardItemData->GetCurrencyType() == CurrencyType::Hat);
 }
 
-TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {
-    Show({Coins(250, "super_mystery_box"), Coins(40, "no_such_box")});
+TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsWithItsStarsAndAnAdLightsThem) {
+    Show({Coins(250, "super_mystery_box"), Coins(60, "mini_mystery_box"), Coins(40, "no_such_box")});
     const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
     const Ref<SceneObject> root = box->GetObject().Find("stage/box");
     ASSERT_EQ(root->ChildCount(), 1);
@@ -330,6 +330,17 @@ TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {
     ASSERT_TRUE(model->GetComponent<MenuLootboxController>());
     EXPECT_EQ(model->Find("box")->GetComponent<Image>()->GetSprite()->Name(), "lootbox_super_mystery_box");
     const Ref<SceneObject> stars = box->GetObject().Find("stage/sparkles");
+    EXPECT_TRUE(stars->IsActiveSelf()) << "a box with stars shows them";
+    box->OnPointerDown({});
+    box->OnPointerUp({});
+    EXPECT_TRUE(stars->IsActiveSelf()) << "and keeps them as it opens";
+    RunSeconds(2);
+    box->OnPointerDown({});
+    box->OnPointerUp({});
+    ASSERT_EQ(Slice()->Index(), 1);
+
+    // A box without stars gets them from an ad that multiplies what it held.
+    EXPECT_FALSE(stars->IsActiveSelf());
     box->OnPointerDown({});
     box->OnPointerUp({});
     EXPECT_FALSE(stars->IsActiveSelf());
@@ -341,7 +352,7 @@ TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsAndAnAdLightsItsStarsAgain) {
     box->OnPointerDown({});
     box->OnPointerUp({});
     ASSERT_EQ(CurrentDisplay(), "lootboxDisplay");
-    EXPECT_EQ(Slice()->Index(), 1);
+    EXPECT_EQ(Slice()->Index(), 2);
     RunFrames(1);
     EXPECT_EQ(root->ChildCount(), 0);
     EXPECT_TRUE(box->GetObject().Find("rewardRoot")->IsActiveSelf());

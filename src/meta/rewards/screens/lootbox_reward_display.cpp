@@ -33,11 +33,8 @@ DESCRIBE(LootboxRewardDisplay) {
     FIELD(_characterEventWidget, OptionalReference());
     FIELD(_boxImage, OptionalReference());
     FIELD(_lootBoxStars, OptionalReference());
-    FIELD(_infoButton, OptionalReference());
+    FIELD(_prizesButton, OptionalReference());
     FIELD(_adWatchingControl, OptionalReference());
-    FIELD(_title, OptionalReference());
-    FIELD(_closedTitleKey);
-    FIELD(_openedTitleKey);
     FIELD(_onLootboxSqueeze);
     FIELD(_onLootboxOpen);
     METHOD(ShowContents);
@@ -58,7 +55,6 @@ void LootboxRewardDisplay::PrepareBox() {
     _currentAnimator = nullptr;
     DestroyBox();
     HideReward();
-    if (_title && !_closedTitleKey.empty()) _title->SetKey(_closedTitleKey);
     _lootBoxData = GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId);
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
     const Ref<SceneObject> model =
@@ -66,7 +62,7 @@ void LootboxRewardDisplay::PrepareBox() {
     if (_boxImage) {
         _boxImage->SetSprite(_lootBoxData && visuals ? visuals->GetLootBoxIcon(_lootBoxData->VisualId) : nullptr);
     }
-    if (_infoButton) _infoButton->SetActive(_lootBoxData != nullptr);
+    if (_prizesButton) _prizesButton->SetActive(true);
     // Without a box to show, what was inside is shown at once, details and balances after the grant included:
     // staying open on nothing would leave the player with the balances from before a reward that was already given.
     if (!_lootBoxData || !model) {
@@ -111,7 +107,7 @@ void LootboxRewardDisplay::DestroyBox() {
 }
 
 void LootboxRewardDisplay::ShowContents() {
-    if (_currentState != ScreenState::Closed || !_rewardDisplayContent) return;
+    if (!_rewardDisplayContent) return;
     if (const Shared<LootBoxData> box =
             GameDataManager::Instance().LootBoxes()->GetLootBoxData(_rewardDisplayContent->LootboxId)) {
         // What this box holds was drawn already.
@@ -121,14 +117,11 @@ void LootboxRewardDisplay::ShowContents() {
 }
 
 void LootboxRewardDisplay::HandleSqueezed() {
-    if (_infoButton) _infoButton->SetActive(false);
     if (_lootboxInstance) _lootboxInstance->SqueezeBox();
     _onLootboxSqueeze.Invoke();
 }
 
 void LootboxRewardDisplay::HandleOpened() {
-    // The box is gone: the title speaks of what came out of it.
-    if (_title && !_openedTitleKey.empty()) _title->SetKey(_openedTitleKey);
     SqueezableRewardDisplay::HandleOpened();
     if (const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData) {
         const Ref<SceneObject> model = CreateRewardModel(*reward);
@@ -139,8 +132,8 @@ void LootboxRewardDisplay::HandleOpened() {
     if (_lootboxInstance) _lootboxInstance->OpenBox();
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _onLootboxOpen.Invoke();
+    // The box is open: "tap to open" left up until "tap to continue" replaces it would ask for what has been done.
     _tapToContinueText->GetObject().SetActive(false);
-    if (_lootBoxStars) _lootBoxStars->SetActive(false);
     if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
 }
 

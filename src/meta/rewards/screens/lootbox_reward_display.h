@@ -15,7 +15,6 @@ class Image;
 
 namespace Brantel::Vovezur {
 
-class BaseLocalized;
 class CharacterEventRewardInfoWidget;
 class MenuLootboxController;
 class RewardMultiplierAdWatchingControl;
@@ -25,7 +24,7 @@ struct LootBoxData;
 class LootboxRewardDisplay final : public SqueezableRewardDisplay {
 public:
     void Display(Shared<RewardDisplayContent> content, Callback callback) override;
-    /// Lists what the box may hold. Content binds it to the info button, which shows while the box is shut.
+    /// Lists what the box may hold. Content binds it to the prizes button.
     void ShowContents();
 
 private:
@@ -51,13 +50,9 @@ private:
     /// The box's icon, where the layout shows one beside its model.
     Ref<Image> _boxImage;
     Ref<SceneObject> _lootBoxStars;
-    Ref<SceneObject> _infoButton;
+    Ref<SceneObject> _prizesButton;
     /// As the single reward's.
     Ref<RewardMultiplierAdWatchingControl> _adWatchingControl;
-    /// Says that a box came while it is shut, and what it gave once it is open.
-    Ref<BaseLocalized> _title;
-    std::string _closedTitleKey;
-    std::string _openedTitleKey;
     /// Raised as the box is squeezed, and as it opens.
     CallbackList<> _onLootboxSqueeze;
     CallbackList<> _onLootboxOpen;
