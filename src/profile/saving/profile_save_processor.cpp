@@ -12,8 +12,8 @@ void ProfileSaveProcessor::Update() {
 }
 
 void ProfileSaveProcessor::EnqueueLocalSave(const Shared<ModelBase>& model) {
+    _remote.ClearAndPrepareIfNeeded();
     _local.Enqueue(model);
-    _remote.Clear();
 }
 
 void ProfileSaveProcessor::ExecuteLocalSavePoint(const ProfileModel& profile) {

@@ -84,6 +84,8 @@ void ProfileSaveProcessorLocal::CheckBuffer() {
         _logger.InfoFormat("[ProfileSaveProcessor]::Written Locally Again::{0}", ShortTypeName(typeid(written)));
     }
     if (request->IsSuperseded) return;
+    // Only a write that succeeded marks its model saved; a failed one leaves it dirty. Made clean, a model whose
+    // write failed would keep its last state off the disk until it next changed, and lose it if the game then closed.
 
     if (request->Status == SaveStatus::Retry) {
         const Shared<ModelSaveRequest> copy = request->Clone();

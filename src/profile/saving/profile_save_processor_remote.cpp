@@ -43,6 +43,13 @@ void ProfileSaveProcessorRemote::Clear() {
     OnRemoteSaved(SaveStatus::Cancelled);
 }
 
+void ProfileSaveProcessorRemote::ClearAndPrepareIfNeeded() {
+    // Dropped rather than parked as a copy that is never started: a parked request would keep the queue busy, so the
+    // profile would read as saving until the next cloud save point, and each later change would report another
+    // cancellation of the same upload.
+    Clear();
+}
+
 void ProfileSaveProcessorRemote::CancelAll() {
     if (_remoteRequest) _remoteRequest->Cancel();
     if (_uploading) _uploading->Cancel();
@@ -73,6 +80,9 @@ Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> 
     const ScopeExit ended([this] { _uploading = nullptr; });
     try {
         co_await _remoteProvider->Write(request->Model, request->Cancellation.Token());
+        // Queued here and not only when the result is collected: a request that a change dropped during the upload
+        // is never collected, and the new sync token would then wait for the next save point, or be lost with the
+        // process, so that the next start would take its own upload for another device's.
         _processorLocal.Enqueue(request->Model->CloudSync);
         request->ChangeStatus(SaveStatus::Completed);
         co_return;

@@ -20,6 +20,9 @@ public:
     /// Drops the request and reports it as cancelled. An upload under way runs to its end, since the service may store
     /// it anyway: without its token, the next start would merge it back, and with it whatever has been spent since.
     void Clear();
+    /// Before each local write is queued: a change makes the waiting or running upload stale, so it is dropped and
+    /// reported as cancelled, and the next cloud save point uploads again.
+    void ClearAndPrepareIfNeeded();
     /// Cancels the request's upload, and one under way, without an event: the request stays until it is collected.
     void CancelAll();
     /// Both: aborts an upload under way, and drops the request with its event.
