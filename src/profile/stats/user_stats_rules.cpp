@@ -6,11 +6,73 @@
 
 namespace Brantel::Vovezur {
 
-/// The statistics as version 1 files hold them.
+/// The statistics as version 1 files hold them. Its operations count as the current model's do, on its own fields;
+/// the game reads such a file only to migrate it.
 class UserStatsModelV1 final : public ModelBase {
 public:
     std::string_view Identifier() const override { return UserStatsModel::StaticIdentifier; }
     std::string_view FileName() const override { return UserStatsModel::FilePath; }
+
+    /// The run under way is one past those counted.
+    int CurrentRun() const { return SaturatingCast<int>(int64_t{TotalRuns} + 1); }
+
+    void ProcessIAP(int referenceCost, int referenceTier, DateTime time) {
+        TotalIAPs = Added(TotalIAPs, 1);
+        TotalIAPCurrencySpent = Added(TotalIAPCurrencySpent, referenceCost);
+        LastIAPDate = time;
+        LastIAPTier = referenceTier;
+        NotifyChanges();
+    }
+
+    void RegisterBootstrapTime(DateTime time) {
+        if (LastBootstrapTimes.size() >= UserStatsModel::MaxBootstrapTimes) {
+            LastBootstrapTimes.erase(LastBootstrapTimes.begin());
+        }
+        LastBootstrapTimes.push_back(time);
+        NotifyChanges();
+    }
+
+    void AddTotalRuns(int count) {
+        TotalRuns = Added(TotalRuns, count);
+        NotifyChanges();
+    }
+
+    /// Only a strictly higher score replaces the one kept.
+    void SetHighscore(int64_t score) {
+        if (score <= Highscore) return;
+        Highscore = score;
+        OnHighScoreChanged(score);
+        NotifyChanges();
+    }
+
+    void CountNewSession(DateTime time) {
+        NumSessions = Added(NumSessions, 1);
+        CheckAndCountNewDayPlayed(time);
+        NotifyChanges();
+    }
+
+    void TryToCountNewDay(DateTime time) {
+        if (CheckAndCountNewDayPlayed(time)) NotifyChanges();
+    }
+
+    bool TryUpdateLastCollectiblesIteration(std::string_view id) {
+        if (id == LastCollectiblesIterationId) return false;
+        LastCollectiblesIterationId = id;
+        NotifyChanges();
+        return true;
+    }
+
+    /// Its dates start at the plain minimum, not the one marked UTC.
+    bool CheckAndCountNewDayPlayed(DateTime time) {
+        const DateTime day = time.Date();
+        if (day - LastDatePlayed < TimeSpan::FromDays(1)) return false;
+        PrevDateLastPlayed = LastDatePlayed == DateTime::MinValue() ? day : LastDatePlayed;
+        LastDatePlayed = day;
+        DaysPlayed = Added(DaysPlayed, 1);
+        return true;
+    }
+
+    Event<int64_t> OnHighScoreChanged;
 
     int TotalRuns = 0;
     int TotalIAPs = 0;
@@ -26,6 +88,10 @@ public:
     DateTime PrevDateLastPlayed;
     std::vector<DateTime> LastBootstrapTimes;
     std::string LastCollectiblesIterationId;
+
+private:
+    /// Held at the ends of the range, as the current model's sums are.
+    static int Added(int value, int amount) { return SaturatingCast<int>(int64_t{value} + amount); }
 };
 
 DESCRIBE(UserStatsModelV1) {
