@@ -62,6 +62,8 @@ DESCRIBE(MissionSlice) {
     FIELD(_achievementStatusOverview, OptionalReference());
 }
 
+DESCRIBE(InfoSlice) {}
+
 DESCRIBE(BaseMissionsSlice) {
     FIELD(_missionsOverviewWidget);
     FIELD(_closeButton);
@@ -274,6 +276,8 @@ void MissionStatusOverview::PrepareHide() {
         row->OnMissionStateChanged.RemoveAll(this);
     }
     if (_infoButton) _infoButton->OnClick.RemoveAll(this);
+    // A show still waiting for its frames would claim the progress on a panel that is going away, and the player would
+    // never see it animate.
     _showRoutine.Stop();
 }
 
@@ -319,9 +323,18 @@ void MissionSlice::PrepareHide() {
     _missionStatusOverview->OnFeedbackDone.RemoveAll(this);
 }
 
-void BaseMissionsSlice::OnPrepare() {
-    Slice::OnPrepare();
+void InfoSlice::OnPrepare() {
     _data = FindStateInfo<StateInfoWithCallbacks>();
+    Slice::OnPrepare();
+}
+
+void InfoSlice::Hide() {
+    Slice::Hide();
+    if (const Shared<StateInfoWithCallbacks> data = std::exchange(_data, nullptr)) data->OnClose();
+}
+
+void BaseMissionsSlice::OnPrepare() {
+    InfoSlice::OnPrepare();
     if (_continueTextRoot) _continueTextRoot->SetActive(false);
     _missionsOverviewWidget->OnFeedbackDone.Add(this, &BaseMissionsSlice::HandleFeedbackDone);
     _missionsOverviewWidget->OnFeedbackStarted.Add(this, &BaseMissionsSlice::HandleFeedbackStarted);
@@ -343,20 +356,17 @@ void BaseMissionsSlice::HandleClose() {
 }
 
 bool BaseMissionsSlice::TryCustomBackButtonHandling() {
+    // The back key waits as the close button does: leaving while the feedback runs would clear a queue that may hold
+    // the set's reward view, which would then neither show nor let go of the counters that it holds back.
     HandleClose();
     return true;
 }
 
 void BaseMissionsSlice::PrepareHide() {
-    Slice::PrepareHide();
+    InfoSlice::PrepareHide();
     _missionsOverviewWidget->OnFeedbackDone.RemoveAll(this);
     _missionsOverviewWidget->OnFeedbackStarted.RemoveAll(this);
     _missionsOverviewWidget->PrepareHide();
-}
-
-void BaseMissionsSlice::Hide() {
-    Slice::Hide();
-    if (const Shared<StateInfoWithCallbacks> data = std::exchange(_data, nullptr)) data->OnClose();
 }
 
 }  // namespace Brantel::Vovezur

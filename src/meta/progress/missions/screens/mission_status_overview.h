@@ -118,12 +118,25 @@ private:
     bool _feedbackDone = true;
 };
 
-/// The missions panel alone, as the end of a run opens it: its close button works once the feedback is done.
-class BaseMissionsSlice final : public Slice {
+/// A slice that its opener shows with callbacks, and tells when it has closed.
+class InfoSlice : public Slice {
 public:
-    void PrepareHide() override;
     /// Then tells the opener.
     void Hide() override;
+
+protected:
+    void OnPrepare() override;
+
+    Shared<StateInfoWithCallbacks> _data;
+
+private:
+    DESCRIBED(InfoSlice);
+};
+
+/// The missions panel alone, as the end of a run opens it: its close button works once the feedback is done.
+class BaseMissionsSlice final : public InfoSlice {
+public:
+    void PrepareHide() override;
     void HandleClose();
     bool TryCustomBackButtonHandling() override;
 
@@ -139,7 +152,6 @@ private:
     Ref<MissionStatusOverview> _missionsOverviewWidget;
     Ref<ButtonBase> _closeButton;
     Ref<SceneObject> _continueTextRoot;
-    Shared<StateInfoWithCallbacks> _data;
     bool _feedbackDone = true;
 };
 
