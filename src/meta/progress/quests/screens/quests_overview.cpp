@@ -84,7 +84,6 @@ DESCRIBE(QuestsOverview) {
     FIELD(_cityIconLoader);
     FIELD(_tiledIconLoader);
     FIELD(_cityText, OptionalReference());
-    FIELD(_pointsText);
     FIELD(_claimGlobalButton);
     FIELD(_globalSunsetOverlay);
     FIELD(_claimLocalButton);
@@ -119,10 +118,6 @@ QuestManager& Quests() {
     return AppManagers::Quests();
 }
 
-std::string FormatNumber(int value) {
-    return AppManagers::Localization().FormatNumber(value);
-}
-
 }  // namespace
 
 // The board's look.
@@ -140,7 +135,8 @@ void QuestsOverviewColorReceiver::OnApplySchema(const QuestOverviewColorSchema& 
 void QuestsOverview::OnCreated() {
     TabbedPanel::OnCreated();
     QuestManager& quests = Quests();
-    // The update button belongs to the maintenance overlay, which shows exactly while quests are off.
+    // The update button belongs to the maintenance overlay, which shows exactly while quests are off: wired only when
+    // they are on, the one button of that overlay would never answer.
     _updateButton->OnClick.Add(this, &QuestsOverview::OnCheckUpdateClick);
     if (!quests.Enabled()) return;
     _claimLocalButton->OnClick.Add(this, &QuestsOverview::OnClaimLocalSunsetClick);
@@ -149,7 +145,6 @@ void QuestsOverview::OnCreated() {
     quests.OnQuestSectionClaimed.Add(this, &QuestsOverview::OnQuestSectionClaimed);
     quests.OnRefreshQuestSet.Add(this, &QuestsOverview::OnQuestsRefreshed);
     quests.OnQuestReset.Add(this, &QuestsOverview::OnQuestsReset);
-    quests.OnQuestClaimed.Add(this, [this](const Shared<QuestObjectiveEntry>&) { UpdatePoints(); });
     AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
         if (!product) return;
         const bool multiplier = std::ranges::any_of(product->Items, [](const Shared<RewardItemData>& item) {
@@ -167,7 +162,6 @@ void QuestsOverview::OnDestroyed() {
         quests.OnQuestSectionClaimed.RemoveAll(this);
         quests.OnRefreshQuestSet.RemoveAll(this);
         quests.OnQuestReset.RemoveAll(this);
-        quests.OnQuestClaimed.RemoveAll(this);
         AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     }
     _refreshSequence.Kill();
@@ -288,6 +282,8 @@ void QuestsOverview::BuildTabs() {
         button->GetObject().SetName(id);
         button->GetObject().SetActive(true);
         button->Setup(state, index++, [this](const Shared<QuestSectionInstanceData>& section, int tab) {
+            // A tap on the tab already open changes nothing: selected again, it would cut a running refresh animation
+            // short and refill the rows under the player's finger.
             if (section != _lastSelectedSection) OnTabSelected(section, tab);
         });
         _sectionButtons.push_back(button);
@@ -329,7 +325,6 @@ void QuestsOverview::SetupAsActive() {
         toOpen = _lastSelectedSection;
         openIndex = _lastSelectedIndex;
     }
-    UpdatePoints();
     if (!toOpen) return;
     _lastSelectedSection = nullptr;
     OnTabSelected(toOpen, openIndex);
@@ -339,11 +334,6 @@ void QuestsOverview::SetupAsActive() {
     }
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::QuestNewEntriesNotification(),
                                                           UINotificationType::Generic);
-}
-
-void QuestsOverview::UpdatePoints() {
-    if (!Quests().Model()) return;
-    _pointsText->SetText(FormatNumber(Quests().Model()->ProgressPoints));
 }
 
 void QuestsOverview::OnTabSelected(const Shared<QuestSectionInstanceData>& section, int index) {
@@ -374,14 +364,14 @@ bool QuestsOverview::EntrySorting(const Shared<QuestObjectiveEntry>& a, const Sh
     return pa > pb;
 }
 
-void QuestsOverview::FillQuestObjectivesWith(std::vector<Shared<QuestObjectiveEntry>>& objectives) {
+void QuestsOverview::FillQuestObjectivesWith(std::vector<Shared<QuestObjectiveEntry>>& objectives, bool sort) {
     for (const Ref<QuestObjectiveWidget>& row : _activeWidgets) {
         if (!row) continue;
         row->Disable();
         _widgetPool.push_back(row);
     }
     _activeWidgets.clear();
-    std::ranges::sort(objectives, &QuestsOverview::EntrySorting);
+    if (sort) std::ranges::sort(objectives, &QuestsOverview::EntrySorting);
     int firstClaimed = -1;
     for (int i = 0; i < std::ssize(objectives); ++i) {
         Ref<QuestObjectiveWidget> row;
@@ -417,12 +407,10 @@ void QuestsOverview::AddRefreshWidget(const Shared<QuestSectionInstanceData>& se
 }
 
 void QuestsOverview::OnClaimAnimationDone() {
-    UpdatePoints();
     if (_lastSelectedSection && _lastSelectedSection->IsCompletedAndClaimed()) AddRefreshWidget(_lastSelectedSection);
 }
 
 void QuestsOverview::OnQuestSectionClaimed(const Shared<QuestSectionInstanceData>& state) {
-    UpdatePoints();
     if (state == _lastSelectedSection) AddRefreshWidget(state);
 }
 
@@ -444,15 +432,22 @@ void QuestsOverview::OnQuestsRefreshed(QuestRefreshCost, int) {
     });
     _refreshSequence.AppendCallback([this] {
         if (!_lastSelectedSection) return;
-        // The refreshed set may hold another number of objectives than the rows shown.
-        FillQuestObjectivesWith(_lastSelectedSection->ActiveQuestSet->QuestObjectives);
+        // The rows are filled anew, in the set's order: the refreshed set may hold another number of objectives than
+        // the rows shown, and given to the old rows alone, its extra objectives would be missing and the spare rows
+        // would show the old set's.
+        FillQuestObjectivesWith(_lastSelectedSection->ActiveQuestSet->QuestObjectives, false);
         for (const Ref<QuestObjectiveWidget>& row : _activeWidgets) {
             if (row) row->GetTransform().SetLocalScale(Vector3{0});
         }
+        // The countdown row was hidden while the refresh panel stood; without this, the new set would show no time
+        // until its tab was selected again.
         AddRefreshWidget(_lastSelectedSection);
     });
     const float grown = _refreshSequence.Duration();
-    const int rows = static_cast<int>(std::max(_activeWidgets.size(), size_t{3}));
+    // Every row of the new set grows back, however many the old one had.
+    const size_t newObjectives =
+        _lastSelectedSection ? _lastSelectedSection->ActiveQuestSet->QuestObjectives.size() : size_t{0};
+    const int rows = static_cast<int>(std::max(_activeWidgets.size(), newObjectives));
     for (int i = 0; i < rows; ++i) {
         _refreshSequence.InsertCallback(grown + i * kRowStagger, [this, i] {
             if (i < std::ssize(_activeWidgets) && _activeWidgets[i]) {

@@ -95,9 +95,9 @@ private:
     void SetupAsActive();
     void BuildTabs();
     void OnTabSelected(const Shared<QuestSectionInstanceData>& section, int index);
-    void FillQuestObjectivesWith(std::vector<Shared<QuestObjectiveEntry>>& objectives);
+    /// Sorted first, unless told otherwise.
+    void FillQuestObjectivesWith(std::vector<Shared<QuestObjectiveEntry>>& objectives, bool sort = true);
     void AddRefreshWidget(const Shared<QuestSectionInstanceData>& section);
-    void UpdatePoints();
     bool TryShowFtue();
     Routine RestoreScroll(std::string sectionId);
     Routine ShowInfoAtEndOfFrame();
@@ -117,7 +117,6 @@ private:
     Ref<ImageLoader> _cityIconLoader;
     Ref<ImageLoader> _tiledIconLoader;
     Ref<RichTextLocalized> _cityText;
-    Ref<TextLabel> _pointsText;
     Ref<ButtonBase> _claimGlobalButton;
     Ref<SceneObject> _globalSunsetOverlay;
     Ref<ButtonBase> _claimLocalButton;
