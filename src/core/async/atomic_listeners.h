@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -48,11 +49,12 @@ public:
             std::erase_if(list, [&](const Entry& entry) { return entry.second.Owner() == handle; });
         });
     }
-    bool IsEmpty() const { return _list.load() == nullptr; }
+    bool IsEmpty() const { return !_hasListeners.load(std::memory_order_acquire); }
 
     /// Calls each listener added before the call, in the order added.
     void operator()(const Args&... args) const {
-        const std::shared_ptr<const List> list = _list.load();
+        if (IsEmpty()) return;
+        const std::shared_ptr<const List> list = Load();
         if (!list) return;
         for (const auto& [id, listener] : *list) {
             listener(args...);
@@ -63,24 +65,33 @@ private:
     using Entry = std::pair<int, Listener<Args...>>;
     using List = std::vector<Entry>;
 
-    template <class Edit>
-    void Change(const Edit& edit) {
-        std::shared_ptr<const List> current = _list.load();
-        std::shared_ptr<const List> next;
-        do {
-            auto changed = std::make_shared<List>(current ? *current : List());
-            edit(*changed);
-            // Listeners whose owner is gone are dropped here, so that a long-lived list does not grow with them. Only
-            // the main thread may ask, as owners die there.
-            if (Scheduler::IsMainThread()) {
-                std::erase_if(*changed, [](const Entry& entry) { return !entry.second; });
-            }
-            next = changed->empty() ? nullptr : std::shared_ptr<const List>(std::move(changed));
-        } while (!_list.compare_exchange_weak(current, next));
+    std::shared_ptr<const List> Load() const {
+        const std::lock_guard lock(_mutex);
+        return _list;
     }
 
-    /// Null while empty, so that a raise with no listener costs one load.
-    std::atomic<std::shared_ptr<const List>> _list;
+    template <class Edit>
+    void Change(const Edit& edit) {
+        const std::lock_guard lock(_mutex);
+        auto changed = std::make_shared<List>(_list ? *_list : List());
+        edit(*changed);
+        // Listeners whose owner is gone are dropped here, so that a long-lived list does not grow with them. Only the
+        // main thread may ask, as owners die there.
+        if (Scheduler::IsMainThread()) {
+            std::erase_if(*changed, [](const Entry& entry) { return !entry.second; });
+        }
+        _list = changed->empty() ? nullptr : std::shared_ptr<const List>(std::move(changed));
+        _hasListeners.store(_list != nullptr, std::memory_order_release);
+    }
+
+    // The list's pointer is swapped under a lock rather than held in an atomic shared pointer: the standard library's
+    // atomic shared pointer lets go of its inner lock after a load without release ordering, so a raise's read of the
+    // list and another thread's swap that follows it are not ordered, a data race that the thread checker reports.
+    mutable std::mutex _mutex;
+    /// Null while empty.
+    std::shared_ptr<const List> _list;
+    /// Whether the list holds anyone, so that a raise with no listener costs one load and no lock.
+    std::atomic<bool> _hasListeners = false;
     std::atomic<int> _nextId = 1;
 };
 
