@@ -11,6 +11,7 @@
 #include "meta/challenges/data/elite_challenge.h"
 #include "meta/challenges/data/event_item_data.h"
 #include "meta/challenges/model/challenge_model.h"
+#include "meta/challenges/progress_tracker.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -32,9 +33,25 @@ Json TierStates(const std::vector<Shared<RewardTierData>>& tiers) {
     return states;
 }
 
-/// `challenges.active` (the running ids), `challenges.run` (the scene's challenge), `challenges.sunsets`, and for
-/// each id `challenges.all.dailyChallenge.score`, `.entry`, `.running`, `.submitted`, `.stage`, `.tiers.0.state`,
-/// `.elite.unlocked`, `.elite.joined`, `.elite.tiers`, and the event item's `.eventItem.value` and `.eventItem.active`.
+std::string_view AccessName(AccessState state) {
+    static constexpr std::string_view kNames[] = {"None",
+                                                  "FreeAccess",
+                                                  "PurchaseAccessAvailable",
+                                                  "PurchaseAccessNotAvailable",
+                                                  "TravelStarted",
+                                                  "Disabled",
+                                                  "NotAvailable",
+                                                  "Gated"};
+    const auto index = static_cast<std::size_t>(state);
+    return index < std::size(kNames) ? kNames[index] : "?";
+}
+
+/// `challenges.active` (the running ids), `challenges.upcoming` (the ids announced before their start),
+/// `challenges.run` (the scene's challenge), `challenges.sunsets`, and for each id
+/// `challenges.all.dailyChallenge.score`,
+/// `.entry`, `.running`, `.submitted`, `.stage`, `.access` (such as "FreeAccess" or "PurchaseAccessAvailable"),
+/// `.tiers.0.state`, `.elite.unlocked`, `.elite.joined`, `.elite.tiers`, and the event item's `.eventItem.value` and
+/// `.eventItem.active`.
 const StateKey kChallenges("challenges", []() -> Json {
     if (!AppManagers::HasInstance() || !AppManagers::Profiles().Current()) return nullptr;
     const ChallengeManager& challenges = AppManagers::Challenges();
@@ -44,10 +61,15 @@ const StateKey kChallenges("challenges", []() -> Json {
     Json all = Json::object();
     for (const Shared<ChallengeInstanceData>& instance : challenges.GetAllChallenges()) {
         if (challenges.IsRunning(*instance)) active.push_back(instance->ChallengeID);
-        Json entry = {{"entry", instance->CurrentSetEntryID},       {"kind", std::string(EnumName(instance->Kind))},
-                      {"running", challenges.IsRunning(*instance)}, {"score", instance->CurrentScore},
-                      {"submitted", instance->LastSubmittedScore},  {"stage", instance->LastSeenGroupId},
-                      {"tiers", TierStates(instance->RewardTiers)}, {"unclaimed", instance->NumUnclaimedReward()}};
+        Json entry = {{"entry", instance->CurrentSetEntryID},
+                      {"kind", std::string(EnumName(instance->Kind))},
+                      {"running", challenges.IsRunning(*instance)},
+                      {"score", instance->CurrentScore},
+                      {"submitted", instance->LastSubmittedScore},
+                      {"stage", instance->LastSeenGroupId},
+                      {"tiers", TierStates(instance->RewardTiers)},
+                      {"unclaimed", instance->NumUnclaimedReward()},
+                      {"access", AccessName(challenges.GetAccessState(instance.Get()))}};
         if (const Shared<EventItemContext>& item = instance->EventItemContext) {
             entry["eventItem"] = {{"value", item->MultiplierValue}, {"active", item->IsActive}};
         }
@@ -63,7 +85,11 @@ const StateKey kChallenges("challenges", []() -> Json {
     Json sunsets = Json::array();
     for (const auto& [id, sunset] : model->ChallengeSunsets)
         sunsets.push_back(id);
+    Json upcoming = Json::array();
+    for (const auto& [id, info] : challenges.UpcomingChallenges())
+        upcoming.push_back(id);
     return {{"active", std::move(active)},
+            {"upcoming", std::move(upcoming)},
             {"all", std::move(all)},
             {"run", ChallengeInfo::GetChallengeId(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get())},
             {"sunsets", std::move(sunsets)}};
