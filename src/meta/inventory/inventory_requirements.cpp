@@ -54,17 +54,33 @@ const RequirementKind<RequirementModifierNotActive> kModifierNotActive(Requireme
 }  // namespace
 
 RequirementSelectedItem::RequirementSelectedItem(const RequirementData& record)
-    : RequirementStringArrayInstance(record), Meta(record.Meta) {
+    : RequirementStringArrayInstance(record), Meta(record.Meta) {}
+
+std::vector<ChallengeRequirementMetaItem> RequirementSelectedItem::ParseMeta() const {
+    std::vector<ChallengeRequirementMetaItem> parsed;
     const Shared<JsonList> items = Meta ? Meta->GetList(MetaDataItems) : nullptr;
-    if (!items) return;
+    if (!items) return parsed;
     for (int index = 0; index < items->Count(); ++index) {
-        if (const Shared<JsonDict> json = items->GetDict(index)) _metaItems.push_back(ParseMetaItem(*json, index));
+        if (const Shared<JsonDict> json = items->GetDict(index)) parsed.push_back(ParseMetaItem(*json, index));
     }
+    return parsed;
+}
+
+std::vector<ChallengeRequirementMetaItem> RequirementSelectedItem::GetMetaItems() const {
+    return ParseMeta();
+}
+
+const std::vector<ChallengeRequirementMetaItem>& RequirementSelectedItem::MetaItems() const {
+    if (!_metaItems) _metaItems = ParseMeta();
+    return *_metaItems;
 }
 
 const ChallengeRequirementMetaItem* RequirementSelectedItem::GetMetaItem(std::string_view itemId) const {
-    const auto found = std::ranges::find(_metaItems, itemId, &ChallengeRequirementMetaItem::ID);
-    return found != _metaItems.end() ? &*found : nullptr;
+    // Reads the meta once too, where the others' lookup finds nothing before they have read it: a skip priced only by
+    // its alternative cost, asked for first, would otherwise be refused as having no price.
+    const std::vector<ChallengeRequirementMetaItem>& items = MetaItems();
+    const auto found = std::ranges::find(items, itemId, &ChallengeRequirementMetaItem::ID);
+    return found != items.end() ? &*found : nullptr;
 }
 
 int RequirementSelectedItem::GetItemCooldown(std::string_view itemId) const {

@@ -42,8 +42,9 @@ public:
     /// The record's meta, or null.
     Shared<JsonDict> Meta;
 
-    const std::vector<ChallengeRequirementMetaItem>& GetMetaItems() const { return _metaItems; }
-    /// Null for an item without terms, for which the others give nothing, 0 or false.
+    /// Read from the meta afresh at each call.
+    std::vector<ChallengeRequirementMetaItem> GetMetaItems() const;
+    /// Null for an item without terms, for which the others give nothing, 0 or false. These read the meta once.
     const ChallengeRequirementMetaItem* GetMetaItem(std::string_view itemId) const;
     int GetItemCooldown(std::string_view itemId) const;
     bool IsTryable(std::string_view itemId) const;
@@ -54,7 +55,12 @@ public:
     int GetRequiredItemIndex(std::string_view itemId) const;
 
 private:
-    std::vector<ChallengeRequirementMetaItem> _metaItems;
+    /// Empty without meta or without its "items".
+    std::vector<ChallengeRequirementMetaItem> ParseMeta() const;
+    const std::vector<ChallengeRequirementMetaItem>& MetaItems() const;
+
+    /// Absent until read.
+    mutable std::optional<std::vector<ChallengeRequirementMetaItem>> _metaItems;
 };
 
 class RequirementSelectedCharacter final : public RequirementSelectedItem {
