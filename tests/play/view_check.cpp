@@ -246,8 +246,16 @@ void FailOnAny(const Faults& faults) {
     if (!faults.empty()) throw ScriptFailure("faults in views:\n  " + Strings::Join(faults, "\n  "));
 }
 
-const DriverCommand kCheckView("check-view", [](Driver& /*driver*/, CommandArguments& /*arguments*/) {
-    FailOnAny(FaultsOf(*NavigationManager::Instance().GetSliceManager().TryGetActiveSlice(), true));
+/// `-NAME` expects the labels of that name to be empty, as one whose code has nothing to tell empties it.
+const DriverCommand kCheckView("check-view [-NAME...]", [](Driver& /*driver*/, CommandArguments& arguments) {
+    Faults faults = FaultsOf(*NavigationManager::Instance().GetSliceManager().TryGetActiveSlice(), true);
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (!word.starts_with('-') || word.size() < 2) throw ScriptFailure("'" + word + "' is no -NAME");
+        const std::string expected = "/" + word.substr(1) + " is an empty label";
+        std::erase_if(faults, [&](const std::string& fault) { return fault.ends_with(expected); });
+    }
+    FailOnAny(faults);
 });
 
 int ShareNumber(std::string_view text) {

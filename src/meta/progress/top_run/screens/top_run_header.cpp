@@ -98,10 +98,9 @@ void TopRunHeader::UpdateTime() {
     if (!_group) return;
     const std::optional<std::string> text = TimeText(_group->GetTimeLeft(AppCore::Time().ServerUtcTime()));
     if (!text) return;
-    // Once the week is over there is no time left to tell. Hidden rather than emptied: it shows nothing either way,
-    // and an empty label left up is what the view checks take for a text that failed to arrive.
-    _timeLeftText->GetObject().SetActive(!text->empty());
-    if (!text->empty()) _timeLeftText->SetText(AppManagers::Localization().FormatString(TimeLeftKey, *text));
+    // Once the week is over there is no time left to tell, and the label is emptied.
+    _timeLeftText->SetText(text->empty() ? std::string()
+                                         : AppManagers::Localization().FormatString(TimeLeftKey, *text));
 }
 
 }  // namespace Brantel::Vovezur
