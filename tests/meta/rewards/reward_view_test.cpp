@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/screens/ads_button_widget.h"
+#include "ads/screens/rewarded_ad_watching_control.h"
 #include "core/events/event_provider.h"
 #include "meta/challenges/screens/common/event_item_views.h"
 #include "meta/inventory/item_identifiers.h"
@@ -110,6 +111,19 @@ TEST_F(RewardViewTest, AContentThatNoDisplayTakesIsPassedOver) {
     EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
     RunSeconds(1);
     EXPECT_FALSE(IsOpen());
+}
+
+// A video watched on the single display pays under the shown reward's own origin, then the doubler's context.
+TEST_F(RewardViewTest, TheSingleDisplaysAdPaysUnderTheShownRewardsOrigin) {
+    const auto coins = RewardItemData::FromCurrency(CurrencyType::Coins, 40);
+    coins->Multiplier = 2;
+    Show({RewardDisplayContent::FromReward(coins, {}, DetailedRewardOrigin(RewardOrigin::Calendar))});
+    ASSERT_EQ(CurrentDisplay(), "singleDisplay");
+    const Ref<SceneObject> control = Slice()->CurrentDisplay()->GetObject().Find("details/adControl");
+    ASSERT_TRUE(control);
+    const DetailedRewardOrigin origin = control->GetComponent<RewardMultiplierAdWatchingControl>()->GetRewardOrigin();
+    EXPECT_EQ(origin.GetOrigin(), RewardOrigin::RewardedVideo);
+    EXPECT_EQ(origin.GetAdditionalContext(), (std::vector<std::string>{"Calendar", "RewardDoubler"}));
 }
 
 TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
@@ -253,6 +267,11 @@ TEST_F(RewardDetailsTest, AnAdGrantsTheExtraAmountAndShowsTheMultipliedTexts) {
         const auto reward = RewardItemData::FromCurrency(CurrencyType::Coins, 100);
         reward->Multiplier = multiplier;
         const int before = EconomyFixture::Coins();
+        // As the display does: the control holds what the offer pays for.
+        _details->GetObject()
+            .Find("adControl")
+            ->GetComponent<RewardMultiplierAdWatchingControl>()
+            ->SetReward(reward, DetailedRewardOrigin(RewardOrigin::RewardedVideo));
         _details->SetData(reward, std::nullopt, RewardDisplayContent::FromReward(reward));
         _details->HandleAdWatched(*reward);
         RunFrames();

@@ -75,7 +75,7 @@ void RewardDetailsWidget::SetActive(const Ref<BaseLocalized>& text, bool active)
 }
 
 void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::optional<int> multiplier,
-                                  Shared<RewardDisplayContent> content, bool withContentOrigin) {
+                                  Shared<RewardDisplayContent> content) {
     _rewardDisplayContent = std::move(content);
     _reward = reward;
     if (!reward) return;
@@ -93,12 +93,7 @@ void RewardDetailsWidget::SetData(const Shared<RewardItemData>& reward, std::opt
         ShowAdOffer(false);
         return;
     }
-    const Shared<RewardItemData> offered = reward->Clone();
-    offered->Multiplier = _currentMultiplier;
-    DetailedRewardOrigin origin(RewardOrigin::RewardedVideo);
-    origin.AddContext(kRewardDoublerContext);
-    if (withContentOrigin && _rewardDisplayContent) origin.AddOriginAndContextFrom(_rewardDisplayContent->Origin);
-    _adControl->SetReward(offered, origin);
+    // The control holds the reward and the origin that its display gave it.
     StopFollowingAdControl();
     _adControl->OnAdWatchedSuccess.Add(this, [this](const Shared<RewardItemData>& watched) {
         if (watched) HandleAdWatched(*watched);

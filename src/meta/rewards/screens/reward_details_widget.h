@@ -27,10 +27,10 @@ public:
     /// The extra amount of an ad was granted and derived nothing.
     Event<const RewardItemData&, const Shared<RewardDisplayContent>&> OnMultipliedRewardWithoutDerived;
 
-    /// Without a multiplier the reward's own counts. With `withContentOrigin` a multiplied reward also names the
-    /// shown content's origin and context, as the single-item display wants.
+    /// Without a multiplier the reward's own counts. The ad offer pays for the reward and under the origin that the
+    /// display gave the ad control.
     void SetData(const Shared<RewardItemData>& reward, std::optional<int> multiplier,
-                 Shared<RewardDisplayContent> content, bool withContentOrigin = false);
+                 Shared<RewardDisplayContent> content);
     /// Ends the panel's part of an ad offer.
     void Cleanup();
     /// What a watched ad does: grants the extra amount and shows the multiplied texts.

@@ -215,10 +215,10 @@ Ref<Animator> RewardDisplay::RewardAnimator() const {
     return _rewardInstance ? _rewardInstance->GetComponentInChildren<Animator>() : nullptr;
 }
 
-void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin) {
+void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward) {
     if (!_rewardDetails) return;
     _rewardDetails->GetObject().SetActive(true);
-    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent, withContentOrigin);
+    _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent);
     // The details name the amount, which the picture's own count would only repeat.
     _rewardAmount->GetObject().SetActive(false);
     _onRewardDisplayed();

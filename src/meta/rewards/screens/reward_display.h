@@ -76,7 +76,7 @@ protected:
     void Finish();
     const RewardVisual* FindVisual(RewardType type, std::string_view id) const;
     /// Opens the details panel for the reward, with its own multiplier.
-    void DisplayRewardDetails(const Shared<RewardItemData>& reward, bool withContentOrigin = false);
+    void DisplayRewardDetails(const Shared<RewardItemData>& reward);
     void CloseRewardDetails();
     bool AreRewardDetailsShown() const;
     /// Destroys the model of the reward shown before and closes the details.

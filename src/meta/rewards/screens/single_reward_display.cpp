@@ -56,8 +56,7 @@ void SingleRewardDisplay::Reset() {
 void SingleRewardDisplay::ShowDetails() {
     if (_rewardState == RewardState::Shown || AreRewardDetailsShown() || !_reward) return;
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
-    // Its details offer the ad's multiple; a watched ad names where the shown reward came from.
-    DisplayRewardDetails(_reward, true);
+    DisplayRewardDetails(_reward);
     _dismissWait = Tweens::After(this, _dismissDelay, [this] { _rewardState = RewardState::Shown; }).SetUnscaled();
 }
 
