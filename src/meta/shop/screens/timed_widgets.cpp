@@ -33,7 +33,6 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "presentation/menu/render_images.h"
-#include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -71,7 +70,6 @@ DESCRIBE(TokenMultiplierShopWidget) {
 
 DESCRIBE(ZidirazShopWidget) {
     FIELD(_characterRenderImage);
-    FIELD(_characterName, OptionalReference());
 }
 
 namespace {
@@ -290,7 +288,6 @@ void ZidirazShopWidget::RefreshWidget() {
     const CharacterOutfitIdentifier character = FirstPurchaseCharacter();
     if (character.Character.empty()) return;
     _characterRenderImage->ShowCharacter(character, OutfitVisualMode::Menu, /*usePoseAnimator=*/true);
-    if (_characterName) _characterName->SetText(LocalizationHelper::GetCharacterName(character.Character));
 }
 
 void ZidirazShopWidget::CleanupElement() {

@@ -5,10 +5,6 @@
 
 #include "meta/shop/screens/shop_widget.h"
 
-namespace Brantel {
-class TextLabel;
-}
-
 namespace Brantel::Vovezur {
 
 class BaseLocalized;
@@ -130,7 +126,6 @@ private:
 
     /// The courier as a model, posed for the menus.
     Ref<CharacterRenderImage> _characterRenderImage;
-    Ref<TextLabel> _characterName;
 };
 
 }  // namespace Brantel::Vovezur
