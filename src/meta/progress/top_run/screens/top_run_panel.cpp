@@ -345,6 +345,8 @@ Task<> TopRunPanel::CollectResult() {
             AppLegacyLoggers::Instance().Meta.ErrorFormat("Claiming the top run's week failed: {0}", failure.what());
         }
     }
+    // The claim moves the player to the new week's group without a change of status, which is what the panel follows:
+    // not redrawn here, it would go on showing the finished week and its get-result button under the result view.
     UpdateTopRun();
     RefreshFacebookWidget();
     if (!result) co_return;
