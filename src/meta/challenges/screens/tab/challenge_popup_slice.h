@@ -18,7 +18,9 @@ struct ChallengeInstanceData;
 /// shows the tab with no challenge.
 class ChallengePopupSlice final : public ComposedPopupSliceOf<ChallengeStateInfo> {
 public:
-    /// The challenge's information page: its city or trophy, what entry costs, and what coins do in it.
+    /// The challenge's information page: its city or trophy, what entry costs, and what coins do in it. This popup's
+    /// corner button is the page's only way in: no other screen opens it, so without this a player could never read
+    /// what a challenge's entry costs or what its coins do.
     void ShowInfo();
     void ViewFullyShown() override;
     void PrepareHide() override;
