@@ -5,7 +5,6 @@
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
-#include "core/assets/image_loaders.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "core/vovezur_exception.h"
@@ -44,7 +43,6 @@ DESCRIBE(DailyEventPanel) {
     FIELD(_eventName);
     FIELD(_descriptionBoxTopText, OptionalReference());
     FIELD(_descriptionBoxBottomText, OptionalReference());
-    FIELD(_eventIcon, OptionalReference());
 }
 
 DESCRIBE(BonusTuesdayPanel) {
@@ -74,11 +72,6 @@ LiveEventsManager& Events() {
     return AppManagers::LiveEvents();
 }
 
-std::string EventIcon(std::string_view eventId) {
-    const Shared<LiveEventData> data = Events().GetEventData(eventId);
-    return data ? data->Icon : std::string();
-}
-
 }  // namespace
 
 // The panels.
@@ -93,11 +86,6 @@ void DailyEventPanel::SetData(std::string eventId) {
     // Every panel binds its description boxes: a panel with no subclass of its own would
     // otherwise show its headline and description boxes empty.
     SetDescriptionBoxTexts();
-    if (_eventIcon) {
-        const std::string icon = EventIcon(_eventId);
-        _eventIcon->GetObject().SetActive(!icon.empty());
-        if (!icon.empty()) _eventIcon->Request(icon);
-    }
 }
 
 void DailyEventPanel::SetEventName() {

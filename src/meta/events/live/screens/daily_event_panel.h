@@ -17,15 +17,13 @@ class BaseLocalized;
 class BoardController;
 class DailyEventNameWidget;
 class HoverboardLoader;
-class ImageLoader;
 class MenuCharacter;
 class RenderImage;
 class SimpleButton;
 class UITimeUpdater;
 struct RewardItemData;
 
-/// The base of every daily event's panel: its name, its picture, its texts and its countdown, in the player's own
-/// time.
+/// The base of every daily event's panel: its name, its texts and its countdown, in the player's own time.
 class DailyEventPanel : public Component {
 public:
     virtual void SetData(std::string eventId);
@@ -49,7 +47,6 @@ private:
     Ref<DailyEventNameWidget> _eventName;
     Ref<BaseLocalized> _descriptionBoxTopText;
     Ref<BaseLocalized> _descriptionBoxBottomText;
-    Ref<ImageLoader> _eventIcon;
     std::string _eventId;
 };
 
