@@ -40,7 +40,7 @@ DESCRIBE(RewardVisual) {
 }
 
 DESCRIBE(RewardDisplay) {
-    FIELD(_backgroundReceiver, OptionalReference());
+    FIELD(_modularColorReceiver, OptionalReference());
     FIELD(_multipliedRewardStars, OptionalReference());
     FIELD(_coinsText, OptionalReference());
     FIELD(_keysText, OptionalReference());
@@ -84,8 +84,8 @@ void RewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callb
     _rewardMultiplied = false;
     if (_multipliedRewardStars) _multipliedRewardStars->SetActive(false);
     EventProvider::Audio_StopAll.DispatchEvent();
-    if (_backgroundReceiver && _rewardDisplayContent)
-        _backgroundReceiver->ApplySchema(_rewardDisplayContent->BackgroundSchemaId);
+    if (_modularColorReceiver && _rewardDisplayContent)
+        _modularColorReceiver->ApplySchema(_rewardDisplayContent->BackgroundSchemaId);
     UpdateCurrencyDisplays();
 }
 

@@ -97,7 +97,7 @@ private:
     Ref<SceneObject> GetRewardModel(const RewardItemData& reward) const;
     void ConfigureRewardModel(const RewardItemData& reward, SceneObject& model) const;
 
-    Ref<ModularBackgroundColorReceiver> _backgroundReceiver;
+    Ref<ModularBackgroundColorReceiver> _modularColorReceiver;
     Ref<SceneObject> _multipliedRewardStars;
     Ref<NumberLocalized> _coinsText;
     Ref<NumberLocalized> _keysText;
