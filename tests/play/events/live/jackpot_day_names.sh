@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 scripts=$(cd "$(dirname "$0")/../.." && pwd)/lib
 source "$scripts/shapes.sh"
 
-declare -A tuesdays=([en]="Jackpot Tuesday" [de]="Jackpot-Dienstag" [ja]="ジャックポット火曜日")
+declare -A tuesdays=([en]="Jackpot Tuesday" [de]="Jackpot am Dienstag" [ja]="ジャックポット 火曜日")
 declare -A names=([en]="Mystery Box|Super Mystery Box" [de]="Wunderkiste|Super-Wunderkiste"
                   [ja]="ミステリーボックス|スーパー・ミステリーボックス")
 declare -A promises=([en]="far bigger coin jackpot|a bigger coin jackpot" [de]="viel größeren|einen größeren Münz")
