@@ -23,6 +23,18 @@ constexpr const char* kSecretHeader = "Account-Secret";
 /// A seeded player's secret holds for every service.
 constexpr const char* kEveryService = "";
 
+// Without a bound on wrong secrets, a bare client could try one password after another for any account at loopback
+// speed, each refused at once, until the player's own was found: the consent's secret could be found by trying. An
+// account's consent may miss its secret a few times, as a player who mistypes does; beyond that, each wrong secret
+// makes the account wait twice as long as the one before, and meanwhile every consent of it that gives a secret is
+// refused, the right secret too, so that the wait tells nothing of which secrets are wrong. A device that holds a
+// session of the account proves it by that session, which nobody can guess, and is not made to wait.
+constexpr int kFreeWrongSecrets = 5;
+constexpr TimeSpan kFirstSecretWait = TimeSpan::FromSeconds(2);
+constexpr TimeSpan kLongestSecretWait = TimeSpan::FromMinutes(15);
+/// A day without a wrong secret starts the count anew.
+constexpr TimeSpan kWrongSecretsForgottenAfter = TimeSpan::FromDays(1);
+
 /// The services that the game signs in with. Each keeps a secret for each account that consents, so that any name
 /// at all would let a client add a row with every consent.
 constexpr std::string_view kServices[] = {"facebook", "play", "apple", "gamecenter", "amazon", "google"};
@@ -45,6 +57,31 @@ std::vector<SqlValue> SecretRow(std::string_view service, std::string_view accou
 
 void KeepSecret(Database& database, std::string_view service, std::string_view account, std::string_view secret) {
     database.Execute("INSERT OR IGNORE INTO account_secrets VALUES (?, ?, ?, ?)", SecretRow(service, account, secret));
+}
+
+/// How long the account must still wait before its secret is checked again; zero when it need not.
+TimeSpan SecretWaitOf(const Request& request, std::string_view service, std::string_view account) {
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT blocked_until FROM secret_guesses WHERE service = ? AND account = ?",
+                                  {std::string(service), std::string(account)});
+    const int64_t until = row ? (*row)[0].Integer() : 0;
+    return TimeSpan::FromTicks(std::max<int64_t>(0, until - request.now.Ticks()));
+}
+
+void CountWrongSecret(const Request& request, std::string_view service, std::string_view account) {
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT failures, last_ticks FROM secret_guesses WHERE service = ? AND account = ?",
+                                  {std::string(service), std::string(account)});
+    const bool forgotten = !row || request.now.Ticks() - (*row)[1].Integer() >= kWrongSecretsForgottenAfter.Ticks();
+    const int failures = (forgotten ? 0 : static_cast<int>((*row)[0].Integer())) + 1;
+    int64_t blockedUntil = 0;
+    if (failures > kFreeWrongSecrets) {
+        const int doublings = std::min(failures - kFreeWrongSecrets - 1, 20);
+        blockedUntil =
+            request.now.Ticks() + std::min(kFirstSecretWait.Ticks() << doublings, kLongestSecretWait.Ticks());
+    }
+    request.database.Execute("REPLACE INTO secret_guesses VALUES (?, ?, ?, ?, ?)",
+                             {std::string(service), std::string(account), failures, request.now.Ticks(), blockedUntil});
 }
 
 /// Whether the text is a session that a consent here opened for the account, expired or not. A code of a session is no
@@ -86,9 +123,17 @@ HttpResponse Consent(const Request& request) {
             made = Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes));
             request.database.Execute("INSERT OR REPLACE INTO account_secrets VALUES (?, ?, ?, ?)",
                                      SecretRow(service, id, made));
-        } else if (secret.empty() || !Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt),
-                                                          Base64::Decode((*kept)[1].Text()))) {
+        } else if (secret.empty()) {
             throw Refusal(403, "The account's secret does not match");
+        } else if (const TimeSpan wait = SecretWaitOf(request, service, id); wait > TimeSpan::Zero()) {
+            return RetryLaterReply(429, "Too many wrong secrets for this account; try again later", wait);
+        } else if (!Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt),
+                                        Base64::Decode((*kept)[1].Text()))) {
+            // A reply and not a refusal, so that the count stays.
+            CountWrongSecret(request, service, id);
+            return ErrorReply(403, "The account's secret does not match");
+        } else {
+            request.database.Execute("DELETE FROM secret_guesses WHERE service = ? AND account = ?", {service, id});
         }
     } else {
         if (secret.empty()) made = Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes));
@@ -133,6 +178,9 @@ constexpr Sql kSchema = R"(
         PRIMARY KEY (service, account));
     CREATE TABLE IF NOT EXISTS consent_sessions (
         serial TEXT PRIMARY KEY, service TEXT NOT NULL, account TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS secret_guesses (
+        service TEXT NOT NULL, account TEXT NOT NULL, failures INTEGER NOT NULL, last_ticks INTEGER NOT NULL,
+        blocked_until INTEGER NOT NULL, PRIMARY KEY (service, account));
 )";
 
 const Service kSignIn(kSchema,

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "libs/core/crypt/base64.h"
@@ -93,6 +94,45 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
 
     const HttpResponse key = TestBackend::Send("GET", "https://signin.brantel.localhost/key");
     EXPECT_EQ(Base64::Decode(nlohmann::json::parse(key.body).at("key").get<std::string>()).size(), 32U);
+}
+
+// A client that tries one secret after another for an account is made to wait, longer each time, and is refused even
+// the right secret meanwhile; a player who mistypes a few times is not, and a device that holds the account's session
+// gets in at once.
+TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTime) {
+    ManualClock clock;
+    TestBackend backend;
+    const HttpResponse first =
+        AskProvider("consent", {{"service", "facebook"}, {"account", "pella"}, {"secret", "sesame-417"}});
+    ASSERT_EQ(first.status, 200);
+    const auto consent = [](std::string_view secret) {
+        return AskProvider("consent", {{"service", "facebook"}, {"account", "pella"}, {"secret", std::string(secret)}});
+    };
+    for (const char* typo : {"sesame-41", "Sesame-417"})
+        EXPECT_EQ(consent(typo).status, 403) << typo;
+    EXPECT_EQ(consent("sesame-417").status, 200) << "a right secret forgives the mistakes before it";
+
+    std::map<int, int> answers;
+    for (int guess = 0; guess < 200; ++guess)
+        ++answers[consent(fmt::format("guess-{:04}", guess)).status];
+    EXPECT_EQ(answers, (std::map<int, int>{{403, 6}, {429, 194}}));
+    const HttpResponse refused = consent("sesame-417");
+    EXPECT_EQ(refused.status, 429) << "the wait tells nothing of which secret is right";
+    EXPECT_EQ(refused.headers.Find("Retry-After"), "2");
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", "other"}}).status, 200)
+        << "another service's account is its own";
+
+    const HttpResponse bySession =
+        AskProvider("consent", {{"service", "facebook"}, {"account", "pella"}, {"session", first.body}});
+    EXPECT_EQ(bySession.status, 200);
+    const std::string newSecret = bySession.headers.Find("Account-Secret").value_or("");
+    ASSERT_FALSE(newSecret.empty());
+
+    clock.AdvanceSeconds(2);
+    EXPECT_EQ(consent("guess-again").status, 403);
+    EXPECT_EQ(consent(newSecret).status, 429) << "each wrong secret doubles the wait";
+    clock.AdvanceSeconds(4);
+    EXPECT_EQ(consent(newSecret).status, 200);
 }
 
 // A game registers once, and again only when its account is refused or deleted; a machine that registers more is
