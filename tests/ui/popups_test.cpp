@@ -4,7 +4,9 @@
 #include "core/gamedata/game_data_manager.h"
 #include "identity/auth_manager.h"
 #include "json/json_api.h"
+#include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/shop/iap/iap_purchases_manager.h"
+#include "meta/shop/screens/shop_state_info.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/hold.h"
 #include "platform/base/type.h"
@@ -20,6 +22,7 @@
 #include "tests/support/game/ui_fixture.h"
 #include "ui/feedback/feedback_steps.h"
 #include "ui/navigation/game_shortcut.h"
+#include "ui/navigation/navigation_context.h"
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/dropdown_panel.h"
@@ -31,6 +34,7 @@
 #include "ui/popups/automatic/popup_opening.h"
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
+#include "ui/tabs/tabbed_slice_state_info.h"
 #include "ui/tooltips/tooltip_behaviours.h"
 #include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -567,6 +571,87 @@ TEST_F(PopupsTest, FeedbackStepsWaitForTheViewBeforeThem) {
     EXPECT_EQ(finished, 0);
     PressBack();
     EXPECT_EQ(finished, 1);
+}
+
+// Each place leads to its view with the state infos that its data stands for, and the shared parameters are used once.
+class ShortcutsTest : public UiFixture {
+protected:
+    ShortcutsTest() {
+        Finish(AppManagers::Profiles().LoadProfile());
+        for (const char* id : {ViewConfigIds::UiStoreView, ViewConfigIds::UiSeasonHuntView,
+                               ViewConfigIds::UICollectionsMainView, ViewConfigIds::UiQuestsView}) {
+            Catalog::AddInline(id, "asset", R"({"extends": "ui_empty_view"})");
+        }
+        Open(ViewConfigIds::UiEmptyView);
+    }
+
+    /// The context of the view that the shortcut opened.
+    Shared<NavigationContext> Opened() {
+        Settle();
+        return Views().CurrentViewContext();
+    }
+};
+
+TEST_F(ShortcutsTest, EachPlaceOpensItsViewWithTheInfosOfItsData) {
+    const struct {
+        ShortcutLocation location;
+        const char* data;
+        const char* view;
+        int tab;                 // -1: no tab info.
+        const char* selectedId;  // Null: no shop info.
+        bool autoOpen;
+        int tier;  // -1: no tier info.
+    } cases[] = {
+        {ShortcutLocation::Shop, "", ViewConfigIds::UiStoreView, 1, nullptr, false, -1},
+        {ShortcutLocation::Shop, "coins_pack", ViewConfigIds::UiStoreView, 1, "coins_pack", false, -1},
+        {ShortcutLocation::Offers, "starter", ViewConfigIds::UiStoreView, 0, "starter", true, -1},
+        {ShortcutLocation::SeasonHunt, "12", ViewConfigIds::UiSeasonHuntView, -1, nullptr, false, 12},
+        {ShortcutLocation::SeasonHunt, "12a", ViewConfigIds::UiSeasonHuntView, -1, nullptr, false, -1},
+        {ShortcutLocation::SeasonHunt, "", ViewConfigIds::UiSeasonHuntView, -1, nullptr, false, -1},
+        {ShortcutLocation::Collections, "anything", ViewConfigIds::UICollectionsMainView, 3, nullptr, false, -1},
+    };
+    for (const auto& c : cases) {
+        const std::string label = fmt::format("{} '{}'", EnumName(c.location), c.data);
+        GameShortcut::Open(c.location, c.data);
+        const Shared<NavigationContext> context = Opened();
+        ASSERT_TRUE(context) << label;
+        EXPECT_EQ(context->ViewConfigId(), c.view) << label;
+        EXPECT_TRUE(context->TryGet<GameShortcutInfo>()) << label;
+        EXPECT_FALSE(context->TryGet<RemoveCurrentFromStackStateInfo>()) << label;
+        const Shared<TabbedSliceStateInfo> tab = context->TryGet<TabbedSliceStateInfo>();
+        EXPECT_EQ(tab ? tab->SelectedIndex : -1, c.tab) << label;
+        const Shared<ShopStateInfo> shop = context->TryGet<ShopStateInfo>();
+        EXPECT_EQ(shop != nullptr, c.selectedId != nullptr) << label;
+        if (shop && c.selectedId) {
+            EXPECT_EQ(shop->SelectedID, c.selectedId) << label;
+            EXPECT_EQ(shop->AutoOpen, c.autoOpen) << label;
+        }
+        const Shared<SeasonHuntPanelStateInfo> tier = context->TryGet<SeasonHuntPanelStateInfo>();
+        EXPECT_EQ(tier ? tier->AutoScrollTier : -1, c.tier) << label;
+        Open(ViewConfigIds::UiEmptyView);
+    }
+}
+
+TEST_F(ShortcutsTest, TheSharedParametersServeOneOpeningWhereverItLeads) {
+    // A place that is no view still uses the parameters up.
+    GameShortcutParams::Instance().WithData("store").AsRemoveCurrent().AsAutomaticOpening();
+    GameShortcut::Open(ShortcutLocation::None);
+    GameShortcut::Open(ShortcutLocation::Quests);
+    const Shared<NavigationContext> quests = Opened();
+    EXPECT_EQ(quests->ViewConfigId(), ViewConfigIds::UiQuestsView);
+    EXPECT_FALSE(quests->TryGet<RemoveCurrentFromStackStateInfo>());
+    EXPECT_FALSE(quests->TryGet<AutomaticallyOpenedStateInfo>());
+
+    GameShortcutParams::Instance().AsRemoveCurrent().AsAutomaticOpening();
+    GameShortcut::Open(ShortcutLocation::Offers, "starter");
+    const Shared<NavigationContext> offers = Opened();
+    EXPECT_EQ(offers->ViewConfigId(), ViewConfigIds::UiStoreView);
+    EXPECT_TRUE(offers->TryGet<RemoveCurrentFromStackStateInfo>());
+    EXPECT_TRUE(offers->TryGet<AutomaticallyOpenedStateInfo>());
+    ASSERT_TRUE(offers->TryGet<ShopStateInfo>());
+    EXPECT_EQ(offers->TryGet<ShopStateInfo>()->SelectedID, "starter");
+    EXPECT_TRUE(GameShortcutParams::Instance().Data.empty());
+    EXPECT_FALSE(GameShortcutParams::Instance().RemoveCurrent || GameShortcutParams::Instance().AutomaticOpening);
 }
 
 }  // namespace

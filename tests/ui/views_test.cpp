@@ -208,7 +208,7 @@ TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
     }
 
     std::optional<UIPopupDialogWindowResult> answer;
-    Open("classic", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay",
+    Open("classic", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay", false,
                                                      [&](UIPopupDialogWindowResult result) { answer = result; }));
     EXPECT_TRUE(ShowsText("Sure?") && ShowsText("Aye") && ShowsText("Nay") && ShowsText("OK"));
     const std::vector<Ref<SceneObject>> tappable = UiQueries::Tappable();
@@ -228,7 +228,7 @@ TEST_F(ViewsTest, APopupDialogMakesItsButtonsOrClosesForLackOfAStateInfo) {
     AddView(
         "positiveOnly",
         R"({"extends": "kit/popup_dialog_slice", "PopupDialog.buttonTypes": [["Positive", "@kit/positive_button"]]})");
-    Open("positiveOnly", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay", {}));
+    Open("positiveOnly", UIPopupDialogStateInfo::AsChoice("", "Sure?", "Aye", "Nay", false, {}));
     EXPECT_TRUE(ShowsText("Aye") && !ShowsText("Nay")) << "a type without a template is left out";
 }
 

@@ -114,9 +114,7 @@ bool CustomPopupRequirementChallengeStarted::Validate(PopupPlacement) const {
 }
 
 void BasePopupOpeningChallenge::ShowChallenge(const PopupEntry&, std::string challengeId) {
-    GameShortcut::Open(
-        ShortcutLocation::WorldTour,
-        GameShortcutParams{.Data = std::move(challengeId), .RemoveCurrent = true, .AutomaticOpening = _isAutomatic});
+    OpenShortcut(ShortcutLocation::WorldTour, std::move(challengeId));
 }
 
 }  // namespace Brantel::Vovezur

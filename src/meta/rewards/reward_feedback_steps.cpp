@@ -7,12 +7,20 @@
 namespace Brantel::Vovezur {
 
 void ShowRewardViewUIFeedback::Execute() {
+    // Nothing to show: done at once, so that the next step starts in this same call.
+    if (!_rewards.HasEntries()) {
+        _rewards.Dismiss();
+        return Terminate();
+    }
     _rewards.ShowAsRewardView({this, &UIEnqueueFeedback::Terminate});
 }
 
 void ShowRewardViewsUIFeedback::Execute() {
     const DerivedRewardResponse rewards = AppManagers::Rewards().OpenAllLootboxesAndGetRewards(/*reportAction=*/true);
-    if (!rewards.HasEntries()) return Terminate();
+    if (!rewards.HasEntries()) {
+        rewards.Dismiss();
+        return Terminate();
+    }
     rewards.ShowAsRewardView({this, &ShowRewardViewsUIFeedback::OnLastViewClosed});
 }
 

@@ -378,7 +378,6 @@ void SettingsSlice::ShowLeaveAppDialog(std::string content, std::string url) {
             if (result == UIDialogWindowResult::Negative) ExternalLinks::Open(url);
         });
     // Reading the policy is no mistake to warn of, unlike quitting a run.
-    question->NeutralButtons = true;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, question);
 }
 

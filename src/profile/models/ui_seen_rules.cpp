@@ -28,10 +28,11 @@ class UISeenModelMerger final : public ModelMerger<UISeenModel> {
         // Only the showings of the later record's day count towards that day's cap. Taken as the larger count whole,
         // the other copy's showings of an earlier day would count against today's cap, and a merge could hold back
         // every popup of its type for the rest of the day though none had shown today.
+        // The other copy's record is read, not reset: it may be shared with the copy that the merge came from.
         const DateTime latest = GetNewest(mine->LastSeenTime, theirs->LastSeenTime);
         mine->CheckIfNeedsDailyReset(latest);
-        theirs->CheckIfNeedsDailyReset(latest);
-        mine->DailyTimesSeen = GetHighest(mine->DailyTimesSeen, theirs->DailyTimesSeen);
+        const int theirsToday = theirs->LastSeenTime.Date() == latest.Date() ? theirs->DailyTimesSeen : 0;
+        mine->DailyTimesSeen = GetHighest(mine->DailyTimesSeen, theirsToday);
         mine->TotalTimesSeen = GetHighest(mine->TotalTimesSeen, theirs->TotalTimesSeen);
         mine->LastSeenTime = latest;
         return mine;
@@ -55,6 +56,7 @@ class UISeenModelSanitizer final : public ModelSanitizer<UISeenModel> {
         model.RevealedChallenges.RemoveIf(
             [&](const auto& entry) { return now - entry.second > kRevealedChallengeLifeTime; });
         model.PromotionsSeenInfo.RemoveIf(
+            // A null record, as a hand-edited file may hold, has no time to keep it by and would throw when read.
             [&](const auto& entry) { return !entry.second || entry.second->RemoveAtTime < now; });
     }
 };

@@ -8,8 +8,10 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE(CameraOccluder) {
-    FIELD(_camera);
+DESCRIBE(CameraOccluder) {}
+
+void CameraOccluder::OnCreated() {
+    _camera = GetComponent<Camera>();
 }
 
 void CameraOccluder::OnEnabled() {
@@ -30,6 +32,8 @@ void CameraOccluder::OnDisabled() {
 }
 
 void CameraOccluder::UpdateCamera() {
+    // Beside a scene load and a full-screen view, the boot's splash: it hides the whole screen, so a world drawn
+    // beneath it costs the boot its drawing time and the rasteriser's memory for nobody.
     _camera->SetEnabled(!SplashCover::CoversScreen() && !Provided<SceneChanges>::Current().Loading() &&
                         !NavigationManager::Instance().HasAnyFullScreenInView());
 }

@@ -12,6 +12,7 @@ namespace Brantel::Vovezur {
 /// world.
 class CameraOccluder : public Component {
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -20,6 +21,7 @@ private:
 
     void UpdateCamera();
 
+    /// The camera on its own object.
     Ref<Camera> _camera;
 };
 

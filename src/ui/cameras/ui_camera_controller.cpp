@@ -19,7 +19,8 @@ constexpr int kPerspectiveLayerCount = 6;
 
 GenericCameraInstance::GenericCameraInstance(Ref<IUiCanvasProvider> provider) : _provider(provider) {
     for (const Ref<Canvas>& canvas : provider->Canvases()) {
-        if (canvas->GetCamera()) _surfaces.push_back({canvas, canvas->GetCamera()});
+        // A canvas that content gave no template camera has nothing to copy; taken in, it would throw at every solve.
+        if (canvas && canvas->GetCamera()) _surfaces.push_back({canvas, canvas->GetCamera()});
     }
 }
 

@@ -49,6 +49,7 @@ void ExpandableRectController::ToggleExpandable() {
 }
 
 void ExpandableRectController::ForceSetState(bool expand) {
+    // A transition left running would move the edge away from the state just set and raise its end event after it.
     StopTween();
     _isExpanded = expand;
     SetOffsetY(TargetY());
@@ -78,6 +79,7 @@ void ExpandableRectController::OnStart() {
 
 void ExpandableRectController::OnDisabled() {
     StopTween();
+    // Disabled as its view is torn down, the rectangle or the arrow may be gone first; following them would throw.
     if (_collapseOnDisabled && _viewport && _arrowRef) ForceSetState(false);
 }
 

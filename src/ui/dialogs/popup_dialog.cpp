@@ -25,13 +25,14 @@ DESCRIBE(PopupDialog) {}
 DESCRIBE(PopupDialogSlice) {}
 
 UIPopupDialogStateInfo::UIPopupDialogStateInfo(std::string title, std::string message, UIPopupDialogType type,
-                                               Callback callback)
+                                               Callback callback, bool /*showCloseButton*/)
     : UIPopupBaseStateInfo(std::move(title), std::move(message)),
       PopupDialogType(type),
       OnResultCallback(std::move(callback)) {}
 
 Shared<UIPopupDialogStateInfo> UIPopupDialogStateInfo::AsMessage(std::string title, std::string message,
-                                                                 std::string label, Callback callback) {
+                                                                 std::string label, bool /*showCornerCloseButton*/,
+                                                                 Callback callback) {
     const auto info = MakeShared<UIPopupDialogStateInfo>(std::move(title), std::move(message),
                                                          UIPopupDialogType::Message, std::move(callback));
     AddResultButton(info, SimpleButtonType::Positive, std::move(label), UIPopupDialogWindowResult::Positive);
@@ -40,7 +41,7 @@ Shared<UIPopupDialogStateInfo> UIPopupDialogStateInfo::AsMessage(std::string tit
 
 Shared<UIPopupDialogStateInfo> UIPopupDialogStateInfo::AsChoice(std::string title, std::string message,
                                                                 std::string positiveLabel, std::string negativeLabel,
-                                                                Callback callback) {
+                                                                bool /*showCloseButton*/, Callback callback) {
     const auto info = MakeShared<UIPopupDialogStateInfo>(std::move(title), std::move(message),
                                                          UIPopupDialogType::Choice, std::move(callback));
     AddResultButton(info, SimpleButtonType::Negative, std::move(negativeLabel), UIPopupDialogWindowResult::Negative);
@@ -74,6 +75,7 @@ void PopupDialogSlice::SetPopupContentFromContext() {
         return SetContentFromStateInfo(*stateInfo);
     }
     Diagnostics::Warning("No state info given to DialogWindow. Closing immediately");
+    // Queued, as in the other popup slices: a go-back during its own navigation would be refused.
     NavigationManager::QueueGoBack();
 }
 

@@ -19,18 +19,20 @@ enum class UIPopupDialogWindowResult { Positive, Negative };
 struct UIPopupDialogStateInfo : UIPopupBaseStateInfo {
     using Callback = Listener<UIPopupDialogWindowResult>;
 
-    UIPopupDialogStateInfo(std::string title, std::string message, UIPopupDialogType type, Callback callback);
+    /// The close-button flags of these three are taken and not kept: the dialog has no corner button to show.
+    UIPopupDialogStateInfo(std::string title, std::string message, UIPopupDialogType type, Callback callback,
+                           bool showCloseButton = false);
 
     static Shared<UIPopupDialogStateInfo> AsMessage(std::string title, std::string message, std::string label,
-                                                    Callback callback);
+                                                    bool showCornerCloseButton, Callback callback);
     static Shared<UIPopupDialogStateInfo> AsChoice(std::string title, std::string message, std::string positiveLabel,
-                                                   std::string negativeLabel, Callback callback);
+                                                   std::string negativeLabel, bool showCloseButton, Callback callback);
 
     void AddButton(ButtonInfo button) { ButtonInfos.push_back(std::move(button)); }
 
     std::vector<ButtonInfo> ButtonInfos;
     UIPopupDialogType PopupDialogType;
-    /// Neither is read by the dialog, nor set by the constructors, which take the corner flag and drop it.
+    /// Neither is read by the dialog, nor set by the constructors.
     bool ShowCornerCloseButton = false;
     UIPopupDialogWindowResult CornerCloseButtonResult = UIPopupDialogWindowResult::Positive;
     Callback OnResultCallback;

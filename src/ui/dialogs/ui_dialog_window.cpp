@@ -2,8 +2,6 @@
 
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
-#include "platform/canvas/graphics/image.h"
-#include "platform/render/sprite.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -11,7 +9,6 @@ namespace Brantel::Vovezur {
 DESCRIBE(UIDialogWindow) {
     FIELD(_positiveButton, OptionalReference());
     FIELD(_negativeButton);
-    FIELD(_neutralButtonSprite);
     METHOD(HandleOnClickCornerCloseButton);
 }
 
@@ -36,18 +33,7 @@ void UIDialogWindow::SetDialogContentFromStateInfo(const UIDialogWindowStateInfo
     _negativeButton->SetLabel(stateInfo.NegativeButtonText);
     _negativeButton->OnClick.Add(this, &UIDialogWindow::ReportNegativeResult);
     _negativeButton->GetObject().SetActive(stateInfo.DialogWindowType == UIDialogWindowType::Choice);
-    if (stateInfo.NeutralButtons) {
-        if (_positiveButton) ShowNeutralFace(*_positiveButton);
-        ShowNeutralFace(*_negativeButton);
-    }
     _onResultCallback = stateInfo.OnResultCallback;
-}
-
-void UIDialogWindow::ShowNeutralFace(SimpleButton& button) const {
-    if (!_neutralButtonSprite) return;
-    for (const Ref<Image>& face : button.GetObject().GetComponentsInChildren<Image>()) {
-        if (face->GetObject().Name() == "face") face->SetSprite(_neutralButtonSprite);
-    }
 }
 
 void UIDialogWindow::ReportResultAndClose(UIDialogWindowResult result) {

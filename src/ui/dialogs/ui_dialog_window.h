@@ -4,7 +4,6 @@
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel {
-class Sprite;
 class TextLabel;
 }  // namespace Brantel
 
@@ -30,12 +29,9 @@ private:
     DESCRIBED(UIDialogWindow);
 
     void ReportResultAndClose(UIDialogWindowResult result);
-    void ShowNeutralFace(SimpleButton& button) const;
 
     Ref<SimpleButton> _positiveButton;
     Ref<SimpleButton> _negativeButton;
-    /// The face of both buttons of a neutral question.
-    Shared<Sprite> _neutralButtonSprite;
 
     UIDialogWindowResult _cornerCloseResult = UIDialogWindowResult::Positive;
     UIDialogWindowStateInfo::Callback _onResultCallback;

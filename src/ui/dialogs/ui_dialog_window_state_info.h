@@ -23,9 +23,6 @@ struct UIDialogWindowStateInfo : StateInfo {
                                                     UIDialogWindowResult cornerResult, Callback callback);
 
     UIDialogWindowType DialogWindowType = UIDialogWindowType::Message;
-    /// Both answers in one plain colour, for a question that has no right or wrong answer, such as whether to follow
-    /// a link out of the game.
-    bool NeutralButtons = false;
     bool ShowCornerCloseButton = false;
     /// Also what the back key reports.
     UIDialogWindowResult CornerCloseButtonResult = UIDialogWindowResult::Positive;

@@ -9,8 +9,6 @@
 #include "messaging/mailbox/screens/mailbox_state_info.h"
 #include "meta/challenges/challenge_info.h"
 #include "meta/challenges/challenge_manager.h"
-#include "meta/collections/collections_manager.h"
-#include "meta/events/calendars/calendar_manager.h"
 #include "meta/events/calendars/screens/calendar_popup_slice.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
 #include "meta/events/world_tour/world_tour_slice.h"
@@ -77,11 +75,9 @@ void SelectSeasonTier(const std::string& data, NavigationContext& context) {
     context.Set(info);
 }
 
-/// The calendar that the data names, or else the active one.
+/// The calendar that the data names; for an id that the player holds no calendar of, the popup closes itself.
 void SelectCalendar(const std::string& data, NavigationContext& context) {
-    CalendarManager& calendars = AppManagers::Calendars();
-    context.Set(
-        MakeShared<CalendarStateInfo>(data.empty() ? calendars.GetActiveCalendar() : calendars.GetCalendar(data)));
+    context.Set(CalendarStateInfo::FromCalendarId(data));
 }
 
 /// The challenge whose popup opens once the list is shown.
@@ -112,6 +108,7 @@ constexpr Destination kDestinations[] = {
     {Offers, ViewConfigIds::UiStoreView, 0, &SelectInShop<true>},
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
     {Calendar, ViewConfigIds::UiCalendarPopupView, {}, &SelectCalendar},
+    // The missions view holds the missions and then the achievements: index 1 would open the achievements.
     {Missions, ViewConfigIds::UiMissionsView, 0},
     {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
     {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},
@@ -124,7 +121,10 @@ constexpr Destination kDestinations[] = {
 
 }  // namespace
 
-void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& parameters) {
+void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& given) {
+    // Taken apart from the shared parameters, which every way out leaves cleared, before anything else can set them.
+    const GameShortcutParams parameters = given;
+    if (&given == &GameShortcutParams::Instance()) GameShortcutParams::Instance().Clean();
     if (location == ShortcutLocation::PhotoMode) {
         auto info = MakeShared<PhotoModeSceneInfo>();
         info->PlayerInfo = PlayerVisualInfo::FromCharacter(
@@ -133,10 +133,6 @@ void GameShortcut::Open(ShortcutLocation location, const GameShortcutParams& par
     }
     const auto* destination = std::ranges::find(kDestinations, location, &Destination::location);
     if (destination == std::end(kDestinations)) return;
-    // Without the score multiplier that they ask for, the collections say what unlocks them instead.
-    if (location == ShortcutLocation::Collections && !AppManagers::Collections().HasAccess()) {
-        return NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
-    }
 
     const auto context = MakeShared<NavigationContext>(std::string_view(destination->viewId));
     if (parameters.RemoveCurrent) context->Set(RemoveCurrentFromStackStateInfo::Instance());

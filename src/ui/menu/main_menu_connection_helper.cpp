@@ -16,18 +16,22 @@ DESCRIBE(MainMenuConnectionHelper) {
 
 void MainMenuConnectionHelper::OnCreated() {
     AppCore::Network().OnChanged.Add(this, &MainMenuConnectionHelper::OnNetworkChanged);
+    _status = AppCore::Network().IsAvailable();
+    _hasNotifiedOffline = true;
 }
 
 void MainMenuConnectionHelper::OnNetworkChanged(bool isAvailable) {
-    _isWarningDue = !isAvailable;
+    _status = isAvailable;
+    if (isAvailable) return;
+    _hasNotifiedOffline = false;
     _offlineTime = 0;
 }
 
 void MainMenuConnectionHelper::OnUpdate() {
-    if (!_isWarningDue) return;
+    if (_status || _hasNotifiedOffline) return;
     _offlineTime += FrameTime::UnscaledDelta();
     if (_offlineTime < _offlineTimeThreshold) return;
-    _isWarningDue = false;
+    _hasNotifiedOffline = true;
     EventProvider::Ui_UserWarning.DispatchEvent(
         {LocalizationHelper::GetUIFlowText(ConnectionError), LocalizationHelper::GetUIFlowText(CheckSettings)});
 }

@@ -19,7 +19,10 @@ private:
 
     float _offlineTimeThreshold = 6;
     float _offlineTime = 0;
-    bool _isWarningDue = false;
+    /// Whether the current outage has been warned of; true until one starts.
+    bool _hasNotifiedOffline = true;
+    /// The network's availability as last heard.
+    bool _status = false;
 };
 
 }  // namespace Brantel::Vovezur

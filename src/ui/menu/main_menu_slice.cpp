@@ -39,6 +39,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/notices/thinking_overlay.h"
 #include "ui/popups/automatic/popup_manager.h"
+#include "ui/widgets/buttons/button_base.h"
 
 namespace Brantel::Vovezur {
 
@@ -75,14 +76,14 @@ DESCRIBE(MainMenuCitySlice) {
     FIELD(_challengeHeader, OptionalReference());
     FIELD(_successBannerRoot, OptionalReference());
     FIELD(_successBannerMapping);
-    METHOD(ReturnToWorldTour);
+    FIELD(_backButton);
 }
 
 void BaseMainMenuSlice::StartRun() {
     // A run that starts while the outfit loads waits for it; a second tap changes nothing.
     const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
-    const Ref<CharacterInfo> character = characters ? characters->MainCharacter() : nullptr;
-    const Ref<CharacterGraphicsController> graphics = character ? character->Graphics() : nullptr;
+    _runCharacter = characters ? characters->MainCharacter() : nullptr;
+    const Ref<CharacterGraphicsController> graphics = _runCharacter ? _runCharacter->Graphics() : nullptr;
     if (graphics && graphics->LoadingStatus() == AssetLoadingStatus::Loading) {
         graphics->OnLoadingDone.RemoveAll(this);
         // The player sees the wait; the hold lets the overlay go with the menu too.
@@ -233,17 +234,25 @@ void MainMenuCitySlice::OnPrepare() {
     BaseMainMenuSlice::OnPrepare();
     _challengeInstance = ChallengeManager::RunChallenge();
     ClearSuccessBanners();
-    if (!_challengeInstance) return;
-    if (_challengeHeader) {
-        _challengeHeader->Initialize(_challengeInstance);
-        _challengeHeader->UpdateVisuals(true);
+    if (_challengeInstance) {
+        if (_challengeHeader) {
+            _challengeHeader->Initialize(_challengeInstance);
+            _challengeHeader->UpdateVisuals(true);
+        }
+        ShowSuccessBanners();
     }
-    ShowSuccessBanners();
+    _backButton->OnClick.Add(this, &MainMenuCitySlice::ReturnToWorldTour);
+}
+
+void MainMenuCitySlice::PrepareHide() {
+    BaseMainMenuSlice::PrepareHide();
+    _backButton->OnClick.Clear();
 }
 
 void MainMenuCitySlice::ShowSuccessBanners() {
     if (!_successBannerRoot) return;
     for (const SuccessBannerMapping& mapping : _successBannerMapping) {
+        // A mapping that content left without its template would throw at the copy and cost the later banners.
         if (mapping.SuccessParameter != _challengeInstance->SuccessParameter || !mapping.BannerPrefab) continue;
         Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(_challengeInstance->ChallengeID);
         if (mapping.RequiresGameDataKey && (!ui || ui->TapToPlayTipKey.empty())) return;

@@ -9,6 +9,8 @@
 
 namespace Brantel::Vovezur {
 
+class ButtonBase;
+class CharacterInfo;
 class ChallengeHeaderWidget;
 class ChallengeSuccessBanner;
 class InterstitialsControl;
@@ -32,6 +34,8 @@ protected:
     static bool TryToShowPendingRedeemCodes();
 
 private:
+    /// The main character that the last start of a run took.
+    Ref<CharacterInfo> _runCharacter;
     /// Holds the thinking overlay while a started run waits for the outfit.
     Hold _waitingForGraphics;
 };
@@ -94,8 +98,9 @@ struct SuccessBannerMapping {
 class MainMenuCitySlice final : public BaseMainMenuSlice {
 public:
     bool TryCustomBackButtonHandling() override;
-    /// Content binds it to the back button.
+    /// What the back button and the back key do.
     void ReturnToWorldTour();
+    void PrepareHide() override;
     int SuccessBannerCount() const { return static_cast<int>(_successBanners.size()); }
 
 private:
@@ -108,6 +113,7 @@ private:
     Ref<ChallengeHeaderWidget> _challengeHeader;
     Ref<Transform> _successBannerRoot;
     std::vector<SuccessBannerMapping> _successBannerMapping;
+    Ref<ButtonBase> _backButton;
     Shared<ChallengeInstanceData> _challengeInstance;
     std::vector<Ref<ChallengeSuccessBanner>> _successBanners;
 };

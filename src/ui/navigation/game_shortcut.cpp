@@ -8,4 +8,18 @@ DESCRIBE_ENUM(ShortcutLocation, None, SeasonHunt, DailyEvents, WordHunt, MiniSto
               ChallengePopup_NoAccess, Shop, Offers, MainMenu, Calendar, Missions, Characters, Boards, TopRun, MailBox,
               Quests, Achievements, PhotoMode, Collections);
 
+GameShortcutParams& GameShortcutParams::Instance() {
+    static GameShortcutParams shared;
+    return shared;
+}
+
+void GameShortcut::Open(ShortcutLocation location) {
+    Open(location, GameShortcutParams::Instance());
+}
+
+void GameShortcut::Open(ShortcutLocation location, std::string data) {
+    GameShortcutParams::Instance().WithData(std::move(data));
+    Open(location);
+}
+
 }  // namespace Brantel::Vovezur

@@ -31,12 +31,31 @@ enum class ShortcutLocation {
     Collections,
 };
 
+/// What a shortcut carries to its view. A caller may fill a value of its own, or chain the setters on the shared one
+/// and open it with `Open(location)`, which clears it whatever happens.
 struct GameShortcutParams {
     /// The id of what to show there, such as an item, a challenge or a mail.
     std::string Data = {};
     /// Closes any earlier copy of the view.
     bool RemoveCurrent = false;
     bool AutomaticOpening = false;
+
+    /// The parameters that `Open(location)` takes as they stand.
+    static GameShortcutParams& Instance();
+
+    GameShortcutParams& WithData(std::string data) {
+        Data = std::move(data);
+        return *this;
+    }
+    GameShortcutParams& AsRemoveCurrent() {
+        RemoveCurrent = true;
+        return *this;
+    }
+    GameShortcutParams& AsAutomaticOpening() {
+        AutomaticOpening = true;
+        return *this;
+    }
+    void Clean() { *this = {}; }
 };
 
 /// Marks a view as opened through a shortcut.
@@ -46,10 +65,11 @@ struct GameShortcutInfo final : FlagStateInfo<GameShortcutInfo> {};
 /// menu, which knows the features' screens, holds the table of where each one leads.
 namespace GameShortcut {
 
-void Open(ShortcutLocation location, const GameShortcutParams& parameters = {});
-inline void Open(ShortcutLocation location, std::string data) {
-    Open(location, GameShortcutParams{.Data = std::move(data)});
-}
+void Open(ShortcutLocation location, const GameShortcutParams& parameters);
+/// Opens the place with the shared parameters as they stand, and clears them.
+void Open(ShortcutLocation location);
+/// Sets the shared parameters' data, then opens.
+void Open(ShortcutLocation location, std::string data);
 
 }  // namespace GameShortcut
 

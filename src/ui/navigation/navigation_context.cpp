@@ -45,6 +45,7 @@ void NavigationContext::ApplyDefaultContextsFrom(const Shared<ViewConfig>& viewC
 }
 
 void NavigationContext::Set(Shared<StateInfo> stateInfo) {
+    // A null has no class to key by; the openers that pass one on (Build, QueueNavigation with no info) would throw.
     if (stateInfo) _storage[ClassOf(*stateInfo)] = stateInfo;
 }
 

@@ -26,6 +26,8 @@ void TimeBasedUIClose::CloseIfOnTop() {
     // after another view's request, and close that view instead.
     NavigationManager& navigation = NavigationManager::Instance();
     if (!navigation.IsReadyForNavigation() || !navigation.HasCurrentView()) return;
+    // By the slice itself, not its view's id: with a second copy of the view on top, the id would match and the go-back
+    // would close that copy, whose countdown had not run out.
     if (navigation.HistoryStack().back().SliceIdentifier != _slice->Identifier()) return;
     Destroy();
     navigation.GoBack();

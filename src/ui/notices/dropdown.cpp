@@ -29,12 +29,16 @@ bool BaseDropdown::ShouldShow() const {
 
 void BaseDropdown::Show() {
     FollowView();
-    GetObject().SetActive(true);
+    if (!_active) {
+        _active = true;
+        GetObject().SetActive(true);
+    }
     _animation->Play(DropDownAnim, {this, &BaseDropdown::OnDropdownHidden});
 }
 
 void BaseDropdown::OnCreated() {
     _restPosition = RectTransform::Of(GetObject())->AnchoredPosition();
+    _active = false;
     GetObject().SetActive(false);
 }
 
@@ -52,6 +56,7 @@ void BaseDropdown::FollowView() {
 }
 
 void BaseDropdown::OnDropdownHidden() {
+    _active = false;
     GetObject().SetActive(false);
     _onHideFunction();
 }

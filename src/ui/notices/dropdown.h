@@ -80,6 +80,7 @@ private:
     Ref<UIAnimation> _animation;
     Ref<DropdownVisuals> _visuals;
     Listener<> _onHideFunction;
+    bool _active = false;
     /// Where the template places the widget, over a view that marks nothing.
     Vector2 _restPosition{0.0f};
 };

@@ -5,6 +5,7 @@
 #include "core/time/vovezur_time.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "ui/translate.h"
 #include "ui/ui_log.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -45,23 +46,49 @@ DESCRIBE(InfoPopup) {
 }
 
 void InfoPopupItemWidget::SetData(const InfoPopupItemData& item) {
+    _titleKey = item.TitleKey;
+    _descriptionKey = item.TextKey;
     ShowTextOrHide(_titleText->GetObject(), *_titleText, item.TitleKey);
     _descriptionText->SetKey(item.TextKey);
     if (_imageRoot) ShowImageOrHide(*_imageRoot, *_iconLoader, item.Icon);
 }
 
+std::string InfoPopupItemWidget::GetLocalizedTitle() const {
+    return Translate(_titleKey);
+}
+
+std::string InfoPopupItemWidget::GetLocalizedDescription() const {
+    return Translate(_descriptionKey);
+}
+
 void InfoPopup::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
-    if (_stateInfo) _stateInfo->OnClose();
+    _onClose();
+}
+
+std::string InfoPopup::GetLocalizedTitle() const {
+    return Translate(_titleKey);
+}
+
+std::string InfoPopup::GetLocalizedSpeechBubble() const {
+    return Translate(_speechBubbleKey);
 }
 
 void InfoPopup::OnPrepare(InfoPopupStateInfo& stateInfo) {
+    _onClose = [info = Weak<InfoPopupStateInfo>(_stateInfo)] {
+        if (info) info->OnClose();
+    };
+    _onOpen = [info = Weak<InfoPopupStateInfo>(_stateInfo)] {
+        if (info) info->OnOpen();
+    };
     PopulateHeader(stateInfo.PopupData);
     PopulateItems(stateInfo.PopupData);
-    stateInfo.OnOpen();
+    _onOpen();
 }
 
 void InfoPopup::PopulateHeader(const InfoPopupData& data) {
+    _titleKey = data.TitleTextKey;
+    _speechBubbleKey = data.SpeechBubbleTextKey;
     ShowTextOrHide(_titleText->GetObject(), *_titleText, data.TitleTextKey);
     ShowImageOrHide(_imageLoader->GetObject(), *_imageLoader, data.TitleImageId);
     if (_speechBubbleRoot) ShowTextOrHide(*_speechBubbleRoot, *_speeechBubbleText, data.SpeechBubbleTextKey);

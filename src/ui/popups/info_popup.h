@@ -12,9 +12,15 @@ class UITimeUpdater;
 class InfoPopupItemWidget : public Component {
 public:
     void SetData(const InfoPopupItemData& item);
+    /// The translations of the stored keys.
+    std::string GetLocalizedTitle() const;
+    std::string GetLocalizedDescription() const;
 
 private:
     DESCRIBED(InfoPopupItemWidget);
+
+    std::string _titleKey;
+    std::string _descriptionKey;
 
     Ref<RichTextLocalized> _titleText;
     Ref<RichTextLocalized> _descriptionText;
@@ -26,6 +32,9 @@ private:
 class InfoPopup : public ComposedPopupSliceOf<InfoPopupStateInfo> {
 public:
     void PrepareHide() override;
+    /// The translations of the stored keys.
+    std::string GetLocalizedTitle() const;
+    std::string GetLocalizedSpeechBubble() const;
 
 protected:
     void OnPrepare(InfoPopupStateInfo& stateInfo) override;
@@ -44,6 +53,11 @@ private:
     Ref<RichTextLocalized> _speeechBubbleText;
     Ref<UITimeUpdater> _timer;
     Ref<SceneObject> _timerRoot;
+
+    std::string _titleKey;
+    std::string _speechBubbleKey;
+    Listener<> _onClose;
+    Listener<> _onOpen;
 };
 
 }  // namespace Brantel::Vovezur

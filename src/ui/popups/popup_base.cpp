@@ -45,7 +45,10 @@ DESCRIBE(PopupBase) {
     FIELD(_closeButton, OptionalReference());
     FIELD(_buttonGroup, OptionalReference());
     FIELD(_outsideHitBox, OptionalReference());
+    FIELD(_topDecoration);
+    FIELD(_bottomDecoration);
     FIELD(_backgroundTypes);
+    FIELD(_background, OptionalReference());
     FIELD(_buttonTypes);
     FIELD(_delayForUserDismiss);
     METHOD(UserClickOutside);
@@ -70,6 +73,7 @@ void PopupBase::SetContentFromStateInfo(const UIPopupBaseStateInfo& stateInfo) {
     ShowUnlessEmpty(_header, stateInfo.HeaderText);
     ShowUnlessEmpty(_contentText, stateInfo.ContentText);
     if (!_closeButton) return;
+    // A window filled twice, as on a context replaced while shown, would otherwise go back twice for one tap.
     _closeButton->OnClick.Remove(this, &PopupBase::GoBack);
     _closeButton->OnClick.Add(this, &PopupBase::GoBack);
 }

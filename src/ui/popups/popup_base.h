@@ -63,7 +63,11 @@ private:
     Ref<PopupButtonGroup> _buttonGroup;
     /// Covers what lies beside the window. Its click is bound to `UserClickOutside` in content, not here.
     Ref<SimpleButton> _outsideHitBox;
+    /// Looks of the view that no code reads.
+    std::vector<Ref<SceneObject>> _topDecoration;
+    std::vector<Ref<SceneObject>> _bottomDecoration;
     std::vector<PopupBackgroundType> _backgroundTypes;
+    Ref<Image> _background;
     float _delayForUserDismiss = 0;
     float _outsideClickTime = 0;
 };

@@ -21,6 +21,7 @@ void PopupWindowSlice::UpdateSlice() {
 
 void PopupWindowSlice::CloseForLackOfStateInfo() {
     UiLog().Warning("No state info given to DialogWindow. Closing immediately");
+    // Queued: while its own navigation runs, a go-back would be refused, and the empty popup would stay up.
     NavigationManager::QueueGoBack();
 }
 

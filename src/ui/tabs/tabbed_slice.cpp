@@ -15,28 +15,30 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(TabbedPanel) {
     FIELD(AnalyticsName);
-    FIELD(_notificationNode, OptionalReference());
+    FIELD(_ingameNotificationNode, OptionalReference());
     FIELD(_alwaysClearNotifications);
     FIELD(_hideNotificationOnFocus);
 }
 
 void TabbedPanel::OnEnabled() {
     _isVisited = true;
-    if (_notificationNode && _hideNotificationOnFocus) _notificationNode->SetEnabled(false);
+    if (_ingameNotificationNode && _hideNotificationOnFocus) _ingameNotificationNode->SetEnabled(false);
 }
 
 void TabbedPanel::OnDisabled() {
-    if (_notificationNode) _notificationNode->SetEnabled(true);
+    if (_ingameNotificationNode) _ingameNotificationNode->SetEnabled(true);
 }
 
 void TabbedPanel::SetNotification(Ref<NotificationBadge> node) {
-    _notificationNode = std::move(node);
+    _ingameNotificationNode = std::move(node);
     // The page that the slice opens on is shown before its tab's badge is handed over.
-    if (_notificationNode && _hideNotificationOnFocus && IsActiveAndEnabled()) _notificationNode->SetEnabled(false);
+    if (_ingameNotificationNode && _hideNotificationOnFocus && IsActiveAndEnabled())
+        _ingameNotificationNode->SetEnabled(false);
 }
 
 void TabbedPanel::ClearNotification() {
-    if (_notificationNode && (_isVisited || _alwaysClearNotifications)) _notificationNode->ClearNotification();
+    if (_ingameNotificationNode && (_isVisited || _alwaysClearNotifications))
+        _ingameNotificationNode->ClearNotification();
 }
 
 DESCRIBE(TabbedSlice) {

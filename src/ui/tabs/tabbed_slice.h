@@ -24,7 +24,7 @@ public:
     /// What the badge shows counts as seen, once the panel has been shown or when it is to clear always.
     void ClearNotification();
     /// Null without one.
-    const Ref<NotificationBadge>& NotificationNode() const { return _notificationNode; }
+    const Ref<NotificationBadge>& NotificationNode() const { return _ingameNotificationNode; }
     bool IsVisited() const { return _isVisited; }
     virtual void UpdatePanel() {}
     virtual void RefreshPanel() {}
@@ -40,7 +40,7 @@ protected:
 private:
     DESCRIBED(TabbedPanel);
 
-    Ref<NotificationBadge> _notificationNode;
+    Ref<NotificationBadge> _ingameNotificationNode;
     bool _alwaysClearNotifications = false;
     bool _hideNotificationOnFocus = true;
     bool _isVisited = false;

@@ -73,15 +73,18 @@ void TooltipParentContainerBehaviour::OnDestroyed() {
 
 void MoveableTooltipBehaviour::StartFollowing(Ref<Transform> target) {
     _target = target;
-    _targetName = target ? target->ObjectName() : "Unknown Target";
     _active = true;
+    _transform = &GetTransform();
+    _transformName = _transform ? _transform->ObjectName() : "Unknown Transform";
+    _targetName = target ? target->ObjectName() : "Unknown Target";
 }
 
 void MoveableTooltipBehaviour::OnLateUpdate() {
     if (!_active) return;
-    if (_target) return GetTransform().SetPosition(_target->Position());
     // Each frame until the view stops it: the tooltip stays where it was.
-    Diagnostics::Info("Null Target: " + _targetName);
+    if (!_transform) return Diagnostics::Info("Null Transform: " + _transformName);
+    if (!_target) return Diagnostics::Info("Null Target: " + _targetName);
+    _transform->SetPosition(_target->Position());
 }
 
 void DismissableTooltipBehaviour::OnCreated() {

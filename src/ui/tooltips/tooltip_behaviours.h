@@ -71,7 +71,9 @@ private:
     void OnLateUpdate() override;
 
     bool _active = false;
+    Ref<Transform> _transform;
     Ref<Transform> _target;
+    std::string _transformName;
     std::string _targetName;
 };
 

@@ -64,7 +64,8 @@ void TooltipManager::RegisterMe(Ref<TooltipBehavior> behavior) {
 }
 
 void TooltipManager::UnregisterMe(Ref<TooltipBehavior> behavior) {
-    // A new menu registers its places before the old one's are destroyed.
+    // A new menu registers its places before the old one's are destroyed: erasing by location alone would drop the new
+    // menu's place, and its hints would find none.
     if (FindPlace(behavior->Location()) == behavior) _activeBehaviors.erase(behavior->Location());
 }
 
@@ -109,6 +110,7 @@ void TooltipManager::ShowHint(const std::string& contextName, const Shared<Toolt
 std::optional<int> TooltipManager::ForceShowTooltip(TooltipIdentifier identifier, Ref<SceneObject> anchorPoint,
                                                     Ref<SceneObject> container, const Shared<TooltipData>& data) {
     const auto mapping = _mappings.find(identifier);
+    // A kind mapped to a template that failed to load would throw at the copy, after the count moved on.
     if (mapping == _mappings.end() || !mapping->second) return std::nullopt;
     if (++_tooltipInstanceId == std::numeric_limits<int>::max()) _tooltipInstanceId = 1;
 
@@ -133,6 +135,7 @@ bool TooltipManager::HasActiveTooltip(std::string_view contextName) const {
 }
 
 bool TooltipManager::HideTooltip(int instanceId) {
+    if (instanceId <= 0) return false;
     const auto views = FindActive([&](const TooltipView& view) { return view.TooltipInstanceId == instanceId; });
     if (!views.empty()) HideMe(views.front());
     return !views.empty();

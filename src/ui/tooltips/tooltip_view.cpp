@@ -37,6 +37,8 @@ void TooltipView::OnDisabled() {
 
 Routine TooltipView::MoveInto(Ref<SceneObject> container) {
     co_await Wait::EndOfFrame();
+    // Moved under no container, the view would leave every canvas: drawn by nothing, and kept in the active list, so
+    // that its context's hints would never show again.
     if (!container) co_return HideMe();
     Transform& transform = GetTransform();
     transform.SetParent(container, Keep::WorldPose);

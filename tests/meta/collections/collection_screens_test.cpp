@@ -197,17 +197,22 @@ namespace {
 
 class CollectionsLockedTest : public EconomyFixture {};
 
-TEST_F(CollectionsLockedTest, WithoutTheMultiplierTheShortcutSaysWhatUnlocksThemAndReachingItClosesThePopup) {
+TEST_F(CollectionsLockedTest, WithoutTheMultiplierThePopupSaysWhatUnlocksThemAndReachingItClosesIt) {
     CollectionCommonData& common = *AppManagers::Collections().Data()->Common;
     common.AccessRequirement = Read<RequirementsCollection>(
         R"({ "Operator": "And", "Data": [{ "Type": "BaseMultiplier", "Operation": "GreaterEqual", "Value": "4" }] })");
     ASSERT_FALSE(AppManagers::Collections().HasAccess());
+    // The shortcut opens the collections' tab all the same; the tab's own overlay says that they are locked.
     GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
+    EXPECT_FALSE(World::FindFirst<CollectionsLockedPopupSlice>());
+
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
     RunSeconds(2);
     const Ref<CollectionsLockedPopupSlice> popup = World::FindFirst<CollectionsLockedPopupSlice>();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->GetRequiredMultiplier(), 4);
-    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
 
     // A rise that still falls short leaves it open; one that reaches the requirement closes it.
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Invoke(ScoreMultiplierType::PermanentMissionSetMultiplier,

@@ -11,6 +11,7 @@
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/derived_reward_response.h"
+#include "meta/rewards/reward_feedback_steps.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/screens/character_event_reward_info_widget.h"
 #include "meta/rewards/screens/general_reward_slice.h"
@@ -29,6 +30,7 @@
 #include "presentation/menu/menu_character.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/feedback/ui_feedback_queue.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 
@@ -124,6 +126,18 @@ TEST_F(RewardViewTest, TheSingleDisplaysAdPaysUnderTheShownRewardsOrigin) {
     const DetailedRewardOrigin origin = control->GetComponent<RewardMultiplierAdWatchingControl>()->GetRewardOrigin();
     EXPECT_EQ(origin.GetOrigin(), RewardOrigin::RewardedVideo);
     EXPECT_EQ(origin.GetAdditionalContext(), (std::vector<std::string>{"Calendar", "RewardDoubler"}));
+}
+
+// A feedback step with no reward is done in the call that starts it, so the screen's next step starts at once and no
+// reward view opens for nothing.
+TEST_F(RewardViewTest, AFeedbackStepWithNoRewardEndsInTheCallThatStartsIt) {
+    UIFeedbackQueue queue;
+    bool finished = false;
+    queue.OnDone.Add(&*_owner, [&] { finished = true; });
+    queue.Enqueue(MakeShared<ShowRewardViewUIFeedback>(DerivedRewardResponse()));
+    queue.Execute();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {

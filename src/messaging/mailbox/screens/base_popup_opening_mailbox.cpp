@@ -16,7 +16,7 @@ void BasePopupOpeningMailbox::ShowMail(const PopupEntry& /*entry*/, std::string 
     OpenShortcut(ShortcutLocation::MailBox, std::move(mailId));
 }
 
-void PopupOpeningExternalMail::Open(const PopupEntry& entry) {
+void PopupOpeningExternalMailbox::Open(const PopupEntry& entry) {
     const std::string mailId = AppManagers::Popups().GetExternalPopupRequest(_requestId).value_or("");
     AppManagers::Popups().RemoveExternalPopupRequest(_requestId);
     ShowMail(entry, mailId);
@@ -24,7 +24,7 @@ void PopupOpeningExternalMail::Open(const PopupEntry& entry) {
 
 namespace {
 
-const PopupKind<PopupOpeningExternalMail, CustomPopupRequirementExternalPopupRequest> kMailRequest(
+const PopupKind<PopupOpeningExternalMailbox, CustomPopupRequirementExternalPopupRequest> kMailRequest(
     PopupType::External_Request_Mail, "mailbox_view");
 
 }  // namespace

@@ -14,9 +14,9 @@ public:
 };
 
 /// For a link's request "mailbox_view", whose data names the mail; the request is used up as the mailbox opens.
-class PopupOpeningExternalMail final : public BasePopupOpeningMailbox {
+class PopupOpeningExternalMailbox final : public BasePopupOpeningMailbox {
 public:
-    explicit PopupOpeningExternalMail(std::string requestId) : _requestId(std::move(requestId)) {}
+    explicit PopupOpeningExternalMailbox(std::string requestId) : _requestId(std::move(requestId)) {}
     void Open(const PopupEntry& entry) override;
 
 private:

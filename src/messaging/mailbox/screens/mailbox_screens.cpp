@@ -459,7 +459,6 @@ void MailboxPopupSlice::AskToFollowLink(size_t actionIndex) {
         UIDialogWindowResult::Positive, [this, url = std::move(url)](UIDialogWindowResult result) {
             if (result == UIDialogWindowResult::Negative) FollowLink(url);
         });
-    question->NeutralButtons = true;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, question);
 }
 

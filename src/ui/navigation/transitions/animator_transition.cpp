@@ -17,7 +17,7 @@ constexpr std::string_view InstantInTriggerName = "InstantInTrigger";
 constexpr std::string_view InstantOutTriggerName = "InstantOutTrigger";
 
 /// Fires a trigger on every panel's animator, and is done when each has reported the end of its clip.
-class AnimatorTransition final : public Transition {
+class AnimatorTransition : public Transition {
 public:
     using DoneEvent = Event<> AnimationTargetEvents::*;
 
@@ -34,6 +34,7 @@ public:
 
 private:
     void DoTransition(AnimationTargets& /*targets*/) override {
+        // With no usable panel no done event would come, and the navigation waiting for it would never finish.
         if (_animators.empty()) return NotifyOnDone();
         for (const AnimatorAndEventPair& pair : _animators) {
             pair.SetTriggerInAnimator();
@@ -74,6 +75,18 @@ private:
     std::vector<AnimatorAndEventPair> _animators;
 };
 
+class AnimateInTransition final : public AnimatorTransition {
+public:
+    explicit AnimateInTransition(std::string trigger)
+        : AnimatorTransition(std::move(trigger), InstantInTriggerName, &AnimationTargetEvents::OnAnimateInDone) {}
+};
+
+class AnimateOutTransition final : public AnimatorTransition {
+public:
+    explicit AnimateOutTransition(std::string trigger)
+        : AnimatorTransition(std::move(trigger), InstantOutTriggerName, &AnimationTargetEvents::OnAnimateOutDone) {}
+};
+
 }  // namespace
 
 /// The name of an animator's trigger, as an asset that transitions can share.
@@ -86,12 +99,10 @@ public:
 class AnimatorTransitionConfig final : public TransitionConfig {
 public:
     Shared<Transition> GetShowTransition() const override {
-        return MakeShared<AnimatorTransition>(_inTrigger->Trigger, InstantInTriggerName,
-                                              &AnimationTargetEvents::OnAnimateInDone);
+        return MakeShared<AnimateInTransition>(_inTrigger->Trigger);
     }
     Shared<Transition> GetHideTransition() const override {
-        return MakeShared<AnimatorTransition>(_outTrigger->Trigger, InstantOutTriggerName,
-                                              &AnimationTargetEvents::OnAnimateOutDone);
+        return MakeShared<AnimateOutTransition>(_outTrigger->Trigger);
     }
 
 private:

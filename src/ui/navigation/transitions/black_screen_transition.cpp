@@ -13,13 +13,14 @@ namespace {
 
 /// Switches the panels on or off while the screen is black. It cannot be stopped: it keeps itself alive, since nobody
 /// else would take the black away.
-class BlackScreenTransition final : public Transition, public std::enable_shared_from_this<BlackScreenTransition> {
+class BlackScreenTransition : public Transition, public std::enable_shared_from_this<BlackScreenTransition> {
 public:
     BlackScreenTransition(bool shows, float sprayTime, float alphaTime)
         : _shows(shows), _sprayTime(sprayTime), _alphaTime(alphaTime) {}
 
 private:
     void DoTransition(AnimationTargets& targets) override {
+        // Before the shared scene is up there is no black screen to wait for; the navigation would never finish.
         if (!NativeBlackScreen::Instance()) return NotifyOnDone();
         _targets = &targets;
         if (_shows) SetAlpha(0);
@@ -34,6 +35,7 @@ private:
     void SetAlpha(float alpha) {
         if (!_targets) return;
         for (const Ref<RectTransform>& panel : _targets->AllTargets()) {
+            // A panel without a propagator has no alpha to set; following it would throw while the screen is black.
             if (const Ref<AlphaPropagator> propagator = panel->GetComponent<AlphaPropagator>())
                 propagator->SetAlpha(alpha);
         }
@@ -45,16 +47,28 @@ private:
     Ref<AnimationTargets> _targets;
 };
 
+/// Shows the panels while the screen is black.
+class BlackScreenShowTransition final : public BlackScreenTransition {
+public:
+    BlackScreenShowTransition(float sprayTime, float alphaTime) : BlackScreenTransition(true, sprayTime, alphaTime) {}
+};
+
+/// Hides the panels while the screen is black.
+class BlackScreenHideTransition final : public BlackScreenTransition {
+public:
+    BlackScreenHideTransition(float sprayTime, float alphaTime) : BlackScreenTransition(false, sprayTime, alphaTime) {}
+};
+
 }  // namespace
 
 /// Wipes to black and back.
 class BlackScreenTransitionConfig final : public TransitionConfig {
 public:
     Shared<Transition> GetShowTransition() const override {
-        return MakeShared<BlackScreenTransition>(true, _sprayTime, _alphaTime);
+        return MakeShared<BlackScreenShowTransition>(_sprayTime, _alphaTime);
     }
     Shared<Transition> GetHideTransition() const override {
-        return MakeShared<BlackScreenTransition>(false, _sprayTime, _alphaTime);
+        return MakeShared<BlackScreenHideTransition>(_sprayTime, _alphaTime);
     }
 
 private:

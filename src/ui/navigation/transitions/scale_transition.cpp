@@ -13,22 +13,24 @@ public:
     Shared<Transition> GetShowTransition() const override;
     Shared<Transition> GetHideTransition() const override;
 
-    float ScaleTime = 1;
-    float AlphaTime = 1;
-    float StartingScale = 0;
-    float StartingAlpha = 0;
-    Ease EaseIn = Ease::Linear;
+private:
+    DESCRIBED(ScaleTransitionConfig);
+    friend class ScaleShowTransition;
+
+    float _scaleTime = 1;
+    float _alphaTime = 1;
+    float _startingScale = 0;
+    float _startingAlpha = 0;
+    Ease _easeIn = Ease::Linear;
 };
 
 DESCRIBE(ScaleTransitionConfig) {
-    FIELD(ScaleTime);
-    FIELD(AlphaTime);
-    FIELD(StartingScale);
-    FIELD(StartingAlpha);
-    FIELD(EaseIn);
+    FIELD(_scaleTime);
+    FIELD(_alphaTime);
+    FIELD(_startingScale);
+    FIELD(_startingAlpha);
+    FIELD(_easeIn);
 }
-
-namespace {
 
 class ScaleShowTransition final : public TweenedTransition {
 public:
@@ -37,13 +39,15 @@ public:
 private:
     bool AddTweens(AnimationTargets& targets, const TweenSequence& sequence) override {
         const Ref<RectTransform> panel = targets.DefaultTarget();
+        // Nothing to grow: done at once, or the navigation waiting for it would never finish.
         if (!panel) return false;
-        panel->SetLocalScale(Vector3(_config->StartingScale));
-        sequence.Insert(0, Tweens::Scale(panel, 1.0f, _config->ScaleTime).SetEase(_config->EaseIn));
+        panel->SetLocalScale(Vector3(_config->_startingScale));
+        sequence.Insert(0, Tweens::Scale(panel, 1.0f, _config->_scaleTime).SetEase(_config->_easeIn));
 
+        // A panel without an alpha propagator still grows in; following the missing one would throw mid-transition.
         if (const Ref<AlphaPropagator> alpha = panel->GetComponent<AlphaPropagator>()) {
-            alpha->SetAlpha(_config->StartingAlpha);
-            sequence.Insert(0, Tweens::Fade(alpha, 1, _config->AlphaTime).SetEase(_config->EaseIn));
+            alpha->SetAlpha(_config->_startingAlpha);
+            sequence.Insert(0, Tweens::Fade(alpha, 1, _config->_alphaTime).SetEase(_config->_easeIn));
         }
         return true;
     }
@@ -65,14 +69,12 @@ private:
     float _time;
 };
 
-}  // namespace
-
 Shared<Transition> ScaleTransitionConfig::GetShowTransition() const {
     return MakeShared<ScaleShowTransition>(*this);
 }
 
 Shared<Transition> ScaleTransitionConfig::GetHideTransition() const {
-    return MakeShared<ScaleHideTransition>(ScaleTime);
+    return MakeShared<ScaleHideTransition>(_scaleTime);
 }
 
 }  // namespace Brantel::Vovezur

@@ -31,7 +31,7 @@ Vector2 OffsetOf(SlideDirection direction) {
 }
 
 /// Moves every panel from `from`, or else from where it is, to `to`.
-class SlideTransition final : public TweenedTransition {
+class SlideTransition : public TweenedTransition {
 public:
     SlideTransition(float seconds, std::optional<Vector2> from, Vector2 to) : _time(seconds), _from(from), _to(to) {}
 
@@ -40,6 +40,7 @@ private:
         bool hasPanel = false;
         for (const Ref<RectTransform>& panel : targets.AllTargets()) {
             const auto mover = panel ? panel->GetComponent<NormalizedPositionPropagator>() : nullptr;
+            // A panel that content gave no position propagator would throw here and leave the others unmoved.
             if (!mover) continue;
             hasPanel = true;
             const auto place = [mover](Vector2 position) {
@@ -60,6 +61,20 @@ private:
     Vector2 _to;
 };
 
+/// In from the direction's side.
+class SlideShowTransition final : public SlideTransition {
+public:
+    SlideShowTransition(float seconds, SlideDirection direction)
+        : SlideTransition(seconds, OffsetOf(direction), Vector2(0)) {}
+};
+
+/// Out to the direction's side, from wherever the panels are.
+class SlideHideTransition final : public SlideTransition {
+public:
+    SlideHideTransition(float seconds, SlideDirection direction)
+        : SlideTransition(seconds, std::nullopt, OffsetOf(direction)) {}
+};
+
 }  // namespace
 
 /// The base of transitions that have one length.
@@ -74,10 +89,10 @@ protected:
 class SlideTransitionConfig final : public ScriptedTransitionConfig {
 public:
     Shared<Transition> GetShowTransition() const override {
-        return MakeShared<SlideTransition>(_time, OffsetOf(_slideDirection), Vector2(0));
+        return MakeShared<SlideShowTransition>(_time, _slideDirection);
     }
     Shared<Transition> GetHideTransition() const override {
-        return MakeShared<SlideTransition>(_time, std::nullopt, OffsetOf(_slideDirection));
+        return MakeShared<SlideHideTransition>(_time, _slideDirection);
     }
 
 private:

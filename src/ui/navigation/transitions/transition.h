@@ -14,7 +14,7 @@ public:
     Event<> OnDone;
 
     virtual void Initialize(Ref<AnimationTargets> animationTargets) { _animationTargets = animationTargets; }
-    /// With nothing to animate it is done at once.
+    /// With nothing to animate it is done at once, as the navigation that waits for it would otherwise never finish.
     void StartTransition();
     /// Leaves the panels where they are. Only some kinds can be stopped.
     virtual void StopTransition() {}

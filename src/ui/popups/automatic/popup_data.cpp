@@ -170,8 +170,6 @@ Shared<PopupData> PopupData::ReadSection(std::string_view json, JsonContext* con
     return data;
 }
 
-// Days are whole dates here, not days of the year: by the day of the year, a showing on the same day a year before
-// would still count against today's cap, and the daily count would never start again for it.
 // The whole date, not the day of the year alone: a showing on the same day a year before would otherwise count
 // against today's cap, and a first showing a year on would not start the day's count afresh.
 void PopupSeenInfo::CheckIfNeedsDailyReset(DateTime now) {
@@ -186,6 +184,8 @@ void PopupSeenInfo::SetSeenAt(DateTime now) {
 
 void PopupSeenInfo::CountShowing() {
     for (int* count : {&TotalTimesSeen, &DailyTimesSeen, &SessionTimesSeen}) {
+        // A count that a stored file sets to the largest int would overflow, which is undefined, and could turn
+        // negative and pass every cap.
         if (*count < std::numeric_limits<int>::max()) ++*count;
     }
 }

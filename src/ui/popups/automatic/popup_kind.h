@@ -52,7 +52,7 @@ public:
 ///
 ///     const PopupKind<PopupOpeningBasic> kDeferredPayment(PopupType::DeferredPayment);
 ///     const PopupKind<PopupOpeningPromotions, CustomPopupRequirementPromotions> kPromotions(PopupType::Promotions);
-///     const PopupKind<PopupOpeningExternalMail, CustomPopupRequirementExternalPopupRequest> kMail(
+///     const PopupKind<PopupOpeningExternalMailbox, CustomPopupRequirementExternalPopupRequest> kMail(
 ///         PopupType::External_Request_Mail, "mailbox_view");
 ///
 /// A type that the enum does not hold is declared by its name, beside the feature's opening:

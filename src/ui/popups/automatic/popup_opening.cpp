@@ -39,7 +39,9 @@ void PopupOpening::QueueNavigationWithDefaults(std::string_view viewId, StateInf
 }
 
 void PopupOpening::OpenShortcut(ShortcutLocation location, std::string data) const {
-    GameShortcut::Open(location, {.Data = std::move(data), .RemoveCurrent = true, .AutomaticOpening = _isAutomatic});
+    GameShortcutParams& parameters = GameShortcutParams::Instance().WithData(std::move(data)).AsRemoveCurrent();
+    if (_isAutomatic) parameters.AsAutomaticOpening();
+    GameShortcut::Open(location);
 }
 
 }  // namespace Brantel::Vovezur

@@ -35,6 +35,7 @@ protected:
     /// These three close any earlier copy of the view.
     void QueueNavigation(std::string_view viewId, StateInfos stateInfos = {}) const;
     void QueueNavigationWithDefaults(std::string_view viewId, StateInfos stateInfos = {}) const;
+    /// Through the shared shortcut parameters, with the automatic flag and the earlier copy closed.
     void OpenShortcut(ShortcutLocation location, std::string data = {}) const;
 
     std::any _extraData;

@@ -32,6 +32,7 @@ void AnimationTargets::ResetAnimationTargets() {
         if (!target) continue;
         target->GetObject().SetActive(true);
         target->ResetLocalPose();
+        target->SetRotation(Math::kNoRotation);
     }
 }
 

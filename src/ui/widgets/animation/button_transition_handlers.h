@@ -43,12 +43,23 @@ class ButtonTransitionHandler : public UiComponent {
 public:
     /// A new handler that is ready to start, or null where there is nothing to animate.
     virtual Shared<TweenHandler> GetTransition(ButtonTransition transition) const = 0;
+
+    /// One for each transition, by name.
+    Shared<TweenHandler> GetActivatedTransition() const { return GetTransition(ButtonTransition::Activated); }
+    Shared<TweenHandler> GetDisabledTransition() const { return GetTransition(ButtonTransition::Disabled); }
+    Shared<TweenHandler> GetPressTransition() const { return GetTransition(ButtonTransition::Press); }
+    Shared<TweenHandler> GetUnpressNoClickTransition() const { return GetTransition(ButtonTransition::UnpressNoClick); }
+    Shared<TweenHandler> GetUnpressClickTransition() const { return GetTransition(ButtonTransition::UnpressClick); }
+    Shared<TweenHandler> GetToggleOffTransition() const { return GetTransition(ButtonTransition::ToggleOff); }
+    Shared<TweenHandler> GetToggleOffPressTransition() const { return GetTransition(ButtonTransition::ToggleOffPress); }
+    Shared<TweenHandler> GetToggleOnTransition() const { return GetTransition(ButtonTransition::ToggleOn); }
 };
 
 /// Animates one property of its targets.
 class ButtonPropertyTransitionHandler : public ButtonTransitionHandler {
 public:
     Shared<TweenHandler> GetTransition(ButtonTransition transition) const final;
+    const Ref<AnimationTargets>& GetAnimationTargets() const { return _animationTargets; }
 
 protected:
     virtual Shared<SimpleTween> MakeTween(ButtonTransition transition) const = 0;

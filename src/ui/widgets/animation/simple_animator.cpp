@@ -9,8 +9,14 @@ namespace Brantel::Vovezur {
 
 DESCRIBE(SimpleBaseAnimator) {}
 
+void SimpleAnimationState::AddTransition(SimpleAnimationState& otherState, SimpleAnimatorParameter parameter) {
+    if (GetState(parameter) == nullptr) _transitions.emplace_back(parameter, &otherState);
+}
+
 void SimpleAnimationState::AddTransitions(std::initializer_list<Transition> transitions) {
-    _transitions.insert(_transitions.end(), transitions);
+    for (const auto& [parameter, otherState] : transitions) {
+        AddTransition(*otherState, parameter);
+    }
 }
 
 SimpleAnimationState* SimpleAnimationState::GetState(SimpleAnimatorParameter parameter) const {

@@ -34,6 +34,8 @@ public:
     SimpleAnimationState(SimpleBaseAnimator& animator, Shared<TweenHandler> tweenHandler)
         : _animator(animator), _tweenHandler(std::move(tweenHandler)) {}
 
+    /// A parameter has one successor: a second one for it is ignored.
+    void AddTransition(SimpleAnimationState& otherState, SimpleAnimatorParameter parameter);
     void AddTransitions(std::initializer_list<Transition> transitions);
     /// The successor, or null.
     SimpleAnimationState* GetState(SimpleAnimatorParameter parameter) const;

@@ -77,7 +77,7 @@ DESCRIBE(StateSwitcher) {
     FIELD(_states);
     FIELD(_targets);
     FIELD(_currentStateID);
-    METHOD(SwitchState);
+    METHOD_OVERLOAD(SwitchState, void(std::string_view));
     METHOD(SwitchStateUsingID);
 }
 
@@ -108,16 +108,38 @@ void BaseState::Apply(SceneObject& object) const {
     }
 }
 
+void StateSwitcher::StateTarget::Save(std::string_view stateID) {
+    const auto known = std::ranges::find(States, stateID, &BaseState::StateID);
+    BaseState& look = known != States.end() ? *known : States.emplace_back();
+    look.StateID = stateID;
+    look.Save(*Target);
+}
+
+void StateSwitcher::StateTarget::Apply(std::string_view stateID) const {
+    const auto look = std::ranges::find(States, stateID, &BaseState::StateID);
+    if (Target && look != States.end()) look->Apply(*Target);
+}
+
+void StateSwitcher::StateTarget::RemoveState(std::string_view stateID) {
+    std::erase_if(States, [&](const BaseState& look) { return look.StateID == stateID; });
+}
+
 void StateSwitcher::SwitchState(std::string_view stateName) {
     const auto state = std::ranges::find(_states, stateName, &State::StateName);
-    if (state != _states.end()) SwitchStateUsingID(state->StateID);
+    SwitchState(state != _states.end() ? &*state : nullptr);
 }
 
 void StateSwitcher::SwitchStateUsingID(std::string_view stateID) {
-    if (std::ranges::count(_states, stateID, &State::StateID) == 0) return;
+    const auto state = std::ranges::find(_states, stateID, &State::StateID);
+    SwitchState(state != _states.end() ? &*state : nullptr);
+}
+
+void StateSwitcher::SwitchState(const State* state) {
+    if (state == nullptr) return;
+    // Copied first: applying a look may run content that changes the list of states.
+    const std::string stateID = state->StateID;
     for (const StateTarget& target : _targets) {
-        const auto look = std::ranges::find(target.States, stateID, &BaseState::StateID);
-        if (target.Target && look != target.States.end()) look->Apply(*target.Target);
+        target.Apply(stateID);
     }
     _currentStateID = stateID;
 }
@@ -134,10 +156,7 @@ void StateSwitcher::SaveState(std::string_view stateID) {
     // Targets whose object is gone go first: saving one would follow its null object.
     ValidateTargets();
     for (StateTarget& target : _targets) {
-        const auto known = std::ranges::find(target.States, stateID, &BaseState::StateID);
-        BaseState& look = known != target.States.end() ? *known : target.States.emplace_back();
-        look.StateID = stateID;
-        look.Save(*target.Target);
+        target.Save(stateID);
     }
 }
 
@@ -145,7 +164,7 @@ void StateSwitcher::DeleteState(std::string stateID) {
     const auto hasId = [&](const auto& state) { return state.StateID == stateID; };
     std::erase_if(_states, hasId);
     for (StateTarget& target : _targets) {
-        std::erase_if(target.States, hasId);
+        target.RemoveState(stateID);
     }
     if (_currentStateID == stateID && !_states.empty()) SwitchStateUsingID(_states.front().StateID);
 }

@@ -57,6 +57,12 @@ public:
         std::string StateID;
     };
     struct StateTarget {
+        /// Its look of that state, made when it has none yet, takes the object as it is now.
+        void Save(std::string_view stateID);
+        /// Nothing without a look of that state.
+        void Apply(std::string_view stateID) const;
+        void RemoveState(std::string_view stateID);
+
         Ref<SceneObject> Target;
         std::vector<BaseState> States;
     };
@@ -67,6 +73,8 @@ public:
 
     void SwitchState(std::string_view stateName);
     void SwitchStateUsingID(std::string_view stateID);
+    /// Nothing for null.
+    void SwitchState(const State* state);
 
     /// Takes the targets' present looks as a new state, and gives its id.
     std::string AddState(std::string stateName);

@@ -52,8 +52,10 @@ void UIAnimation::Play(std::string_view animationName, Listener<> completionHand
 }
 
 void UIAnimation::Stop() {
+    _playing = false;
+    if (!Player().CurrentClip()) return;
     Player().Stop();
-    if (std::exchange(_playing, false)) OnPlayStopped();
+    OnPlayStopped();
 }
 
 void UIAnimation::Rewind() {

@@ -68,12 +68,32 @@ void BrantelSlider::OnCreated() {
 }
 
 void BrantelSlider::OnEnabled() {
+    RefreshCachedReferences();
     Set(_value, false);
     UpdateVisuals();
 }
 
+void BrantelSlider::RefreshCachedReferences() {
+    const RectTransform* own = &GetRectTransform();
+    if (_fillRect && _fillRect.Get() != own) {
+        _fillImage = _fillRect->GetComponent<Image>();
+        _fillContainerRect = _fillRect->Parent().As<RectTransform>();
+    } else {
+        _fillRect = nullptr;
+        _fillImage = nullptr;
+        _fillContainerRect = nullptr;
+    }
+    if (_handleRect && _handleRect.Get() != own) {
+        _handleContainerRect = _handleRect->Parent().As<RectTransform>();
+    } else {
+        _handleRect = nullptr;
+        _handleContainerRect = nullptr;
+    }
+}
+
 void BrantelSlider::OnDisabled() {
     Clickable::OnDisabled();
+    // A hidden slider hears no release of its arrow, and would go on stepping as soon as it is shown again.
     _isArrowPressed = false;
 }
 
@@ -86,28 +106,37 @@ void BrantelSlider::ListenTo(Ref<SimpleButton> arrow, bool isIncrease) {
 void BrantelSlider::OnArrowPressStarted(bool isIncrease) {
     _isIncrease = isIncrease;
     _isArrowPressed = true;
-    _intervalProgress = 0;
+    _t = 0;
     _pressStartTime = FrameTime::UnscaledTime();
-    _nextIncrementTime = _pressStartTime + _autoIncrementDelay + _autoIncrementStartInterval;
+    _nextIncrementTime = 0;
 }
 
 void BrantelSlider::OnArrowPressEnded() {
+    // A button raises its press end again at the release after a press that already ended (a finger that left it in a
+    // scroll view): counted twice, one tap would step twice.
     if (!AssignIfDifferent(_isArrowPressed, false)) return;
     const bool wasHeld = _enabledAutoIncrement && FrameTime::UnscaledTime() - _pressStartTime >= _autoIncrementDelay;
     if (!wasHeld) ModifyValueByStep(_isIncrease);
 }
 
 void BrantelSlider::OnUpdate() {
-    if (Input::Touches().size() > 1) return ForceCancelInteract();
+    _isMultitouch = Input::Touches().size() > 1;
+    if (_isMultitouch) return ForceCancelInteract();
     if (_isArrowPressed && _enabledAutoIncrement) RepeatStep();
 }
 
 void BrantelSlider::RepeatStep() {
     const double now = FrameTime::UnscaledTime();
     if (now - _pressStartTime < _autoIncrementDelay) return;
-    _intervalProgress += _autoIncrementSpeed * FrameTime::UnscaledDelta();
+    if (_isIncrease ? Value() >= _maxValue : Value() <= _minValue) return;
+    if (_nextIncrementTime < _pressStartTime) _nextIncrementTime = now + _autoIncrementStartInterval;
+    float interval = _autoIncrementEndIntervel;
+    if (_t < 1) {
+        _t += _autoIncrementSpeed * FrameTime::UnscaledDelta();
+        interval = Math::Lerp(_autoIncrementStartInterval, _autoIncrementEndIntervel, Math::Clamp01(_t));
+    }
     if (now < _nextIncrementTime) return;
-    _nextIncrementTime += Math::Lerp(_autoIncrementStartInterval, _autoIncrementEndIntervel, _intervalProgress);
+    _nextIncrementTime += interval;
     ModifyValueByStep(_isIncrease);
 }
 
@@ -132,8 +161,7 @@ void BrantelSlider::OnDrag(const PointerEvent& event) {
 }
 
 void BrantelSlider::UpdateDrag(const PointerEvent& event) {
-    const Ref<RectTransform> part = _handleRect ? _handleRect : _fillRect;
-    const Ref<RectTransform> container = part ? part->Parent().As<RectTransform>() : nullptr;
+    const Ref<RectTransform> container = _handleContainerRect ? _handleContainerRect : _fillContainerRect;
     if (!container || container->Width() <= 0) return;
     const std::optional<Vector2> point = container->ScreenToLocal(event.Position, event.PressCamera.Get());
     if (!point) return;
@@ -155,7 +183,7 @@ void BrantelSlider::UpdateVisuals() {
 
 void BrantelSlider::UpdateFill() {
     const float amount = NormalizedValue();
-    const Ref<Image> image = _fillRect->GetComponent<Image>();
+    const Ref<Image>& image = _fillImage;
     if (image && (image->Type() == ImageType::Filled || image->Type() == ImageType::SlicedFilled)) {
         _fillRect->SetAnchors({0, 0}, {1, 1});
         // Filled from the end that the value counts from: filled from the left, a reversed slider's fill would run

@@ -3,6 +3,10 @@
 #include "platform/scene/callback_list.h"
 #include "ui/widgets/buttons/clickable.h"
 
+namespace Brantel {
+class Image;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class SimpleButton;
@@ -52,6 +56,9 @@ private:
     bool MayDrag(const PointerEvent& event) const;
     void UpdateDrag(const PointerEvent& event);
     void UpdateFill();
+    /// The fill's and the handle's parts as the slider is enabled; one that is the slider's own rectangle counts as
+    /// none.
+    void RefreshCachedReferences();
 
     Ref<SimpleButton> _arrowLeftButton;
     Ref<SimpleButton> _arrowRightButton;
@@ -73,11 +80,16 @@ private:
 
     bool _isArrowPressed = false;
     bool _isIncrease = false;
-    float _intervalProgress = 0;
+    bool _isMultitouch = false;
+    /// How far the repeat interval has moved from its start (0) to its end (1).
+    float _t = 0;
     double _pressStartTime = 0;
     double _nextIncrementTime = 0;
     /// Where the handle was grabbed, from its pivot.
     float _grabOffset = 0;
+    Ref<Image> _fillImage;
+    Ref<RectTransform> _fillContainerRect;
+    Ref<RectTransform> _handleContainerRect;
 };
 
 }  // namespace Brantel::Vovezur

@@ -9,11 +9,9 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// How far the scroll view's content may move, in its own units, before a press stops being a click.
-constexpr float kInteractionChangeThreshold = 50;
-
-int64_t lastClickFrame = 0;
-const ResetStep kForgetLastClick([] { lastClickFrame = 0; });
+/// The frame of the last click that any control let through.
+int64_t currentFrame = 0;
+const ResetStep kForgetLastClick([] { currentFrame = 0; });
 
 }  // namespace
 
@@ -22,7 +20,7 @@ DESCRIBE(Clickable) {
 }
 
 int64_t Clickable::FramesSinceClick() {
-    return FrameTime::FrameCount() - lastClickFrame;
+    return FrameTime::FrameCount() - currentFrame;
 }
 
 Ref<ScrollView> Clickable::EnclosingScrollView() {
@@ -49,6 +47,7 @@ void Clickable::OnPointerUp(const PointerEvent& event) {
         UpdateVisuals();
         return;
     }
+    MeasureDrag();
     if (event.Button != PointerButton::Primary) return;
 
     _pressDuration = VovezurTime::time - _pressTime;
@@ -56,7 +55,7 @@ void Clickable::OnPointerUp(const PointerEvent& event) {
         _interactionChanged = true;
         _isPointerOnTop = false;
     } else if (_isPointerOnTop && FramesSinceClick() >= _clickFrameDelay) {
-        lastClickFrame = FrameTime::FrameCount();
+        currentFrame = FrameTime::FrameCount();
         Clicked();
     }
     SetPressed(false);
@@ -87,6 +86,7 @@ void Clickable::OnDrag(const PointerEvent& event) {
     const Ref<ScrollView> scrollView = EnclosingScrollView();
     if (!scrollView) return;
     scrollView->OnDrag(event);
+    MeasureDrag();
     if (!_isPressed || !HasScrolledAway()) return;
 
     _interactionChanged = true;
@@ -112,8 +112,14 @@ Vector3 Clickable::ContentPosition() {
     return scrollView && scrollView->Content() ? scrollView->Content()->LocalPosition() : Math::kZero;
 }
 
-bool Clickable::HasScrolledAway() {
-    return glm::distance(ContentPosition(), _contentStartPosition) > kInteractionChangeThreshold;
+void Clickable::MeasureDrag() {
+    if (!EnclosingScrollView()) {
+        _currentDragDistance = 0;
+        return;
+    }
+    _contentEndPosition = ContentPosition();
+    const Vector3 moved = _contentEndPosition - _contentStartPosition;
+    _currentDragDistance = glm::dot(moved, moved);
 }
 
 }  // namespace Brantel::Vovezur

@@ -53,7 +53,13 @@ private:
     DESCRIBED(Clickable);
 
     Vector3 ContentPosition();
-    bool HasScrolledAway();
+    /// Notes where the content is now, and how far, squared, it has moved since the press.
+    void MeasureDrag();
+    bool HasScrolledAway() const { return _currentDragDistance > kInteractionChangeThresholdSqr; }
+
+    /// How far the scroll view's content may move, in its own units, before a press stops being a click.
+    static constexpr float kInteractionChangeThreshold = 50;
+    static constexpr float kInteractionChangeThresholdSqr = kInteractionChangeThreshold * kInteractionChangeThreshold;
 
     std::optional<Ref<ScrollView>> _scrollView;
     int _clickFrameDelay = kClickFrameDelay;
@@ -62,6 +68,9 @@ private:
     /// The pointer has left a control in a scroll view, so the next release is no click.
     bool _pointerExited = false;
     Vector3 _contentStartPosition{0};
+    Vector3 _contentEndPosition{0};
+    /// Squared; 0 without a scroll view.
+    float _currentDragDistance = 0;
 };
 
 }  // namespace Brantel::Vovezur

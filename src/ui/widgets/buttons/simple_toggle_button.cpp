@@ -29,6 +29,8 @@ void SimpleToggleButton::SilentToggle(bool state) {
 }
 
 void SimpleToggleButton::UpdateVisuals() {
+    // Shown at all, as for the plain button: a state set while a parent hides it would be lost, since the animator
+    // returns to its released state when it is enabled again.
     if (!_simpleAnimator || !GetObject().IsActiveInHierarchy()) return;
     _simpleAnimator->IsToggled = _toggleState;
     _simpleAnimator->IsPressed = _isPressed;

@@ -26,8 +26,15 @@ public:
     /// These two ignore case, and give null for an unknown id.
     Shared<UIColorSchema> GetSchema(std::string_view id) const;
     Shared<UIColorSchema> GetDefaultSchema(std::string_view id) const;
+    /// One class of group serves every schema type here, so this is the same for all groups.
+    std::type_index GetGroupType() const { return typeid(UIColorSchemaGroup); }
     /// Adds those that the list lacks, defaults first.
     void GetAllSchemaIDs(std::vector<std::string>& ids) const;
+    std::vector<std::string> GetAllSchemaIDs() const {
+        std::vector<std::string> ids;
+        GetAllSchemaIDs(ids);
+        return ids;
+    }
     /// Replaces a schema of the same id. One of another class is refused.
     void AddSchema(Shared<UIColorSchema> schema, bool asDefault);
 
@@ -43,8 +50,22 @@ class UIColorSchemaCollection final : public ConfigAsset {
 public:
     /// Null if there is none.
     Shared<UIColorSchema> Get(std::string_view id, std::type_index type) const;
+    /// Null also for a schema that is not a `T`.
+    template <class T>
+    Shared<T> Get(std::string_view id) const {
+        return Get(id, typeid(T)).template As<T>();
+    }
     Shared<UIColorSchemaGroup> GetGroup(std::type_index type) const;
+    /// The group of the schemas of class `T`.
+    template <class T>
+    Shared<UIColorSchemaGroup> GetGroup() const {
+        return GetGroup(typeid(T));
+    }
     std::vector<std::string> GetGroupSchemas(std::type_index type) const;
+    template <class T>
+    std::vector<std::string> GetGroupSchemas() const {
+        return GetGroupSchemas(typeid(T));
+    }
     std::vector<std::string> GetAllSchemaIDs() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "core/maths/math_utils.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/canvas/canvas.h"
 #include "platform/render/camera.h"
 #include "platform/render/command_list.h"
 #include "platform/render/render_texture.h"
@@ -47,8 +48,11 @@ void RenderImage::SetDirty() {
 }
 
 glm::ivec2 RenderImage::Resolution() const {
-    Vector2 size = GetRectTransform().Size();
+    // In pixels on the screen, as the canvas scales its units.
+    const Ref<Canvas> canvas = GetObject().GetComponentInParent<Canvas>();
+    Vector2 size = glm::trunc(GetRectTransform().Size() * (canvas ? canvas->ScaleFactor() : 1.0f));
     if (_forceResolution.x >= 1 && _forceResolution.y >= 1) size = glm::min(size, _forceResolution);
+    // At least one pixel: a rectangle of no size would have no power of two to take.
     const auto side = [](float length) {
         return MathUtils::NearestPowerOf2(std::clamp(Math::ToInt(length), 1, MaxResolution));
     };

@@ -37,7 +37,10 @@ protected:
     void BuildMesh(UiMesh& mesh) override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override { OnInnerDestroy(); }
+    void OnDestroyed() override {
+        Detach();
+        OnInnerDestroy();
+    }
     void OnRectResized() override;
     void OnLateUpdate() override;
 

@@ -22,13 +22,16 @@ DESCRIBE(DetectClickWidget) {
 
 void DetectClickWidget::OnUpdate() {
     const std::span<const Touch> touches = Input::Touches();
+    // The keyboard's and the right button's stand-ins for gestures are no touch of the interface's: counted, a swipe
+    // of the run's keys would close every tooltip.
     const auto touch = std::ranges::find_if(touches, [](const Touch& t) { return t.source != TouchSource::Gesture; });
     if (touch == touches.end()) return;
 
-    if (touch->phase == TouchPhase::Began && IsOutside(touch->position)) {
+    if (touch->phase == TouchPhase::Began && !_isClicking && IsOutside(touch->position)) {
         _isClicking = !_activateOnTouchDown;
         if (_activateOnTouchDown) _onClick();
     } else if (touch->IsLifted() && std::exchange(_isClicking, false)) {
+        // A cancelled touch clears the press too, or the next touch's end would count for it.
         if (touch->phase == TouchPhase::Ended && IsOutside(touch->position)) _onClick();
     }
 }

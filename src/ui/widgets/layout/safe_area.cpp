@@ -90,12 +90,15 @@ void SafeAreaProvider::RefreshArea() {
 }
 
 Rect SafeAreaProvider::GetCurrentArea() {
+    // Refreshed rather than only initialised: asked before any provider exists, as the boot's own screens are, it
+    // would answer the 1 x 1 placeholder and anchor everything into a corner.
     RefreshArea();
     return CurrentSafeArea;
 }
 
 void SafeAreaAnchoring::OnCreated() {
     _parentCanvas = GetCanvas();
+    // For the same reason as GetCurrentArea: an anchoring made before the provider would read the placeholder.
     SafeAreaProvider::RefreshArea();
     SafeAreaProvider::OnSafeAreaChanged.Add(this, &SafeAreaAnchoring::UpdateAnchoring);
     UpdateAnchoring();

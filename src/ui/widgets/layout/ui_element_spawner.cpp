@@ -28,6 +28,7 @@ void UIElementSpawner::PreparePool() {
 }
 
 Ref<SceneObject> UIElementSpawner::SpawnObject(SceneObject& elementTemplate) {
+    // A spawner that content gave no root spawns under itself, where following the missing root would throw.
     SceneObject& root = _elementsRoot ? *_elementsRoot : GetObject();
     if (!_useSpawnPool) {
         const Ref<SceneObject> copy = Instantiate(elementTemplate, {.Parent = root});

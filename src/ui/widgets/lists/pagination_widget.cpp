@@ -69,6 +69,8 @@ void PaginationWidget::Hide() {
 
 void PaginationWidget::AnimatePageTransition(float delta, bool cycle) {
     const int count = static_cast<int>(_pages.size());
+    // A current page past the dots, as an owner may set before its data, has no dot to fade and would read past the
+    // row.
     if (_currentPage < 0 || _currentPage >= count) return;
     _pages[_currentPage]->AnimateDeselect(std::abs(delta));
     const int neighbour = _currentPage + (delta < 0 ? -1 : 1);

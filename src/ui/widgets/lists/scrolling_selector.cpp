@@ -48,6 +48,7 @@ void ScrollingSelectorElement::OnPointerUp(const PointerEvent& event) {
 
 void ScrollingSelector::OnCreated() {
     _scrollRect->DragBegan.Add(this, &ScrollingSelector::OnBeginDrag);
+    _scrollRect->DragEnded.Add(this, &ScrollingSelector::OnEndDrag);
     _scrollRect->ValueChanged.Add(this, &ScrollingSelector::AnimateElements);
 }
 
@@ -57,6 +58,7 @@ Task<> ScrollingSelector::Setup(int count, Builder buildElement, int firstSelect
     _numberOfElements = count;
     _recycleScrolling->SetProvider(this);
     _recycleScrolling->NotifyNewData(true);
+    _elementHeight = _selectedElementFrame->Height();
     co_await Delay(TimeSpan::FromMilliseconds(kDelayForScrollSetupMs));
     SnapToElementImmediate(firstSelectedIndex);
     AnimateElements();
@@ -105,11 +107,12 @@ void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int ind
 void ScrollingSelector::OnBeginDrag() {
     _isSnapping = false;
     _isDirty = true;
+    _isDragging = true;
     KillCurrentSnap();
 }
 
 void ScrollingSelector::OnLateUpdate() {
-    if (_scrollRect->IsDragging()) return;
+    if (_isDragging) return;
     if (_isDirty && std::abs(_scrollRect->Velocity().y) < _snapVelocityThreshold) SnapToElement(NearestIndex());
     if (_selectedElementIndex < 0 || !std::exchange(_isSnapping, false)) return;
     _snapTween = Tweens::Property(_scrollRect, &ScrollView::VerticalPosition, &ScrollView::SetVerticalPosition,
@@ -117,8 +120,9 @@ void ScrollingSelector::OnLateUpdate() {
 }
 
 float ScrollingSelector::PositionOf(int index) const {
-    const float itemHeight = _selectedElementFrame->Height();
+    const float itemHeight = _elementHeight;
     const float range = _scrollRect->Content()->Height() - itemHeight;
+    // A content no taller than one item has nowhere to scroll; the division would give no number.
     return range > 0 ? 1 - itemHeight * static_cast<float>(index) / range : 1;
 }
 

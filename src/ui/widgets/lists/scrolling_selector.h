@@ -76,6 +76,7 @@ private:
 
     void OnLateUpdate() override;
     void OnBeginDrag();
+    void OnEndDrag() { _isDragging = false; }
     float PositionOf(int index) const;
     float DistanceFromFrame(const UIRecycleScrollingSlot& slot) const;
     int NearestIndex() const;
@@ -96,7 +97,10 @@ private:
     /// It has been dragged, and selects anew once it is at rest.
     bool _isDirty = false;
     bool _isSnapping = false;
+    bool _isDragging = false;
     bool _setupCompleted = false;
+    /// The frame's height, as of the set-up.
+    float _elementHeight = 0;
     Tween _snapTween;
 };
 

@@ -53,6 +53,7 @@ void ProgressBar::Initialize() {
     if (!_fillImage) return ProgressErrors::NoImage();
     if (!_fillImage->GetSprite()) ProgressErrors::NoSprite();
     if (_isWholeNumbers) AppLegacyLoggers::Instance().UI.Warning("The IsWholeNumbers check is obsolete.");
+    _maxRect = _fillImage->GetRectTransform().LocalRect();
     UpdateVisualsImmediate();
 }
 
@@ -89,7 +90,10 @@ void ProgressBar::UpdateVisualsAnimated() {
 }
 
 void ProgressBar::OnUpdate() {
-    if (std::exchange(_isMaskStale, false) && _isInitialized) return UpdateVisualsImmediate();
+    if (std::exchange(_isMaskStale, false) && _isInitialized) {
+        if (_fillImage) _maxRect = _fillImage->GetRectTransform().LocalRect();
+        return UpdateVisualsImmediate();
+    }
     if (!_animation) return;
     const double now = FrameTime::UnscaledTime();
     if (now >= _animation->endTime) {
@@ -110,11 +114,10 @@ void ProgressBar::Draw(float value) {
     if (!_rectMask) return _fillImage->SetFillAmount(value);
 
     const Vector4 empty = EmptyShare(Direction, value);
-    RectTransform& fill = _fillImage->GetRectTransform();
     if (_percentageMode) {
-        fill.SetAnchors({empty.x, empty.y}, {1 - empty.z, 1 - empty.w});
+        _fillImage->GetRectTransform().SetAnchors({empty.x, empty.y}, {1 - empty.z, 1 - empty.w});
     } else {
-        _rectMask->SetPadding(empty * Vector4(fill.Size(), fill.Size()));
+        _rectMask->SetPadding(empty * Vector4(_maxRect.Size(), _maxRect.Size()));
     }
 }
 

@@ -70,6 +70,8 @@ private:
     std::optional<Animation> _animation;
     std::optional<float> _forcedAnimationTime;
     float _currentValue = 0;
+    /// The fill image's rectangle, the whole bar, as of the initialisation or the last resize.
+    Rect _maxRect;
     bool _isMaskStale = false;
     Color _defaultColorTop = Color::White();
     Color _defaultColorBottom = Color::White();

@@ -21,11 +21,11 @@ DESCRIBE(SimpleProgressBar) {
 
 void SimpleProgressBar::Initialize() {
     if (std::exchange(_isInitialized, true)) return;
-    if (_fillImages.empty()) return ProgressErrors::NoImage();
-    if (!_fillImages.front()->GetSprite()) ProgressErrors::NoSprite();
+    // A list of images is always there; one that is empty, or whose first image has no sprite, has nothing to show.
+    if (_fillImages.empty() || !_fillImages.front() || !_fillImages.front()->GetSprite()) ProgressErrors::NoSprite();
     if (_direction == SimpleProgressBarGrowDirection::Left) {
         for (const Ref<Image>& image : _fillImages) {
-            image->SetFillOrigin(FillOrigin::Right);
+            if (image) image->SetFillOrigin(FillOrigin::Right);
         }
     }
     if (!_isAnimating) Show(_value, 0);
@@ -54,7 +54,7 @@ void SimpleProgressBar::Show(float from, float animTime) {
     const bool interrupts = std::exchange(_isAnimating, animTime > 0);
     if (_currentTween) _currentTween->StopTransition();
     for (const Ref<Image>& image : _fillImages) {
-        image->SetFillAmount(_isAnimating ? from : _value);
+        if (image) image->SetFillAmount(_isAnimating ? from : _value);
     }
     if (_isAnimating) {
         _currentTween = MakeShared<FillAmountTween>(from, _value, animTime, _ease);

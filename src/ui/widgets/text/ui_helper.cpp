@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/localization/text_lookup.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "ui/widgets/timers/time_formatter.h"
 
@@ -35,11 +36,11 @@ std::string FormatTimeAgo(TimeSpan previous, TimeSpan current, int showNumbers) 
 }
 
 std::string ColorText(std::string_view text, Color color) {
-    return fmt::format("<color=#{}>{}</color>", color.ToHtmlRgba(), text);
+    return Format(ColorTag, color.ToHtmlRgba()) + std::string(text) + std::string(ColorTagClose);
 }
 
 std::string FormatLink(std::string_view url, std::string_view name) {
-    return fmt::format("<link={}>{}</link>", url, name);
+    return Format(LinkFormat, url, name);
 }
 
 }  // namespace UIHelper

@@ -12,6 +12,10 @@ namespace Brantel::Vovezur {
 /// Pieces of text for the screens. For the times, see `TimeFormatter`.
 namespace UIHelper {
 
+inline constexpr std::string_view ColorTag = "<color=#{0}>";
+inline constexpr std::string_view ColorTagClose = "</color>";
+inline constexpr std::string_view LinkFormat = "<link={0}>{1}</link>";
+
 /// Rounded up to whole seconds.
 std::string FormatTime(double secondsLeft, SimpleTimeFormat format);
 /// These give the text for `current`, or nothing when it shows the same units as `previous`.

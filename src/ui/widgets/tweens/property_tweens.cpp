@@ -1,5 +1,7 @@
 #include "ui/widgets/tweens/property_tweens.h"
 
+#include <utility>
+
 #include "platform/animation/tweens.h"
 #include "platform/canvas/graphics/image.h"
 #include "ui/widgets/animation/animation_targets.h"
@@ -20,13 +22,15 @@ void ColorTween::DoTransition(AnimationTargets& targets, bool /*animate*/) {
     for (const Ref<Image>& image : targets.AllImages()) {
         if (!image || image->GetColor() == _endColor) continue;
         image->SetColor(_startColor);
-        sequence.Insert(0, Tweens::Property(image, &Image::GetColor, &Image::SetColor, _endColor, _seconds));
+        sequence.Insert(0, Tweens::Property(image, &Image::GetColor, &Image::SetColor, _endColor, _scaleTime));
     }
     Run(sequence, _ease);
 }
 
 void ScaleTween::DoTransition(AnimationTargets& targets, bool animate) {
     const Ref<RectTransform> panel = targets.DefaultTarget();
+    // Without animation the end scale is set at once: a tween of no length completes only at the next step, and the
+    // panel would show its starting scale for a frame.
     panel->SetLocalScale(Vector3(animate ? _startingScale : _endScale));
     Run(Tweens::Scale(panel, _endScale, animate ? _scaleTime : 0), _ease).OnKill([panel, scale = _endScale] {
         if (panel) panel->SetLocalScale(Vector3(scale));
@@ -61,15 +65,31 @@ void SpriteCrossfadeTween::DoTransition(AnimationTargets& targets, bool /*animat
 }
 
 void FillAmountTween::DoTransition() {
-    if (_fillImages.empty()) return;
-    const auto fill = [this](float amount) { Fill(amount); };
-    Run(Tweens::Value(this, _fromValue, _toValue, _duration, fill), _ease).OnKill([this] { Fill(_toValue); });
+    for (const Ref<Image>& image : _fillImages) {
+        if (!image) continue;
+        const auto fill = [image](float amount) { image->SetFillAmount(amount); };
+        _currentTweens.push_back(Tweens::Value(image, _fromValue, _toValue, _duration, fill)
+                                     .SetEase(_ease)
+                                     .SetUnscaled()
+                                     .SetOwner(this)
+                                     .OnComplete([this] { NotifyOnDoneOnce(); })
+                                     .OnKill([image, to = _toValue] {
+                                         if (image) image->SetFillAmount(to);
+                                     }));
+    }
 }
 
-void FillAmountTween::Fill(float amount) const {
-    for (const Ref<Image>& image : _fillImages) {
-        if (image) image->SetFillAmount(amount);
+void FillAmountTween::StopTransition() {
+    // Taken first: a kill runs its callback, which must not find the list half emptied.
+    std::vector<Tween> running = std::exchange(_currentTweens, {});
+    for (auto tween = running.rbegin(); tween != running.rend(); ++tween) {
+        tween->Kill();
     }
+}
+
+void FillAmountTween::NotifyOnDoneOnce() {
+    StopTransition();
+    NotifyOnDone();
 }
 
 }  // namespace Brantel::Vovezur

@@ -32,12 +32,13 @@ private:
 class ColorTween final : public SimpleTween {
 public:
     ColorTween(float seconds, Color startColor, Color endColor, Ease ease = Ease::Linear)
-        : _seconds(seconds), _startColor(startColor), _endColor(endColor), _ease(ease) {}
+        : _scaleTime(seconds), _startColor(startColor), _endColor(endColor), _ease(ease) {}
 
 private:
     void DoTransition(AnimationTargets& targets, bool animate) override;
 
-    float _seconds;
+    /// The length of the tint.
+    float _scaleTime;
     Color _startColor;
     Color _endColor;
     Ease _ease;
@@ -79,18 +80,24 @@ public:
         : _fromValue(fromValue), _toValue(toValue), _duration(seconds), _ease(ease) {}
 
     using SimpleTween::Initialize;
-    void Initialize(std::vector<Ref<Image>> images) { _fillImages = std::move(images); }
+    void Initialize(std::vector<Ref<Image>> images) {
+        _fillImages = std::move(images);
+        _currentTweens.clear();
+    }
+    /// One tween for each image; the first to complete ends them all.
     void DoTransition();
+    void StopTransition() override;
 
 private:
     void DoTransition(AnimationTargets& /*targets*/, bool /*animate*/) override { DoTransition(); }
-    void Fill(float amount) const;
+    void NotifyOnDoneOnce() override;
 
     float _fromValue;
     float _toValue;
     float _duration;
     Ease _ease;
     std::vector<Ref<Image>> _fillImages;
+    std::vector<Tween> _currentTweens;
 };
 
 }  // namespace Brantel::Vovezur

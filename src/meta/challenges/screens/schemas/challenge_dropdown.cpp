@@ -41,6 +41,7 @@ namespace {
 
 const DropdownSource kChallengeNotices("Challenges", 100, [](DropdownPanel& panel) {
     EventProvider::MilestoneCompleted.AddListener(&panel, [&panel](const Shared<Milestone>& milestone) {
+        // A milestone without display data has nothing for the notice to show; the visuals would follow a null.
         if (!milestone || milestone->ChallengeID.empty() || !milestone->DisplayData) return;
         const Shared<ChallengeDataCollection>& challenges = GameDataManager::Instance().Challenges();
         if (const Shared<ChallengeData> challenge =

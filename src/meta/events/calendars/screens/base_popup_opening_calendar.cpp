@@ -31,8 +31,7 @@ void BasePopupOpeningCalendar::ShowCalendar(const PopupEntry&, std::string_view 
     const Shared<CalendarInstanceData> instance =
         calendarId.empty() ? Calendars().GetActiveCalendar() : Calendars().GetCalendar(calendarId);
     if (!instance) return;
-    GameShortcut::Open(ShortcutLocation::Calendar,
-                       {.Data = instance->CalendarID, .RemoveCurrent = true, .AutomaticOpening = _isAutomatic});
+    OpenShortcut(ShortcutLocation::Calendar, instance->CalendarID);
 }
 
 void PopupOpeningExternalCalendar::Open(const PopupEntry& entry) {
@@ -44,7 +43,7 @@ void PopupOpeningExternalCalendar::Open(const PopupEntry& entry) {
 
 namespace {
 
-const PopupKind<BasePopupOpeningCalendar> kCalendarPopup(PopupType::Calendar);
+const PopupKind<PopupOpeningCalendarStarted> kCalendarPopup(PopupType::Calendar);
 const PopupKind<PopupOpeningExternalCalendar, CustomPopupRequirementExternalPopupRequest> kCalendarRequest(
     PopupType::External_Request_Calendar, "calendar_view");
 

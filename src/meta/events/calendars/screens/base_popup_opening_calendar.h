@@ -11,6 +11,9 @@ public:
     void ShowCalendar(const PopupEntry& entry, std::string_view calendarId);
 };
 
+/// For the popup rules' "Calendar": the active calendar, when there is one.
+class PopupOpeningCalendarStarted final : public BasePopupOpeningCalendar {};
+
 /// For a link's request "calendar_view", whose data names the calendar.
 class PopupOpeningExternalCalendar final : public BasePopupOpeningCalendar {
 public:

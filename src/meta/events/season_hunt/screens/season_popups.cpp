@@ -129,9 +129,9 @@ void SeasonOverPopup::PrepareHide() {
 void PopupOpeningSeasonStart::Open(const PopupEntry& entry) {
     SeasonHuntManager& seasons = AppManagers::SeasonHunt();
     const Shared<SeasonHunt>& season = seasons.CurrentSeasonHunt();
-    if (!season || !season->Data || !seasons.ShouldShowNewFeaturedCityPopup()) return;
-    // The menu welcomes the player to the season's city; the ladder keeps its own greeting for its first visit.
-    seasons.FlagFeaturedCityPopupAsShown();
+    // The token and the end of the season come from the current season: without one, or without its data, they would
+    // follow a null.
+    if (!season || !season->Data) return;
     auto info = MakeShared<WelcomeCityPopupStateInfo>();
     info->city = AppManagers::Cities().GetFeaturedOrBuiltInCity();
     info->tokenVisualsId = season->TokenId();
@@ -169,7 +169,8 @@ Shared<UIPopupSeasonOverStateInfo> PopupOpeningSeasonOver::BuildStateInfo() {
 void PopupOpeningSeasonOver::Open(const PopupEntry& entry) {
     const Shared<UIPopupSeasonOverStateInfo> info = BuildStateInfo();
     if (!info) return;
-    // With the view's defaults, and over the view that is shown, unlike the other openings.
+    // With the view's defaults, and over the view that is shown, unlike the other openings. An entry that names no view
+    // would queue the empty id, whose load fails into the error dialog; the season's own view stands in.
     const Shared<NavigationContext> context = NavigationContext::Build(
         entry.ViewConfig.empty() ? std::string_view(ViewId) : std::string_view(entry.ViewConfig), info);
     if (_isAutomatic) context->Set(AutomaticallyOpenedStateInfo::Instance());

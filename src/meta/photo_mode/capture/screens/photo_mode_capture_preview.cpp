@@ -217,7 +217,6 @@ void PhotoModeCapturePreviewSlice::CloseButtonOnClick() {
                                                       /*showCornerCloseButton=*/false, UIDialogWindowResult::Negative,
                                                       {this, &PhotoModeCapturePreviewSlice::OnExecuteDeleteRequest});
     // Deleting is no "right" answer, so neither button is coloured as one.
-    question->NeutralButtons = true;
     NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDialogWindowPopupView, question);
 }
 
