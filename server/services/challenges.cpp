@@ -4,6 +4,7 @@
 // goes by. Real players' scores are what they submit; a score only ever grows within a group.
 
 #include <bit>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,11 @@ constexpr size_t kMaxScoresPerRequest = 50;
 constexpr size_t kMaxMetadataEntries = 16;
 constexpr size_t kMaxMetadataText = 256;
 constexpr int64_t kMaxMultiplier = 1'000'000;
+// Each tournament id that a player names keeps a score row of up to 8 KB, and each challenge id a group of its own, so
+// that without a bound one player who sent 50 made-up ids a request grew the database by megabytes a second. A game
+// plays a handful of challenges and one country's tournament a day; a player may name this many new ones in a UTC day,
+// and is told to come back the next day beyond it.
+constexpr int64_t kMaxTournamentsPerDay = 64;
 constexpr auto kScoreKey = "score";
 /// The highest score taken when the game data says none.
 constexpr int64_t kFallbackMaxScore = 100'000'000;
@@ -151,6 +157,24 @@ HttpResponse SubmitScores(const Request& request) {
 
     const int64_t now = request.now.Ticks();
     const int64_t today = now - now % TimeSpan::kTicksPerDay;
+    std::set<std::string> named;
+    for (const SubmittedScore& score : scores) {
+        if (!request.database.QueryOne(
+                "SELECT 1 FROM challenge_scores WHERE user_id = ? AND tournament_id = ? AND submitted_ticks >= ?",
+                {request.userId, score.tournamentId, today})) {
+            named.insert(score.tournamentId);
+        }
+    }
+    const int64_t held =
+        request.database
+            .QueryOne("SELECT COUNT(*) FROM challenge_scores WHERE user_id = ? AND submitted_ticks >= ?",
+                      {request.userId, today})
+            ->front()
+            .Integer();
+    if (held + static_cast<int64_t>(named.size()) > kMaxTournamentsPerDay) {
+        return RetryLaterReply(429, "The player has named too many tournaments today",
+                               TimeSpan::FromTicks(today + TimeSpan::kTicksPerDay - now));
+    }
     for (const SubmittedScore& score : scores) {
         // A score resent or sent out of order today never lowers the one held.
         int64_t best = score.score;
@@ -272,6 +296,16 @@ HttpResponse CreateGroup(const Request& request) {
     const int64_t now = request.now.Ticks();
     const int64_t start = now - now % TimeSpan::kTicksPerDay;
     const int64_t end = start + TimeSpan::kTicksPerDay;
+    const int64_t joined = request.database
+                               .QueryOne(
+                                   "SELECT COUNT(*) FROM challenge_members AS m JOIN challenge_groups AS g ON "
+                                   "g.id = m.group_id WHERE m.user_id = ? AND g.start_ticks = ?",
+                                   {request.userId, start})
+                               ->front()
+                               .Integer();
+    if (joined >= kMaxTournamentsPerDay) {
+        return RetryLaterReply(429, "The player has joined too many challenges today", TimeSpan::FromTicks(end - now));
+    }
     const int64_t band = BandOf(multiplier);
     int64_t groupId = 0;
     if (const std::optional<Row> open = request.database.QueryOne(

@@ -230,6 +230,39 @@ TEST_F(ChallengeService, ARefusedRequestChangesNothing) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// Each id that a player names keeps rows of its own, so a player may name a few dozen new ones a day, and no more till
+// the next: a refused request keeps nothing of itself, and the ids already named take scores as before.
+TEST_F(ChallengeService, APlayerNamesABoundedNumberOfNewTournamentsADay) {
+    const auto scores = [](int from, int count) {
+        Json list = Json::array();
+        for (int id = from; id < from + count; ++id)
+            list.push_back(Score("made_up_" + std::to_string(id), 100));
+        return list;
+    };
+    Submit("ada", scores(0, 50));
+    const std::string before = Snapshot();
+    const HttpResponse refused =
+        TestBackend::Send("POST", "/v2.0/challenge/score", Json{{"scores", scores(45, 20)}}.dump(), Token("ada"));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.headers.Find("Retry-After"), std::to_string(23 * 3600 + 30 * 60)) << "until the day is over";
+    EXPECT_EQ(Snapshot(), before);
+    Submit("ada", scores(45, 19));
+    Submit("ada", Json::array({Score("made_up_3", 900)}));
+    Submit("bob", scores(0, 50));
+    Submit("ada", scores(64, 1), 429);
+
+    for (int id = 0; id < 64; ++id)
+        Create("ada", "made_up_" + std::to_string(id), 2);
+    const std::string joined = Snapshot();
+    Call("POST", "/v2.0/challenge/group", {{"challengeID", "made_up_64"}, {"matchmakingId", "daily"}}, "ada", 429);
+    EXPECT_EQ(Snapshot(), joined);
+    EXPECT_NE(Find(Create("ada", "made_up_5", 2), "ada"), nullptr) << "a group already joined is still answered";
+
+    _clock.AdvanceSeconds(24 * 3600);
+    Submit("ada", scores(64, 50));
+    Create("ada", "made_up_64", 2);
+}
+
 TEST(ChallengeScores, AreBoundByTheGameData) {
     const TempFolder content;
     copy(AppFolders::Packaged() / "daraver", content / "daraver", std::filesystem::copy_options::recursive);
