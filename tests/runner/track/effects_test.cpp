@@ -2,11 +2,13 @@
 
 #include <set>
 #include <string_view>
+#include <vector>
 
 #include "app/scenes/shared_scene_context.h"
 #include "core/pooling/pool_manager.h"
 #include "core/pooling/spawn_pool.h"
 #include "core/time/time_behavior.h"
+#include "core/time/vovezur_time.h"
 #include "platform/render/atmosphere.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -194,6 +196,55 @@ TEST_F(ThemeEffects, SegmentsLeapAheadAndTakeTheRunnersTrail) {
     snow->Destroy();
     RunFrames(2);
     EXPECT_FALSE(second);
+}
+
+// The runner's place over a segment picks the pixel it presses, and its height over the segment how hard.
+TEST_F(ThemeEffects, TheRunnersPlaceAndHeightPickThePixelAndTheDepthOfTheTrail) {
+    Boot();
+    struct Case {
+        Vector3 runner;
+        int pixel;  // y * 16 + x, or -1 for none
+        int depth;  // of 255
+    };
+    // The segment stands at height 5 and z 0, 100 long on a track 64 wide; a frame of 0.05 s presses 0.4 at full
+    // strength.
+    const Case cases[] = {
+        {{0, 0, 0}, 7 * 16 + 8, 102},        // centre, below the segment: full strength
+        {{0, 5.5f, 0}, 7 * 16 + 8, 51},      // half a unit above it: half
+        {{0, 6, 0}, -1, 0},                  // a unit above it: nothing
+        {{20, 0, 10}, 6 * 16 + 4, 102},      // right and ahead
+        {{-20, 0, -20}, 11 * 16 + 11, 102},  // left and behind
+        {{100, 0, 0}, -1, 0},                // off the track's width
+    };
+    for (const Case& c : cases) {
+        const auto snow = SpawnJson(R"({
+            "components": { "ThemeEffectTextureIndent": { "segmentSize": 100, "offset": [0, 5, 0],
+                "rendererSegmentA": "segmentA", "rendererSegmentB": "segmentB", "materialSegmentA": "toy", "materialSegmentB": "toy" } },
+            "children": { "segmentA": { "mesh": "track_bush" }, "segmentB": { "mesh": "track_bush" }, "staticSegment": {} } })");
+        const auto motor = MainCharacterMotor();
+        motor->Teleport({0, 0, 0});
+        motor->IsActive = true;
+        const auto first = snow->Find("segmentA");
+        const auto effect = snow->GetComponent<ThemeEffect>();
+        effect->Initialize(&motor->GetTransform());
+        motor->GetTransform().SetPosition(c.runner);
+        VovezurTime::deltaTime = 0.05f;
+        effect->UpdateEffect();
+        const auto trail = first->GetComponent<Renderer>()->SharedMaterial()->GetTexture("_IndentTex")->Bytes();
+        std::vector<int> lit;
+        for (int i = 0; i < static_cast<int>(trail.size()); ++i) {
+            if (trail[i] > 0) lit.push_back(i);
+        }
+        if (c.pixel < 0) {
+            EXPECT_TRUE(lit.empty()) << c.runner.x << "," << c.runner.y << "," << c.runner.z;
+        } else {
+            ASSERT_EQ(lit, std::vector<int>{c.pixel}) << c.runner.x << "," << c.runner.y << "," << c.runner.z;
+            EXPECT_NEAR(trail[c.pixel], c.depth, 1);
+        }
+        motor->IsActive = false;
+        snow->Destroy();
+        RunFrames(1);
+    }
 }
 
 }  // namespace

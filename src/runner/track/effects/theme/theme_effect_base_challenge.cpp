@@ -75,6 +75,8 @@ void ThemeEffectBaseChallenge::OnDisabled() {
 }
 
 void ThemeEffectBaseChallenge::OnDestroyed() {
+    EventProvider::GlobalHoverboardStateChanged.RemoveListener(this,
+                                                               &ThemeEffectBaseChallenge::OnHoverboardStateChanged);
     for (const Ref<Transform>& part : _detached) {
         if (part) part->GetObject().Destroy();
     }

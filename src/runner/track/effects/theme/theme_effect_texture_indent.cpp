@@ -31,6 +31,8 @@ void ShowMask(MeshRenderer& renderer, const Material& material, const IndentMask
 
 IndentMask::IndentMask() : _texture(MakeShared<Texture>(kSize, kSize, PixelFormat::R8)) {}
 
+// Clears the pressed values with the pixels. A reset that blacked out the texture but kept the values would show
+// the old trail again, pixel by pixel at full depth, wherever the runner next pressed.
 void IndentMask::Clear() {
     _values.fill(0);
     _texture->Fill(Color32(Color(0, 0, 0)));
