@@ -97,6 +97,18 @@ TEST(GameDataSections, ASectionWithABrokenInnerObjectIsUnreadable) {
     }
 }
 
+// A section whose text is null would be stored absent and the set taken as loaded; it is refused instead.
+TEST(GameDataSections, ANullSectionFailsTheLoadWithTheReadersMessage) {
+    VovezurGameData data;
+    try {
+        data.GetAssigner("shop")("null");
+        FAIL() << "a null section was taken";
+    } catch (const GameDataParsingException& error) {
+        EXPECT_STREQ(error.what(), "GameData Deserialization Issue shop with null data from reader");
+    }
+    EXPECT_FALSE(data.Shop);
+}
+
 TEST(KeyReferences, ResolveInProviderOrderUntilRegisteredAgain) {
     using Gadgets = KeyReference<Gadget>;
     const auto first = MakeShared<Gadget>("Lamp");

@@ -137,7 +137,7 @@ VovezurGameData::Assigner VovezurGameData::GetAssigner(std::string_view objectNa
         // Refusing it sends the load to the packaged set, as for any unreadable section.
         if (!record) {
             throw GameDataParsingException(
-                fmt::format("GameData Deserialization Issue {} with unreadable data", section.objectName));
+                fmt::format("GameData Deserialization Issue {} with null data from reader", section.objectName));
         }
         section.set(*this, record);
     };

@@ -1,6 +1,8 @@
 #include "core/pooling/pool_manager.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/texture.h"
 #include "tests/ui/widgets/widget_fixture.h"
+#include "ui/widgets/animation/storyboard.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/layout/viewport_catcher.h"
 #include "ui/widgets/text/caption_widgets.h"
@@ -9,6 +11,19 @@ namespace Brantel::Vovezur {
 namespace {
 
 using SmallWidgets = WidgetFixture;
+
+TEST(StoryboardClip, ShowsTheFrameOfItsShareOfTheClipAndHoldsTheLastToTheEnd) {
+    StoryboardClip clip;
+    clip.Duration = 2;
+    EXPECT_FALSE(clip.FrameAt(1)) << "a clip without frames shows nothing";
+    for (int i = 0; i < 10; ++i) {
+        clip.Frames.push_back(MakeShared<Texture>(1, 1, PixelFormat::R8));
+    }
+    const std::pair<float, int> cases[] = {{0, 0}, {0.19f, 0}, {0.2f, 1}, {1, 5}, {1.79f, 8}, {1.8f, 9}, {2, 9}};
+    for (const auto& [time, frame] : cases) {
+        EXPECT_EQ(clip.FrameAt(time), clip.Frames[frame]) << time;
+    }
+}
 
 TEST_F(SmallWidgets, ADividerShowsItsCaptionAsItStands) {
     Show(R"("divider": {"size": [600, 60], "components": {"TextDividerWidget": {"titleText": "caption"}},

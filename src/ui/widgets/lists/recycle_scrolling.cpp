@@ -114,6 +114,8 @@ void UIRecycleScrolling::NotifyDataReordered() {
     for (int index = 0; index < SlotCount(); ++index) {
         const Ref<UIRecycleScrollingSlot> slot = _recycleScrollingSlots[index];
         const Ref<UIRecycleScrollingElement> prefab = slot ? _provider->GetElementPrefab(*this, index) : nullptr;
+        // A slot whose item no longer has a template keeps the one it had: taken as the new template, nothing would
+        // be there to copy the slot's layout from, and a refill would dereference no template.
         if (!prefab) continue;
         const bool isNewTemplate = prefab != slot->ElementPrefab();
         if (isNewTemplate) slot->SetElementPrefab(prefab);
