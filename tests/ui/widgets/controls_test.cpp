@@ -323,6 +323,44 @@ TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {
     ExpectOnScreen("box", {540, 910, 100, 100});
 }
 
+// A snapshot belongs to the component that it was taken of: an image that takes another's place after the save keeps
+// its own look until the state is saved again, and a look that was never saved only sets its object inactive.
+TEST_F(Controls, AStateSwitcherLeavesAReplacedImageAlone) {
+    Show(R"("group": {"size": 400, "children": {
+                "switcher": {"components": {"StateSwitcher": {}}},
+                "box": {"solid": "#ff0000", "size": 100}}})");
+    StateSwitcher& switcher = Get<StateSwitcher>("switcher");
+    switcher.AddTarget(&Named("box"));
+    const std::string saved = switcher.AddState("saved");
+
+    // A copy's switcher holds snapshots of the copy's own components.
+    const Ref<SceneObject> copy = Instantiate(Named("group"), CopyPlacement{.Parent = Named("group").ParentPointer()});
+    const Ref<SceneObject> copiedBox = copy->FindDescendant("box");
+    copiedBox->GetComponent<Image>()->SetColor(Color::Green());
+    copiedBox->SetActive(false);
+    copy->FindDescendant("switcher")->GetComponent<StateSwitcher>()->SwitchState("saved");
+    EXPECT_EQ(copiedBox->GetComponent<Image>()->GetColor(), Color::Red());
+    EXPECT_TRUE(copiedBox->IsActiveSelf());
+    EXPECT_EQ(Get<Image>("box").GetColor(), Color::Red());
+
+    Get<Image>("box").DestroyComponent();
+    Step(1);
+    Named("box").AddComponent<Image>()->SetColor(Color::Blue());
+    Get<RectTransform>("box").SetAnchoredPosition({50, 0});
+    switcher.SwitchState("saved");
+    EXPECT_EQ(Get<Image>("box").GetColor(), Color::Blue());
+    EXPECT_EQ(Get<RectTransform>("box").AnchoredPosition(), Vector2(0, 0));
+    switcher.SaveState(saved);
+    Get<Image>("box").SetColor(Color::White());
+    switcher.SwitchState("saved");
+    EXPECT_EQ(Get<Image>("box").GetColor(), Color::Blue());
+
+    BaseState unsaved(saved, &Named("box"));
+    unsaved.Apply();
+    EXPECT_FALSE(Named("box").IsActiveSelf());
+    EXPECT_EQ(Get<Image>("box").GetColor(), Color::Blue());
+}
+
 // Once laid out, a front element moves in place under the front; it hides with its component. One that has no front to
 // go to stays where it is, on the screen.
 TEST_F(Controls, FrontElementsMoveInPlaceToTheFront) {

@@ -11,15 +11,15 @@
 namespace Brantel::Vovezur {
 namespace {
 
-RectLayoutState Capture(const RectTransform& rect) {
-    return {.AnchorMin = rect.AnchorMin(),
-            .AnchorMax = rect.AnchorMax(),
-            .AnchoredPosition = Vector3(rect.AnchoredPosition(), rect.LocalPosition().z),
-            .SizeDelta = rect.SizeDelta(),
-            .Pivot = rect.Pivot(),
-            .LocalRotation = rect.LocalRotation(),
-            .LocalScale = rect.LocalScale(),
-            .SiblingIndex = rect.GetObject().SiblingIndex()};
+void Capture(RectLayoutState& state, const RectTransform& rect) {
+    state.AnchorMin = rect.AnchorMin();
+    state.AnchorMax = rect.AnchorMax();
+    state.AnchoredPosition = Vector3(rect.AnchoredPosition(), rect.LocalPosition().z);
+    state.SizeDelta = rect.SizeDelta();
+    state.Pivot = rect.Pivot();
+    state.LocalRotation = rect.LocalRotation();
+    state.LocalScale = rect.LocalScale();
+    state.SiblingIndex = rect.GetObject().SiblingIndex();
 }
 
 void Restore(const RectLayoutState& state, RectTransform& rect) {
@@ -31,15 +31,35 @@ void Restore(const RectLayoutState& state, RectTransform& rect) {
     rect.GetObject().SetSiblingIndex(state.SiblingIndex);
 }
 
+/// None without the component; kept while it is the same component; otherwise a fresh, unsaved one for it.
+template <class State, class T>
+void CheckForState(std::optional<State>& state, T* component) {
+    if (component == nullptr) {
+        state.reset();
+    } else if (!state || state->Target.Get() != component) {
+        state.emplace();
+        state->Target = component;
+    }
+}
+
+template <class State>
+bool IsUsable(const std::optional<State>& state) {
+    return state && state->Target;
+}
+
 }  // namespace
 
 DESCRIBE(TransformState) {
+    FIELD(Target);
+    FIELD(Saved);
     FIELD(Position);
     FIELD(Rotation);
     FIELD(Scale);
 }
 
 DESCRIBE(RectLayoutState) {
+    FIELD(Target);
+    FIELD(Saved);
     FIELD(AnchorMin);
     FIELD(AnchorMax);
     FIELD(AnchoredPosition);
@@ -51,11 +71,14 @@ DESCRIBE(RectLayoutState) {
 }
 
 DESCRIBE(ImageState) {
+    FIELD(Target);
+    FIELD(Saved);
     FIELD(SavedColor);
     FIELD(SavedSprite);
 }
 
 DESCRIBE(BaseState) {
+    FIELD(Target);
     FIELD(StateID);
     FIELD(ActiveSelf);
     FIELD(SavedTransform);
@@ -81,47 +104,72 @@ DESCRIBE(StateSwitcher) {
     METHOD(SwitchStateUsingID);
 }
 
-void BaseState::Save(const SceneObject& object) {
-    ActiveSelf = object.IsActiveSelf();
-    SavedTransform.reset();
-    SavedRect.reset();
-    SavedImage.reset();
-    if (const RectTransform* rect = RectTransform::Of(object)) {
-        SavedRect = Capture(*rect);
-    } else {
-        const Transform& transform = object.GetTransform();
-        SavedTransform = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-    }
-    if (const Ref<Image> image = object.GetComponent<Image>()) SavedImage = {image->GetColor(), image->GetSprite()};
+BaseState::BaseState(std::string stateID, Ref<SceneObject> object) : Target(object), StateID(std::move(stateID)) {
+    SavedTransform.emplace();
+    SavedRect.emplace();
+    SavedImage.emplace();
 }
 
-void BaseState::Apply(SceneObject& object) const {
-    object.SetActive(ActiveSelf);
-    RectTransform* rect = RectTransform::Of(object);
-    if (rect != nullptr && SavedRect) Restore(*SavedRect, *rect);
-    if (rect == nullptr && SavedTransform) {
-        object.GetTransform().SetLocalPose(SavedTransform->Position, SavedTransform->Rotation, SavedTransform->Scale);
+void BaseState::ValidateSavedStates() {
+    CheckForState(SavedRect, RectTransform::Of(*Target));
+    if (IsUsable(SavedRect)) {
+        SavedTransform.reset();
+    } else {
+        CheckForState(SavedTransform, &Target->GetTransform());
     }
-    if (const Ref<Image> image = object.GetComponent<Image>(); image && SavedImage) {
-        image->SetColor(SavedImage->SavedColor);
-        image->SetSprite(SavedImage->SavedSprite);
+    CheckForState(SavedImage, Target->GetComponent<Image>().Get());
+}
+
+void BaseState::Save() {
+    ValidateSavedStates();
+    ActiveSelf = Target->IsActiveSelf();
+    if (IsUsable(SavedTransform)) {
+        const Transform& transform = *SavedTransform->Target;
+        SavedTransform->Position = transform.LocalPosition();
+        SavedTransform->Rotation = transform.LocalRotation();
+        SavedTransform->Scale = transform.LocalScale();
+        SavedTransform->Saved = true;
+    }
+    if (IsUsable(SavedRect)) {
+        Capture(*SavedRect, *SavedRect->Target);
+        SavedRect->Saved = true;
+    }
+    if (IsUsable(SavedImage)) {
+        SavedImage->SavedColor = SavedImage->Target->GetColor();
+        SavedImage->SavedSprite = SavedImage->Target->GetSprite();
+        SavedImage->Saved = true;
+    }
+}
+
+void BaseState::Apply() {
+    ValidateSavedStates();
+    Target->SetActive(ActiveSelf);
+    if (IsUsable(SavedTransform) && SavedTransform->Saved) {
+        SavedTransform->Target->SetLocalPose(SavedTransform->Position, SavedTransform->Rotation, SavedTransform->Scale);
+    }
+    if (IsUsable(SavedRect) && SavedRect->Saved) Restore(*SavedRect, *SavedRect->Target);
+    if (IsUsable(SavedImage) && SavedImage->Saved) {
+        SavedImage->Target->SetColor(SavedImage->SavedColor);
+        SavedImage->Target->SetSprite(SavedImage->SavedSprite);
     }
 }
 
 void StateSwitcher::StateTarget::Save(std::string_view stateID) {
-    const auto known = std::ranges::find(States, stateID, &BaseState::StateID);
-    BaseState& look = known != States.end() ? *known : States.emplace_back();
-    look.StateID = stateID;
-    look.Save(*Target);
+    auto look = std::ranges::find(States, stateID, &BaseState::StateID);
+    if (look == States.end()) look = States.insert(States.end(), BaseState(std::string(stateID), Target));
+    look->Target = Target;
+    look->Save();
 }
 
-void StateSwitcher::StateTarget::Apply(std::string_view stateID) const {
+void StateSwitcher::StateTarget::Apply(std::string_view stateID) {
     const auto look = std::ranges::find(States, stateID, &BaseState::StateID);
-    if (Target && look != States.end()) look->Apply(*Target);
+    if (look == States.end()) return;
+    look->Target = Target;
+    look->Apply();
 }
 
 void StateSwitcher::StateTarget::RemoveState(std::string_view stateID) {
-    std::erase_if(States, [&](const BaseState& look) { return look.StateID == stateID; });
+    std::erase_if(States, [&](const BaseState& state) { return state.StateID == stateID; });
 }
 
 void StateSwitcher::SwitchState(std::string_view stateName) {
@@ -138,8 +186,9 @@ void StateSwitcher::SwitchState(const State* state) {
     if (state == nullptr) return;
     // Copied first: applying a look may run content that changes the list of states.
     const std::string stateID = state->StateID;
-    for (const StateTarget& target : _targets) {
-        target.Apply(stateID);
+    const std::size_t count = _targets.size();
+    for (std::size_t index = 0; index < count && index < _targets.size(); ++index) {
+        if (_targets[index].Target) _targets[index].Apply(stateID);
     }
     _currentStateID = stateID;
 }

@@ -10,18 +10,29 @@
 #include "platform/canvas/ui_component.h"
 
 namespace Brantel {
+class Image;
+class RectTransform;
 class Sprite;
+class Transform;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
-struct TransformState {
+/// A snapshot of one component of a target object. It belongs to that very component: one that takes its place, as a
+/// new image added after the state was saved, gets a fresh snapshot, which applies nothing until it is saved.
+template <class T>
+struct ObjectState {
+    Ref<T> Target;
+    bool Saved = false;
+};
+
+struct TransformState : ObjectState<Transform> {
     Vector3 Position{0};
     Quaternion Rotation = Math::kNoRotation;
     Vector3 Scale{1};
 };
 
-struct RectLayoutState {
+struct RectLayoutState : ObjectState<RectTransform> {
     Vector2 AnchorMin{0};
     Vector2 AnchorMax{1};
     Vector3 AnchoredPosition{0};
@@ -32,21 +43,31 @@ struct RectLayoutState {
     int SiblingIndex = 0;
 };
 
-struct ImageState {
+struct ImageState : ObjectState<Image> {
     Color SavedColor = Color::White();
     Shared<Sprite> SavedSprite;
 };
 
-/// One look of one object. What it does not hold is left as it is.
+/// One look of one object. What it does not hold, or holds of a component that has since been replaced, is left as it
+/// is.
 struct BaseState {
-    void Save(const SceneObject& object);
-    void Apply(SceneObject& object) const;
+    BaseState() = default;
+    /// With empty snapshots of the object's components.
+    BaseState(std::string stateID, Ref<SceneObject> object);
 
+    void Save();
+    void Apply();
+
+    Ref<SceneObject> Target;
     std::string StateID;
     bool ActiveSelf = false;
     std::optional<TransformState> SavedTransform;
     std::optional<RectLayoutState> SavedRect;
     std::optional<ImageState> SavedImage;
+
+private:
+    /// Matches each snapshot to the component that the object has now.
+    void ValidateSavedStates();
 };
 
 /// Holds named looks of a group of objects, and switches between them. An unknown name or id changes nothing.
@@ -57,10 +78,10 @@ public:
         std::string StateID;
     };
     struct StateTarget {
-        /// Its look of that state, made when it has none yet, takes the object as it is now.
+        /// Saves the target's look under the id, in its snapshot of that id, which is made when there is none.
         void Save(std::string_view stateID);
-        /// Nothing without a look of that state.
-        void Apply(std::string_view stateID) const;
+        /// Nothing when it has no snapshot of that id.
+        void Apply(std::string_view stateID);
         void RemoveState(std::string_view stateID);
 
         Ref<SceneObject> Target;
