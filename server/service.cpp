@@ -8,6 +8,10 @@ namespace Brantel::Server {
 namespace {
 
 constexpr int kMaxJsonDepth = 64;
+/// The game's claim ids are GUIDs of 36 characters. Each claim keeps its id beside the mail or the code for as long
+/// as the player's account lasts, so that without a bound a player kept a body's worth, 16 MB, for every mail and code
+/// that they claimed, and the accounts that a machine may register filled the disk by gigabytes an hour.
+constexpr size_t kLongestClaimId = 128;
 
 std::vector<const Service*>& Registry() {
     static std::vector<const Service*> services;
@@ -35,6 +39,12 @@ std::string Request::BearerToken() const {
     constexpr std::string_view kScheme = "Bearer ";
     const std::string authorization = headers.Find("Authorization").value_or("");
     return Strings::StartsWithIgnoreCase(authorization, kScheme) ? authorization.substr(kScheme.size()) : "";
+}
+
+std::string ClaimIdOf(const nlohmann::json& body) {
+    const std::string id = body.value("claimId", std::string());
+    if (id.size() > kLongestClaimId) throw Refusal(400, "The claim id is too long");
+    return id;
 }
 
 HttpResponse JsonReply(const nlohmann::json& body, int status) {

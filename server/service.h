@@ -50,6 +50,10 @@ struct Request {
 /// and every text from outside is parsed this way.
 nlohmann::json ParseJsonObject(std::string_view text);
 
+/// The body's "claimId": the id that the game gave a claim, so that the claim asked again gets the same answer. Empty
+/// without one; 400 unless it is a text no longer than any id that the game makes.
+std::string ClaimIdOf(const nlohmann::json& body);
+
 HttpResponse JsonReply(const nlohmann::json& body, int status = 200);
 HttpResponse EmptyReply(int status = 204);
 /// The envelope {"error", "kind"}.

@@ -126,7 +126,7 @@ HttpResponse ClaimReply(const Row& mail) {
 
 HttpResponse Claim(const Request& request) {
     const std::string id = MailId(request);
-    const std::string claimId = request.Json().value("claimId", "");
+    const std::string claimId = ClaimIdOf(request.Json());
     // The player of the token, and no other, is the one for whom the mail is paid.
     if (request.database.QueryOne("SELECT 1 FROM mail_claims WHERE mail_id = ? AND user_id = ?",
                                   {id, request.userId})) {

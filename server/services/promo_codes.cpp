@@ -103,7 +103,7 @@ HttpResponse Redeem(const Request& request) {
     const nlohmann::json body = request.Json();
     const std::string code(Strings::Trim(body.at("code").get<std::string>()));
     const int platform = body.value("platform", 0);
-    const std::string claimId = body.value("claimId", "");
+    const std::string claimId = ClaimIdOf(body);
     if (code.empty()) throw Refusal(404, "No such code");
     // The same redeem again, also once the code has expired: it was judged when it was first asked. It guesses
     // nothing, so it is answered also while the player waits.

@@ -99,6 +99,14 @@ TEST_F(MailService, RefusesRequestsWithoutATokenOrWithAMalformedBody) {
         Call("/v2.0/mail/claim", body, 400, _ada);
     }
     Call("/v2.0/mail/claim", R"({"id":"no_such_mail"})", 404, _ada);
+    // Every claim keeps its id as long as the account lasts, so an id longer than any that the game makes is refused
+    // with nothing kept, and the mail stays to be claimed.
+    Call("/v2.0/mail/claim", Json{{"id", "welcome_parcel"}, {"claimId", std::string(1 << 20, 'c')}}.dump(), 400, _ada);
+    _backend.WithDatabase([](Database& database) {
+        EXPECT_TRUE(database.Query("SELECT 1 FROM mail_claim_ids").empty());
+        EXPECT_TRUE(database.Query("SELECT 1 FROM mail_claims").empty());
+    });
+    Call("/v2.0/mail/claim", R"({"id":"welcome_parcel","claimId":"0f8fad5b-d9cb-469f-a165-70867728950e"})", 200, _ada);
 }
 
 TEST_F(MailService, AnExpiredMailIsGone) {

@@ -38,6 +38,14 @@ TEST_F(PromoCodesService, ARedeemAskedAgainByItsIdGetsTheSameAttachmentsAndNoOth
     // A redeem id says nothing of a code never redeemed with it.
     Redeem(R"({"code":"SPRING2019","claimId":"r-1"})", 429, _ada);
     Redeem(R"({"code":"NOSUCHCODE","claimId":"r-1"})", 404, _ada);
+    // Every redeem keeps its id as long as the account lasts, so an id longer than any that the game makes is refused
+    // with nothing kept, and the code stays to be redeemed.
+    Redeem(Json{{"code", "MYSTERYMAIL"}, {"claimId", std::string(1 << 20, 'r')}}.dump(), 400, _ada);
+    _backend.WithDatabase([](Database& database) {
+        EXPECT_TRUE(database.Query("SELECT 1 FROM promo_redemptions WHERE code = 'MYSTERYMAIL'").empty());
+        EXPECT_EQ(database.Query("SELECT 1 FROM promo_claim_ids").size(), 2u);
+    });
+    Redeem(R"({"code":"MYSTERYMAIL","claimId":"0f8fad5b-d9cb-469f-a165-70867728950e"})", 200, _ada);
 }
 
 // Whoever guesses codes is made to wait, longer each time, and is refused every code meanwhile, the real one too, with
