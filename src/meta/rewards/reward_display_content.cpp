@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kNoOutfitLeft = -1;
 
+// Stops at the ends of int: a wallet near the top plus a large or multiplied reward would otherwise wrap round, and
+// the counters would count up to a negative amount.
 void AddTo(int& balance, int amount) {
     balance = SaturatingCast<int>(int64_t{balance} + amount);
 }

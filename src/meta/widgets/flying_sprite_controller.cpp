@@ -61,6 +61,8 @@ void FlyingSpriteController::OnStart() {
     if (!_pool) _pool = PoolManager::Pools().Find(kPoolName);
 }
 
+// A listener is kept once: one that registers again, as on each enabling, would otherwise stay on the list after it
+// unregisters, and flights would go on to a counter that has gone.
 void FlyingSpriteController::RegisterListener(Ref<Component> listener) {
     if (ListenerOf(listener) && std::ranges::find(_listeners, listener) == _listeners.end()) {
         _listeners.push_back(std::move(listener));
