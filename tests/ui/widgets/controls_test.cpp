@@ -310,6 +310,7 @@ TEST_F(Controls, AStateSwitcherRestoresWhatItSaved) {
     StateSwitcher& switcher = Get<StateSwitcher>("switcher");
     switcher.AddTarget(&Named("box"));
     const std::string first = switcher.AddState("first");
+    EXPECT_TRUE(switcher.Targets()[0].States[0].Saved);
     Get<Image>("box").SetColor(Color::Blue());
     Get<RectTransform>("box").SetAnchoredPosition({50, 0});
     const std::string second = switcher.AddState("second");

@@ -263,6 +263,33 @@ TEST_F(RecyclingLists, ASelectorSnapsToTheNearestItemAndCopesWithOnlyOne) {
     ExpectOnScreen("RecycleSlot - Item 0", {0, 910, 1080, 100});
 }
 
+TEST_F(RecyclingLists, ASelectorStepsWithinItsItemsAndAKilledGlideStartsAgain) {
+    Show(R"("entry": {"active": false, "height": 100,
+                      "components": {"ScrollingSelectorElement": {}, "LayoutElement": {"preferredHeight": 100}}},
+            "wheel": {"extends": "kit/recycling_list", "height": 500, "ScrollView.viewport": "frame",
+                "components": {"ScrollingSelector": {"elementsRoot": "content", "entryPrefab": "entry",
+                                                     "selectedElementFrame": "frame", "snapTime": 1}},
+                "children": {"content": null, "frame": {"height": 100, "children": {
+                    "content": {"anchor": "top", "fit": "height", "column": 0}}}}})");
+    ScrollingSelector& wheel = Get<ScrollingSelector>("wheel");
+    static_cast<void>(wheel.Setup(4, nullptr, 0));
+    Step(20);
+    const auto changes = Count(wheel.SelectedIndexChanged);
+    wheel.SelectPrevious();
+    EXPECT_EQ(wheel.SelectedElementIndex(), 0);
+    EXPECT_EQ(*changes, 0);
+
+    // Stopped halfway, the glide is still wanted, and the next one carries the list to the item after all.
+    wheel.SnapToElement(3);
+    Step(30);
+    wheel.KillCurrentSnap();
+    Step(90);
+    ExpectOnScreen("RecycleSlot - Item 3", {0, 910, 1080, 100});
+    wheel.SelectNext();
+    EXPECT_EQ(wheel.SelectedElementIndex(), 3);
+    EXPECT_EQ(*changes, 1);
+}
+
 }  // namespace
 
 }  // namespace Brantel::Vovezur

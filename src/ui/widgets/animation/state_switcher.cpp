@@ -80,6 +80,7 @@ DESCRIBE(ImageState) {
 DESCRIBE(BaseState) {
     FIELD(Target);
     FIELD(StateID);
+    FIELD(Saved);
     FIELD(ActiveSelf);
     FIELD(SavedTransform);
     FIELD(SavedRect);
@@ -121,6 +122,7 @@ void BaseState::ValidateSavedStates() {
 }
 
 void BaseState::Save() {
+    Saved = true;
     ValidateSavedStates();
     ActiveSelf = Target->IsActiveSelf();
     if (IsUsable(SavedTransform)) {
@@ -188,6 +190,8 @@ void StateSwitcher::SwitchState(const State* state) {
     const std::string stateID = state->StateID;
     const std::size_t count = _targets.size();
     for (std::size_t index = 0; index < count && index < _targets.size(); ++index) {
+        // A target whose object was destroyed is passed over: applying its look would follow the null object and
+        // throw, leaving the targets after it in the old state.
         if (_targets[index].Target) _targets[index].Apply(stateID);
     }
     _currentStateID = stateID;

@@ -60,6 +60,8 @@ struct BaseState {
 
     Ref<SceneObject> Target;
     std::string StateID;
+    /// Whether the look was ever saved; one that was not sets its object inactive when applied.
+    bool Saved = false;
     bool ActiveSelf = false;
     std::optional<TransformState> SavedTransform;
     std::optional<RectLayoutState> SavedRect;

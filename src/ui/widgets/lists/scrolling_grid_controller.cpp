@@ -45,6 +45,7 @@ Routine ScrollingGridController::ScrollAtEndOfFrame(int slotIndex, float forcedD
 }
 
 int ScrollingGridController::GetNumberOfChildren(UIRecycleScrolling& /*list*/) {
+    // A row of no cells, as content may write, would divide by zero.
     const int columns = std::max(_maxCellsPerRow, 1);
     const int rows = (_numberOfElements + columns - 1) / columns;
     const int cells = _numberOfElements + _minCellsPerRow * std::max(_minRows - rows, 0);

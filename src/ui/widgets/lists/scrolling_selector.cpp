@@ -49,7 +49,14 @@ void ScrollingSelectorElement::OnPointerUp(const PointerEvent& event) {
 void ScrollingSelector::OnCreated() {
     _scrollRect->DragBegan.Add(this, &ScrollingSelector::OnBeginDrag);
     _scrollRect->DragEnded.Add(this, &ScrollingSelector::OnEndDrag);
-    _scrollRect->ValueChanged.Add(this, &ScrollingSelector::AnimateElements);
+}
+
+void ScrollingSelector::OnEnabled() {
+    if (_scrollRect) _scrollRect->ValueChanged.Add(this, &ScrollingSelector::AnimateElements);
+}
+
+void ScrollingSelector::OnDisabled() {
+    if (_scrollRect) _scrollRect->ValueChanged.RemoveAll(this);
 }
 
 Task<> ScrollingSelector::Setup(int count, Builder buildElement, int firstSelectedIndex) {
@@ -73,13 +80,13 @@ void ScrollingSelector::SetSelectedElementIndex(int index) {
 
 void ScrollingSelector::SnapToElement(int index) {
     SetSelectedElementIndex(index);
-    _isDirty = false;
     _isSnapping = true;
     KillCurrentSnap();
 }
 
 void ScrollingSelector::SnapToElementImmediate(int index) {
     SetSelectedElementIndex(index);
+    // A glide still under way would go on writing the list's position and carry it off to the item it was heading for.
     KillCurrentSnap();
     _scrollRect->SetVerticalPosition(PositionOf(index));
     _recycleScrolling->UpdateRecycleScrolling();
@@ -95,11 +102,14 @@ void ScrollingSelector::SelectNext() {
 
 void ScrollingSelector::KillCurrentSnap() {
     _snapTween.Kill();
+    _snapTween = {};
 }
 
 void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) {
     auto& entry = dynamic_cast<ScrollingSelectorElement&>(element);
     entry.Initialize({this, [this, index] { SnapToElement(index); }});
+    // An element that the list fills as it scrolls may be built after this selector's pass over the scroll's change,
+    // and would keep its template's look until the list next moved.
     entry.Animate(DistanceFromFrame(slot));
     if (_buildElementCallback) _buildElementCallback(element, index);
 }
@@ -112,9 +122,13 @@ void ScrollingSelector::OnBeginDrag() {
 }
 
 void ScrollingSelector::OnLateUpdate() {
-    if (_isDragging) return;
-    if (_isDirty && std::abs(_scrollRect->Velocity().y) < _snapVelocityThreshold) SnapToElement(NearestIndex());
-    if (_selectedElementIndex < 0 || !std::exchange(_isSnapping, false)) return;
+    if (_isDirty && !_isDragging && _snapVelocityThreshold > std::abs(_scrollRect->Velocity().y)) {
+        _isDirty = false;
+        SetSelectedElementIndex(NearestIndex());
+        _isSnapping = true;
+    }
+    // The finished glide stays in `_snapTween`, so that a new one starts only once a drag, a snap or a kill forgets it.
+    if (_selectedElementIndex < 0 || _isDragging || !_isSnapping || _snapTween) return;
     _snapTween = Tweens::Property(_scrollRect, &ScrollView::VerticalPosition, &ScrollView::SetVerticalPosition,
                                   PositionOf(_selectedElementIndex), _snapTime);
 }

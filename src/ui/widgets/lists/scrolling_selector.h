@@ -70,6 +70,9 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The elements follow the list's moves while the selector is enabled.
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     DESCRIBED(ScrollingSelector);
