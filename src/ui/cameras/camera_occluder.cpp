@@ -32,8 +32,9 @@ void CameraOccluder::OnDisabled() {
 }
 
 void CameraOccluder::UpdateCamera() {
-    // Beside a scene load and a full-screen view, the boot's splash: it hides the whole screen, so a world drawn
-    // beneath it costs the boot its drawing time and the rasteriser's memory for nobody.
+    // Beside a scene load and a full-screen view, the boot's splash: it hides the whole screen, so the world drawn
+    // beneath it was never seen, and with the views held 12 to 16 MB of the rasteriser's memory at the boot's peak,
+    // past the 190 MB that the boot may take (docs/performance.md).
     _camera->SetEnabled(!SplashCover::CoversScreen() && !Provided<SceneChanges>::Current().Loading() &&
                         !NavigationManager::Instance().HasAnyFullScreenInView());
 }

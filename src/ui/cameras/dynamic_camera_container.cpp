@@ -19,6 +19,7 @@ DynamicCameraContainer::DynamicCameraContainer(Ref<Camera> camera, ClearMode def
     : _camera(camera),
       _defaultClearFlag(defaultClearFlag),
       _cameraIndex(cameraIndex),
+      _startDepth(cameraIndex * BaseDepth),
       _startPosition(camera->GetTransform().Position()) {}
 
 void DynamicCameraContainer::Reset() {
@@ -52,7 +53,9 @@ void DynamicCameraContainer::CopyFrom(const Camera& other) {
 
 void DynamicCameraContainer::MarkInUse() {
     ++_registrations;
-    // Under the boot's splash the camera would draw for nobody; the views' cameras are solved again when it goes.
+    // Not under the boot's splash, which covers the whole screen: the menu's views drawn beneath it were never seen,
+    // and held the rasteriser's copies of their textures and programs beside the splash's, 12 to 16 MB of the boot's
+    // peak, past the 190 MB that it may take (docs/performance.md). The views' cameras are solved again when it goes.
     _camera->SetEnabled(!SplashCover::CoversScreen());
 }
 

@@ -16,7 +16,7 @@ public:
     Ref<Camera> GetCamera() const { return _camera; }
     bool IsInUse() const { return _registrations > 0; }
     /// The sorting order of the canvas that was last marked.
-    int CurrentDepth() const { return _cameraIndex * BaseDepth + _registrations; }
+    int CurrentDepth() const { return _startDepth + _registrations; }
 
     void Reset();
     /// Whether it draws as that template camera would.
@@ -28,6 +28,8 @@ private:
     Ref<Camera> _camera;
     ClearMode _defaultClearFlag;
     int _cameraIndex;
+    /// The first sorting order of its own.
+    int _startDepth;
     int _registrations = 0;
     Vector3 _startPosition;
 };

@@ -13,7 +13,6 @@ namespace {
 constexpr Vector3 kPoolPosition{0, -50, 0};
 constexpr float kNearClip = 0.1f;
 constexpr float kFarClip = 20;
-constexpr int kPerspectiveLayerCount = 6;
 
 }  // namespace
 
@@ -83,7 +82,7 @@ void UICameraController::SolveRenderingOrder() {
     for (DynamicCameraContainer& pooled : _dynamicCameras) {
         pooled.Reset();
     }
-    std::ranges::stable_sort(_activeInstances, {}, [](const auto& instance) { return instance->Depth; });
+    std::ranges::stable_sort(_activeInstances, &UICameraController::SortByCameraDepth);
 
     size_t startIndex = 0;
     for (const Shared<GenericCameraInstance>& instance : _activeInstances) {
@@ -110,8 +109,8 @@ void UICameraController::AddCamera() {
 
 void DynamicPerspectiveCameraLayering::TrySetLayers(Canvas& canvas, Camera& templateCamera, bool active) {
     if (templateCamera.IsOrthographic() || canvas.IsEnabled() == active) return;
-    const int layer = LayerTable::Find(Format("DynamicPerspectiveUi{0}", _nextLayerIndex + 1));
-    _nextLayerIndex = (_nextLayerIndex + 1) % kPerspectiveLayerCount;
+    const int layer = LayerTable::Find(_layerIndexArray[_nextLayerIndex]);
+    _nextLayerIndex = (_nextLayerIndex + 1) % static_cast<int>(std::size(_layerIndexArray));
     canvas.GetObject().SetLayerRecursively(layer);
     templateCamera.SetCullingMask(LayerMask::Of(layer));
 }

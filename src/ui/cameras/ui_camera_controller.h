@@ -49,6 +49,10 @@ public:
 
     /// Hands the cameras out anew, by rising depth. The pool grows as needed.
     void SolveRenderingOrder();
+    /// Whether `a` is drawn before `b`.
+    static bool SortByCameraDepth(const Shared<GenericCameraInstance>& a, const Shared<GenericCameraInstance>& b) {
+        return a->Depth < b->Depth;
+    }
 
 private:
     void AddCamera();
@@ -65,6 +69,10 @@ public:
     static void TrySetLayers(Canvas& canvas, Camera& templateCamera, bool active);
 
 private:
+    /// The layers that the canvases take in turn, by name as the project's layer table holds them.
+    static constexpr const char* _layerIndexArray[] = {"DynamicPerspectiveUi1", "DynamicPerspectiveUi2",
+                                                       "DynamicPerspectiveUi3", "DynamicPerspectiveUi4",
+                                                       "DynamicPerspectiveUi5", "DynamicPerspectiveUi6"};
     static inline int _nextLayerIndex = 0;
 };
 
