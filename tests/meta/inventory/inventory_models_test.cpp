@@ -204,6 +204,16 @@ TEST_F(InventoryInProfile, MergingUpgradesKeepsTheStrongerAndTheLonger) {
     EXPECT_EQ(profiles->Current()->Upgrades->GetPowerupLevel("jetpack"), 1);
 }
 
+TEST(CharactersInventory, RemovingAnOutfitTakesItsLastEntryAndTheEmptyIdsAfterIt) {
+    for (const auto& [outfits, removed, expected] :
+         {std::tuple{"a,b,a", "a", "a,b"}, {"a,,b,", "a", "b"}, {"a,b,", "c", "a,b"}, {"a", "", "a"}}) {
+        OwnedCharacterState state;
+        state.OwnedOutfits = Strings::Split(outfits, ",");
+        state.RemoveOutfit(removed);
+        EXPECT_EQ(Strings::Join(state.OwnedOutfits, ","), expected) << outfits << " - " << removed;
+    }
+}
+
 TEST(Upgrades, APermanentModifierIsStoredWithItsZeroEnumerations) {
     UpgradesModel upgrades;
     upgrades.SetPermanentModifier({"doubleCoins", ModifierType::RunMultiplier, ModifierSubType::Coin, 2});

@@ -21,6 +21,18 @@ bool OwnedCharacterState::HasOutfit(std::string_view outfitId) const {
     return !outfitId.empty() && std::ranges::find(OwnedOutfits, outfitId) != OwnedOutfits.end();
 }
 
+void OwnedCharacterState::RemoveOutfit(std::string_view outfitId) {
+    for (auto entry = OwnedOutfits.end(); entry != OwnedOutfits.begin();) {
+        --entry;
+        if (entry->empty()) {
+            entry = OwnedOutfits.erase(entry);
+        } else if (*entry == outfitId) {
+            OwnedOutfits.erase(entry);
+            return;
+        }
+    }
+}
+
 void OwnedCharacterState::Merge(const OwnedCharacterState& other) {
     for (const std::string& outfitId : other.OwnedOutfits) {
         // An empty id from the other copy is not taken: it names no outfit, and would be counted as one until the

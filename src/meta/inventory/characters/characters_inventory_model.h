@@ -14,10 +14,13 @@ namespace Brantel::Vovezur {
 
 /// One owned character.
 struct OwnedCharacterState final : BaseOwnedItem {
+    /// Exact. Leaves the list as it is: stripping the empty ids that it passes would change a list that its caller may
+    /// be walking, and the load's repairs have stripped them already, while nothing adds one afterwards.
     bool HasOutfit(std::string_view outfitId) const;
     /// Does not check whether it is owned already.
     void AddOutfit(std::string outfitId) { OwnedOutfits.push_back(std::move(outfitId)); }
-    void RemoveOutfit(std::string outfitId) { std::erase(OwnedOutfits, outfitId); }
+    /// Takes the last entry of that id away, and every empty id after it.
+    void RemoveOutfit(std::string_view outfitId);
     /// Takes the other's outfits, and its being a favourite.
     void Merge(const OwnedCharacterState& other);
 
