@@ -69,7 +69,9 @@ bool DerivedRewardResponse::TryShowAsFlying(const RewardSpawnGetter& spawnGetter
             sprites->TriggerFlyingSprite(*reward, start);
             flew = true;
         }
-        // A counter that icons land on unlocks itself when it has counted up; the others are let go here.
+        // A counter that icons land on unlocks itself when it has counted up; the others are let go here. Locked by
+        // `Add` and never landed on, such a counter would go on showing the old amount, since nobody dismisses a
+        // response that was flown.
         if (!sprites || sprites->OperationCount() == before) LockCounter(*content, false);
     }
     if (flew) TriggerFlyingCurrencyCounters(positions);

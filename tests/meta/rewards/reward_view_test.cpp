@@ -33,6 +33,7 @@
 #include "ui/feedback/ui_feedback_queue.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
+#include "ui/translate.h"
 
 namespace Brantel::Vovezur {
 
@@ -157,6 +158,11 @@ TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     EXPECT_EQ(box->State(), LootboxRewardDisplay::ScreenState::Squeezing);
     box->OnPointerUp({});
     EXPECT_EQ(box->State(), LootboxRewardDisplay::ScreenState::Opening);
+    // The prompt stands until "tap to continue" takes its place.
+    const Ref<SceneObject> prompt = box->GetObject().Find("prompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_TRUE(prompt->IsActiveInHierarchy());
+    EXPECT_EQ(ShownText(*box, "prompt"), Translate(LootboxRewardDisplay::TapToOpenKey));
     RunSeconds(0.5);
     // Too early to go on: a tap now only hurries the opening.
     box->OnPointerDown({});

@@ -132,8 +132,6 @@ void LootboxRewardDisplay::HandleOpened() {
     if (_lootboxInstance) _lootboxInstance->OpenBox();
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _onLootboxOpen.Invoke();
-    // The box is open: "tap to open" left up until "tap to continue" replaces it would ask for what has been done.
-    _tapToContinueText->GetObject().SetActive(false);
     if (_characterEventWidget) _characterEventWidget->GetObject().SetActive(false);
 }
 
