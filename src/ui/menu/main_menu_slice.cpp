@@ -80,7 +80,8 @@ DESCRIBE(MainMenuCitySlice) {
 }
 
 void BaseMainMenuSlice::StartRun() {
-    // A run that starts while the outfit loads waits for it; a second tap changes nothing.
+    // A run that starts while the outfit loads waits for it. The earlier wait's listener goes first: a second tap
+    // during the load would otherwise add another, and the run would be started twice when the outfit arrived.
     const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
     _runCharacter = characters ? characters->MainCharacter() : nullptr;
     const Ref<CharacterGraphicsController> graphics = _runCharacter ? _runCharacter->Graphics() : nullptr;
@@ -233,6 +234,8 @@ void MainMenuFTUE_Slice::OnProfileMerged() {
 void MainMenuCitySlice::OnPrepare() {
     BaseMainMenuSlice::OnPrepare();
     _challengeInstance = ChallengeManager::RunChallenge();
+    // The banners of the last showing go first: a slice is prepared at each showing, and they would pile up under the
+    // header, one set more each time that the player came back to the city's menu.
     ClearSuccessBanners();
     if (_challengeInstance) {
         if (_challengeHeader) {

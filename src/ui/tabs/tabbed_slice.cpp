@@ -85,7 +85,8 @@ void TabbedSlice::OnPrepare() {
     }
     // Each panel takes its tab's badge, unless the content gave it one of its own.
     for (int index = 0; index < std::ssize(_tabPanels) && index < std::ssize(_toggleButtons); ++index) {
-        if (_tabPanels[index] && _toggleButtons[index] && _toggleButtons[index]->IngameNotificationNode()) {
+        if (_tabPanels[index] && !_tabPanels[index]->NotificationNode() && _toggleButtons[index] &&
+            _toggleButtons[index]->IngameNotificationNode()) {
             _tabPanels[index]->SetNotification(_toggleButtons[index]->IngameNotificationNode());
         }
     }
