@@ -23,7 +23,9 @@ public:
     virtual void OnPaused() {}
     virtual void OnResumed() {}
     virtual void OnDeactivated() {}
-    /// The power is over for good, and the effect is about to be destroyed.
+    /// The power is over for good, and the effect is about to be destroyed. Named apart from the component's own
+    /// `OnDestroyed`: under that name the hook would run twice, once at the expiry and again when the scene
+    /// destroys the object at the end of the frame, and an effect would undo its work on the runner twice.
     virtual void OnExpired() {}
 
 protected:

@@ -1,4 +1,5 @@
 #include "app/app_managers.h"
+#include "core/events/event_provider.h"
 #include "core/gamedata/game_data_manager.h"
 #include "core/random/brantel_random.h"
 #include "platform/physics/collider.h"
@@ -151,6 +152,11 @@ TEST_F(TrackObjectsTest, ACoinArcGrowsWithTheSpeedAndGoesBackToItsPool) {
     ASSERT_EQ(arc->ChildCount(), 14);
     EXPECT_NEAR(arc->Child(0)->GetTransform().Position().z, 902, 0.01);
     EXPECT_NEAR(arc->Child(7)->GetTransform().Position().y, 18, 0.2);
+    // Each coin keeps to its place on the curve as the speed changes, through the repositioner its pickup names.
+    const float lastZ = arc->Child(13)->GetTransform().Position().z;
+    Motor().SetForwardSpeedTarget(Motor().Config()->InitialTargetSpeed);
+    EventProvider::Game_SpeedChanged.DispatchEvent();
+    EXPECT_LT(arc->Child(13)->GetTransform().Position().z, lastZ - 1);
     arc->GetComponent<SpawnLocation>()->Despawn();
     EXPECT_EQ(arc->ChildCount(), 0);
 }

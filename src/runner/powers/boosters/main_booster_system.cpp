@@ -300,6 +300,9 @@ void MainBoosterSystem::OnFlightFinished(FlightMode /*mode*/) {
     SetHeadstartTier(0);
     if (motor) motor->SetLastFlightMode(FlightMode::None);
     _flyingState = nullptr;
+    // The head-start indicator hides only once this share reads 0. Its last update comes a frame before the landing,
+    // with a sliver of the flight still ahead, and a flight cut short stops it anywhere: left there, the indicator
+    // would stay on the screen with a part-filled bar after the head start is over.
     _currentHeadstartDuration->SetValue(0);
 }
 

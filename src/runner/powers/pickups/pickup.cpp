@@ -13,6 +13,7 @@
 #include "runner/character/motor/character_motor.h"
 #include "runner/powers/boosters/booster_system.h"
 #include "runner/powers/pickups/pickups_system.h"
+#include "runner/track/spawning/curve_spawner.h"
 
 namespace Brantel::Vovezur {
 
@@ -22,7 +23,9 @@ DESCRIBE(Pickup) {
     FIELD(_rotator, OptionalReference());
 }
 
-DESCRIBE(CoinPickup) {}
+DESCRIBE(CoinPickup) {
+    FIELD(_curveItemRepositioner, OptionalReference());
+}
 DESCRIBE(PogoStickPickup) {}
 
 DESCRIBE(PrideCoinPickup) {
@@ -40,7 +43,8 @@ void Pickup::PickUp(Ref<CharacterMotor> /*motor*/) {
 
 void Pickup::OnPickedUp() {
     if (IsRunnerAlive() && _eventId != EventId::None) EventProvider::TryDispatchEvent(_eventId);
-    // A listener may have cleared this stretch of track, as the start of a flight does.
+    // A listener may have cleared this stretch of track, as the start of a flight does: despawned a second time, the
+    // object would stand twice in its pool's free list and be handed out to two spawns at once.
     if (GetObject().IsActiveInHierarchy()) Despawn();
 }
 

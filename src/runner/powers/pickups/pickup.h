@@ -14,6 +14,7 @@ class MeshRenderer;
 namespace Brantel::Vovezur {
 
 class CharacterMotor;
+class CurveItemRepositioner;
 class PickupRotator;
 
 /// A pooled thing on the track, on the object of its collider. Picking it up raises its event and takes it away.
@@ -43,8 +44,15 @@ private:
 };
 
 class CoinPickup : public Pickup {
+public:
+    /// What keeps the coin on its curve as the speed changes; null for a coin that no curve placed with speed.
+    Ref<Vovezur::CurveItemRepositioner> CurveItemRepositioner() const { return _curveItemRepositioner; }
+
 private:
+    DESCRIBED(CoinPickup);
     void OnPickedUp() override;
+
+    Ref<Vovezur::CurveItemRepositioner> _curveItemRepositioner;
 };
 
 /// A coin that takes the next of its meshes each time that one is spawned.

@@ -11,10 +11,12 @@ namespace Brantel::Vovezur {
 
 namespace {
 
+/// The greatest roll of a coin's sparkle, and the full turn that a power-up's flash may take, in degrees.
+constexpr float kSparkleMaxRoll = 359;
 constexpr float kFullTurn = 360;
 
-void RollAtRandom(Transform& graphics) {
-    graphics.SetEulerAngles({0, 0, GlobalRandom().Range(0.0f, kFullTurn)});
+void RollAtRandom(Transform& graphics, float maxDegrees) {
+    graphics.SetEulerAngles({0, 0, GlobalRandom().Range(0.0f, maxDegrees)});
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void PickupAnimation::OnDisabled() {
 void PickupAnimation::StartAnimation() {
     _evalTime = 0;
     _graphics->SetLocalScale(Math::kZero);
-    RollAtRandom(*_graphics);
+    RollAtRandom(*_graphics, kSparkleMaxRoll);
 }
 
 void PickupAnimation::OnUpdate() {
@@ -64,7 +66,7 @@ void PowerupPickupAnimation::OnDisabled() {
 }
 
 void PowerupPickupAnimation::StartAnimation() {
-    RollAtRandom(*_graphics);
+    RollAtRandom(*_graphics, kFullTurn);
     _animator->SetTrigger("Play");
 }
 

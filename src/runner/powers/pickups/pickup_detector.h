@@ -35,6 +35,8 @@ private:
     float _lookaheadModifier = 1;
     int _maxNumHitsPerFrame = 2;
 
+    /// Absent, not the origin, for no previous position: a runner who starts a run at the origin would otherwise sweep
+    /// nothing in its second frame, and a world reset before the first sweep would turn the origin into a position.
     std::optional<Vector3> _lastPosition;
     std::vector<RayHit> _hits;
     LayerMask _layerMask;

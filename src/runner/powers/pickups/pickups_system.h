@@ -16,6 +16,14 @@ public:
     /// Takes the angle that belongs to that time, unless it is out of sight.
     void Turn(float seconds);
 
+    /// Degrees for each second.
+    float RotationSpeed() const { return _rotationSpeed; }
+    /// Degrees for each unit of `SpawnZ`.
+    float RotationOffset() const { return _rotationOffset; }
+    bool IsActive() const { return IsEnabled(); }
+    /// It turns only while this is in sight; null when it turns regardless.
+    Ref<Renderer> ModelRenderer() const { return _modelRenderer; }
+
     /// Sets the phase, so that a row of coins forms a wave.
     float SpawnZ = 0;
 

@@ -8,6 +8,7 @@
 #include "platform/base/diagnostics.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/powers/pickups/pickup.h"
 
 namespace Brantel::Vovezur {
 
@@ -65,7 +66,9 @@ void CurveSpawner::Spawn(Vector3 position, ObjectArgument parent, Ref<Vovezur::C
         const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
         const Ref<SceneObject> coin = SpawnPickup(position + GetCurvePositionAt(t), parent, i > 0 && _isInAir);
         if (!_scaleWithSpeed || !_repositionWithSpeed) continue;
-        if (const auto repositioner = coin->GetComponent<CurveItemRepositioner>()) repositioner->Initialize(this, t);
+        const Ref<CoinPickup> pickup = coin->GetComponentInChildren<CoinPickup>();
+        if (const auto repositioner = pickup ? pickup->CurveItemRepositioner() : nullptr)
+            repositioner->Initialize(this, t);
     }
 }
 
