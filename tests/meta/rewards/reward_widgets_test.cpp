@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "app/app_managers.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/loot/loot_box_data.h"
+#include "meta/rewards/loot/loot_table_data.h"
+#include "meta/rewards/loot/loot_table_entry_data.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/rewards/widgets/hoverboard_reward_container.h"
@@ -20,6 +23,7 @@
 #include "meta/rewards/widgets/reward_item_widget.h"
 #include "meta/rewards/widgets/reward_text_widgets.h"
 #include "platform/assets/catalog.h"
+#include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/inline_renderers.h"
 #include "platform/canvas/text/text_label.h"
@@ -250,6 +254,26 @@ TEST_F(RewardWidgetsTest, TheModularWidgetMakesTheLastTemplateOfATypeWithTheFirs
     RunFrames(2);
     EXPECT_FALSE(widget.CurrentContainer());
     EXPECT_EQ(Named("widget").ChildCount(), 0);
+}
+
+// A power-up's picture is found by the id that the reward holds, so every power-up that a box or a revive can pay shows
+// its own icon, and none shows the empty picture.
+TEST_F(RewardWidgetsTest, EachPowerUpThatTheLootCanPayShowsTheIconNamedAfterItsId) {
+    std::vector<std::string> ids;
+    for (const Shared<LootTableData>& table : GameDataManager::Instance().LootTables()->LootTables) {
+        for (const Shared<LootTableEntryData>& entry : table->Entries) {
+            if (entry && entry->Type == LootTableEntryType::Powerup && std::ranges::find(ids, entry->ID) == ids.end())
+                ids.push_back(entry->ID);
+        }
+    }
+    ASSERT_GE(ids.size(), 4u) << "the revives pay power-ups";
+    Show(R"("widget": {"extends": "modular_reward_widget"})");
+    auto& widget = *Named("widget").GetComponent<ModularRewardWidget>();
+    for (const std::string& id : ids) {
+        widget.SetData(RewardItemData::Create(RewardType::Powerup, id));
+        RunFrames(2);
+        EXPECT_EQ(SpriteOf(*widget.CurrentContainer()->GetObject().FindDescendant("icon")), Strings::ToLower(id));
+    }
 }
 
 TEST_F(RewardWidgetsTest, ABoxInAWidgetListsWhatItHoldsFromItsInfoButton) {

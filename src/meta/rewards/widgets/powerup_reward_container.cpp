@@ -15,7 +15,7 @@ DESCRIBE(PowerupRewardContainer) {
 void PowerupRewardContainer::SetData(Shared<RewardItemData> reward) {
     ModularRewardContainer::SetData(reward);
     if (ShowName()) _nameText->SetText([reward] { return LocalizationHelper::GetRewardName(*reward, false); });
-    _iconLoader->Request(PowerupIconId(reward->ID));
+    _iconLoader->Request(reward->ID);
 }
 
 void PowerupRewardContainer::Cleanup() {

@@ -1,7 +1,6 @@
 #include "meta/rewards/widgets/reward_widget.h"
 
 #include <algorithm>
-#include <map>
 #include <ranges>
 
 #include "core/localization/localized_texts.h"
@@ -18,16 +17,6 @@
 #include "platform/scene/transform.h"
 
 namespace Brantel::Vovezur {
-
-std::string PowerupIconId(std::string_view powerupId) {
-    static const std::map<std::string, std::string, Strings::LessIgnoreCase> kIcons{
-        {"jetpack", "icon_power_jetpack"},           {"magnet", "icon_power_magnet"},
-        {"superSneakers", "icon_power_sneakers"},    {"doubleScore", "icon_power_double_score"},
-        {"hoverboard", "icon_power_hoverboard"},     {"headstart", "icon_power_headstart"},
-        {"scoreBooster", "icon_power_score_booster"}};
-    const auto icon = kIcons.find(powerupId);
-    return icon != kIcons.end() ? icon->second : std::string(powerupId);
-}
 
 DESCRIBE_ENUM(NameDisplayMode, Default, HideName, ShowNameWithAmount, ShowRewardText, ShowOnlyAmount, ShowAmountFormat,
               HideAll);

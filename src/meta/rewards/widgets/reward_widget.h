@@ -24,9 +24,6 @@ class BaseLocalized;
 class UIItemVisualsSystem;
 struct RewardItemData;
 
-/// The icon of a power-up that a reward or a loot table names by its id, or the id itself for one that has none.
-std::string PowerupIconId(std::string_view powerupId);
-
 /// What lists of rewards hold: a widget that shows one reward of any kind. Models are drawn by the camera given in
 /// `SetRenderElements`, under the model root; `Cleanup` lets go of them.
 class IRewardWidget {

@@ -14,7 +14,6 @@
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"
 #include "meta/progress/score_multiplier_manager.h"
-#include "meta/rewards/widgets/reward_widget.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/wallet/currency.h"
 #include "meta/shop/wallet/wallet_model.h"
@@ -162,11 +161,7 @@ RunReviveScreen::BonusInfo RunReviveScreen::GetBonusInfo() const {
     const RewardList& items = _activeBonus->ReviveBonus();
     for (const Shared<RewardItemData>& item : items) {
         if (!item) continue;
-        if (item->Type == RewardType::Powerup) {
-            info.IconIds.push_back(PowerupIconId(item->ID));
-        } else {
-            info.IconIds.push_back(item->Type == RewardType::LootBox ? "lootbox_" + item->ID : item->ID);
-        }
+        info.IconIds.push_back(item->Type == RewardType::LootBox ? "lootbox_" + item->ID : item->ID);
     }
     if (items.size() < 2) {
         info.Text = LocalizationHelper::GetRewardName(*items.front(), false);
