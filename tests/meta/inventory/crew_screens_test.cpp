@@ -355,6 +355,31 @@ TEST_F(CrewScreensTest, TheCrewSelectionsHeaderTakesItsChallengesColours) {
     EXPECT_EQ(header->Find("label")->GetComponent<TextLabel>()->GetColor(), schema->SecondaryText);
 }
 
+// The header leads with the challenge's own icon only where its looks name one for this screen.
+TEST_F(CrewScreensTest, TheCrewSelectionsHeaderShowsTheIconThatTheChallengeNames) {
+    std::string withIcon;
+    std::string withoutIcon;
+    for (const Shared<ChallengeInstanceData>& challenge : AppManagers::Challenges().GetActiveChallenges()) {
+        const Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
+        if (!ui) continue;
+        (ui->SelectionScreenSprite.empty() ? withoutIcon : withIcon) = challenge->ChallengeID;
+    }
+    ASSERT_FALSE(withIcon.empty() || withoutIcon.empty()) << "a running challenge with an icon and one without";
+    for (const std::string& challengeId : {withIcon, withoutIcon}) {
+        auto info = MakeShared<SelectCrewStateInfo>();
+        info->Characters = {"tavrin", "orlo"};
+        info->ChallengeId = challengeId;
+        info->UIData = AppManagers::Challenges().GetChallengeUIData(challengeId);
+        const auto& slice = Open<SelectCrewSlice>(ViewConfigIds::UiSelectCrewPopupView, info);
+        const Ref<SceneObject> icon = slice.GetObject().FindDescendant("eventIcon");
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->IsActiveSelf(), challengeId == withIcon) << challengeId;
+        if (challengeId == withIcon) EXPECT_TRUE(icon->GetComponent<Image>()->GetSprite()) << challengeId;
+        NavigationManager::Instance().GoBack();
+        RunSeconds(1);
+    }
+}
+
 // What the characters' action button offers for each kind of outfit, and how the boards' differs.
 TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     Own("orlo.default");
