@@ -129,6 +129,8 @@ const std::vector<Shared<FTUEPopupItem>>& EndRunFTUEPopupItems() {
 }
 
 void ShowFTUEItemUIFeedback::Execute() {
+    // A step made without data or without an item would follow a null and throw, and the queue behind it would wait
+    // for ever: it gets data of its own, and with no item it is done at once.
     if (!_data) _data = MakeShared<StateInfoWithCallbacks>();
     _data->OnClose.Add(this, &UIEnqueueFeedback::Terminate);
     if (!_ftueItem || (!_forceShow && !_ftueItem->ShouldShow())) {
