@@ -55,6 +55,18 @@ TEST_F(SectionTest, EachKindDealsItsChunksInItsOwnWay) {
             "test_section_composite returned null chunk");
         EXPECT_EQ(Deal("test_section_composite", 2), "a-ba-b");
     }
+    {
+        // Asked again once it is through, a composite answers nothing and reports nothing.
+        BrantelRandom random{5};
+        SectionInstance instance =
+            SectionConfig::MakeInstance(Assets::Load<SectionConfig>("test_section_composite"), random);
+        const ExpectError reported("in composite section test_section_composite returned null chunk");
+        while (instance.HasNextChunk())
+            instance.Iterator->GetNextChunkPrefab(random);
+        EXPECT_EQ(instance.Iterator->GetNextChunkPrefab(random), nullptr);
+        EXPECT_EQ(instance.Iterator->GetNextChunkPrefab(random), nullptr);
+        EXPECT_EQ(reported.Count(), 1);  // The empty sub-section's, on the way through.
+    }
     const std::string alternating = Deal("test_section_alternating", 4);
     EXPECT_TRUE(alternating == "abab" || alternating == "baba") << alternating;
 

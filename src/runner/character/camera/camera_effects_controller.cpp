@@ -1,6 +1,5 @@
 #include "runner/character/camera/camera_effects_controller.h"
 
-#include "core/events/event_provider.h"
 #include "platform/base/describe.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/transform.h"
@@ -12,16 +11,6 @@ DESCRIBE(CameraEffectsController) {
     FIELD(_speedStripesParent);
     FIELD(_reviveEffectTemplate);
     FIELD(_speedStripesEffect);
-    FIELD(_crashFlashTemplate);
-}
-
-void CameraEffectsController::OnCreated() {
-    EventProvider::Motor_Killed.AddListener(this, [this](const Shared<DeathCause>&) { PlayCrashFlash(); });
-}
-
-void CameraEffectsController::PlayCrashFlash() {
-    if (!_crashFlash) _crashFlash = Instantiate(_crashFlashTemplate, _reviveEffectParent);
-    _crashFlash->Play();
 }
 
 void CameraEffectsController::PlayReviveEffect() {

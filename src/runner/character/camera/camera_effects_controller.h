@@ -12,23 +12,17 @@ namespace Brantel::Vovezur {
 class CameraEffectsController : public Component {
 public:
     void PlayReviveEffect();
-    /// A white flash over the whole picture, at a crash that stops the run.
-    void PlayCrashFlash();
     void PlaySpeedStripes();
     void StopSpeedStripes();
 
 private:
     DESCRIBED(CameraEffectsController);
 
-    void OnCreated() override;
-
     Ref<Transform> _reviveEffectParent;
     Ref<Transform> _speedStripesParent;
     Ref<ParticleSystem> _reviveEffectTemplate;
     Ref<SceneObject> _speedStripesEffect;
     Ref<ParticleSystem> _reviveEffect;
-    Ref<ParticleSystem> _crashFlashTemplate;
-    Ref<ParticleSystem> _crashFlash;
     Ref<SceneObject> _speedStripesInstance;
 };
 

@@ -81,12 +81,14 @@ void ChaserBehaviour::ListenToRunner() {
 }
 
 void ChaserBehaviour::PrepareChasers(const ThemeConfig& theme) {
+    // A theme that names no chaser keeps the figures it has: instantiating nothing would leave every handler below
+    // to follow a null graphics object.
     if (!theme.ChaserGraphicsPrefab) return;
-    PrepareChasers(theme.ChaserGraphicsPrefab);
-    _chaserGraphics->SetVisuals(theme);
+    PrepareChasers(theme.ChaserGraphicsPrefab, &theme);
 }
 
-void ChaserBehaviour::PrepareChasers(Ref<ChaserGraphics> graphicsTemplate) {
+void ChaserBehaviour::PrepareChasers(Ref<ChaserGraphics> graphicsTemplate, const ThemeConfig* theme) {
+    // A catch or a train hit still tweening would go on moving the figures about to be destroyed.
     KillTweens();
     // The runner's events are heard from the first figures on, not from the start: every handler drives the figures,
     // and a stumble or a jump in a city whose theme gave none would follow a null graphics object.
@@ -98,14 +100,15 @@ void ChaserBehaviour::PrepareChasers(Ref<ChaserGraphics> graphicsTemplate) {
     _chaserGraphics = Instantiate(graphicsTemplate, this);
     _primaryOriginalLocalPosition = _chaserGraphics->PrimaryTransform()->LocalPosition();
     _secondaryOriginalLocalPosition = _chaserGraphics->SecondaryTransform()->LocalPosition();
+    if (theme) _chaserGraphics->SetVisuals(*theme);
     _chaserGraphics->SetVisible(false);
     _chaserGraphics->GetTransform().SetLocalPosition(Math::kZero);
 }
 
 void ChaserBehaviour::EnterRunSetup() {
     if (!_chaserGraphics) return;
-    ResetChaserPosition(_minDistance);
     _chaserGraphics->SetVisible(true);
+    ResetChaserPosition(_minDistance);
     _killed = false;
 }
 
@@ -117,6 +120,9 @@ void ChaserBehaviour::ReviveReset() {
 }
 
 void ChaserBehaviour::ResetChaserPosition(float distance) {
+    // Also after a revive, or the figures would come back in the pose of the catch.
+    _chaserGraphics->StopDelayedTriggers();
+    _chaserGraphics->SetTrigger(kRunStart);
     _currentDistanceToCharacter = distance;
     _followX.Value = Motor().WorldBodyCenterPosition().x;
     _followY.Value = 0.0f;
@@ -126,9 +132,6 @@ void ChaserBehaviour::ResetChaserPosition(float distance) {
     _jumpVelocity = 0.0f;
     _chaserGraphics->PrimaryTransform()->SetLocalPosition(_primaryOriginalLocalPosition);
     _chaserGraphics->SecondaryTransform()->SetLocalPosition(_secondaryOriginalLocalPosition);
-    // Also after a revive, or the figures would come back in the pose of the catch.
-    _chaserGraphics->StopDelayedTriggers();
-    _chaserGraphics->SetTrigger(kRunStart);
     KillTweens();
     UpdateMovement();
 }

@@ -20,7 +20,8 @@ class ChaserBehaviour : public Component {
 public:
     /// Replaces the figures with the theme's, hidden. Until there are any, the chaser does nothing.
     void PrepareChasers(const ThemeConfig& theme);
-    void PrepareChasers(Ref<ChaserGraphics> graphicsTemplate);
+    /// The same from a template of figures, dressed by the theme when one is given.
+    void PrepareChasers(Ref<ChaserGraphics> graphicsTemplate, const ThemeConfig* theme = nullptr);
     Ref<ChaserGraphics> Graphics() const { return _chaserGraphics; }
 
     /// Close behind and visible.

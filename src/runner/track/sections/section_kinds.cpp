@@ -56,8 +56,9 @@ public:
 
     Ref<Chunk> GetNextChunkPrefab(BrantelRandom& random) override {
         // One step on: a sub-section without chunks that is not the first answers null once, with the error below,
-        // so that its author hears of it.
-        if (!_current.HasNextChunk() && HasNextSection()) {
+        // so that its author hears of it. Past the last one there is nothing more, and nothing to report.
+        if (!_current.HasNextChunk()) {
+            if (!HasNextSection()) return nullptr;
             _current = SectionConfig::MakeInstance(_composite.Sections[++_index], random);
         }
         if (!_current.IsValid()) return nullptr;
