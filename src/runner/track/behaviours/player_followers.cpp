@@ -54,8 +54,12 @@ void MoveDependingOnPlayerSpeed::OnEnabled() {
     const Ref<CharacterMotor> motor = MainCharacterMotor();
     if (!motor) return;
     const CharacterMotorConfig& config = *motor->Config();
+    const float speed = motor->Velocity.z;
     const float range = config.FinalTargetSpeed - config.InitialTargetSpeed;
-    const float share = range == 0 ? 1.0f : (motor->Velocity.z - config.InitialTargetSpeed) / range;
+    // A config whose start and final speeds are one would divide by zero, and put the object at infinity, whenever
+    // the runner is not at that speed: there is no ramp to place it along, so it takes its final place.
+    const bool atFinalSpeed = Math::Approximately(speed, config.FinalTargetSpeed) || range == 0;
+    const float share = atFinalSpeed ? 1.0f : (speed - config.InitialTargetSpeed) / range;
     GetTransform().SetLocalPosition(_startLocalPos + share * _offset);
 }
 

@@ -55,7 +55,7 @@ void VovezurChunk::ComputeTracks() {
     Diagnostics::Warning("There are no tracks defined in " + ObjectName() +
                          ". Computing in runtime (We don't want this!!)");
     Tracks = GetComponentsInChildren<TrackController>(Inactive::Include);
-    SortBy(Tracks, [](const Ref<TrackController>& track) { return track->Position(); });
+    SafeSort(Tracks, [](const Ref<TrackController>& a, const Ref<TrackController>& b) { return a->CompareTo(*b); });
     for (std::size_t i = 1; i < Tracks.size(); ++i) {
         Tracks[i]->GetTransform().SetLocalPosition({0, 0, Tracks[i - 1]->Position() + Tracks[i - 1]->Depth()});
     }
@@ -93,6 +93,12 @@ void VovezurChunk::Despawn() {
     for (const Ref<VovezurEntity>& entity : Entities) {
         entity->Enable();
     }
+}
+
+int VovezurChunk::CompareTo(const VovezurChunk& other) const {
+    const float mine = GetTransform().Position().z;
+    const float theirs = other.GetTransform().Position().z;
+    return theirs < mine ? -1 : (mine < theirs ? 1 : 0);
 }
 
 BoundaryTrackInfo VovezurChunk::GetBoundaryInfoAt(float depth) const {

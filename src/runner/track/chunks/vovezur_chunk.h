@@ -40,6 +40,8 @@ public:
                  Shared<SectionConfig> owningSection);
     void Spawn() override;
     void Despawn() override;
+    /// Below 0 when this chunk lies farther along z than `other`, so that a sort puts the farthest first.
+    int CompareTo(const VovezurChunk& other) const;
 
     void RefreshTracks();
     void RefreshFinalTrack();

@@ -38,6 +38,10 @@ float TrackController::Position() const {
     return GetTransform().LocalPosition().z;
 }
 
+int TrackController::CompareTo(const TrackController& other) const {
+    return Position() < other.Position() ? -1 : (other.Position() < Position() ? 1 : 0);
+}
+
 void TrackController::Prepare(bool hasTracks, bool hasShadow) {
     HasTracks = hasTracks;
     HasShadow = hasShadow;

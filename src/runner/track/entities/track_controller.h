@@ -22,7 +22,12 @@ public:
 
     void Enable() override {}
     void Disable() override {}
+    /// Below 0 when this piece comes before `other` in its chunk.
+    virtual int CompareTo(const TrackController& other) const;
     virtual void Prepare(bool hasTracks, bool hasShadow);
+    /// For a piece that picks its look from its neighbours, or is told it; a plain piece keeps its own.
+    virtual void UpdateVariant(const Ref<TrackController>& /*previous*/, const Ref<TrackController>& /*next*/) {}
+    virtual void UpdateVariant(TrackType /*variant*/) {}
     virtual void Refresh(bool /*previousHasShadow*/, bool /*nextHasShadow*/) {}
 
     bool HasTracks = false;

@@ -208,7 +208,7 @@ void MainRouteGenerationSystem::PlaceChunk(const Ref<Chunk>& prefab) {
     if (inserted) _currentSectionRequestedZ += placed->Depth();
 
     const Ref<VovezurChunk> chunk = _chunkSpawnQueue.emplace_back(placed.As<VovezurChunk>());
-    SortBy(_chunkSpawnQueue, [](const Ref<VovezurChunk>& queued) { return -queued->StartZ(); });
+    SafeSort(_chunkSpawnQueue, [](const Ref<VovezurChunk>& a, const Ref<VovezurChunk>& b) { return a->CompareTo(*b); });
     PrepareChunk(*chunk);
     if (inserted) chunk->RefreshTracks();
 }

@@ -137,8 +137,8 @@ void MainSpawnSystem::UpdateSpawns() {
 }
 
 void MainSpawnSystem::FillAllSpawnLocations() {
-    std::ranges::stable_sort(_pendingLocations, {},
-                             [](const Ref<SpawnLocation>& location) { return location->WorldZ(); });
+    SafeSort(_pendingLocations,
+             [](const Ref<SpawnLocation>& a, const Ref<SpawnLocation>& b) { return a->CompareTo(*b); });
     if (TryForceSpawn()) return;
     PurgeInvalidBlockingSets();
     for (const GeneratedSpawnSet& set : _activeSpawnSets) {

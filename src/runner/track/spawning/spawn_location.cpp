@@ -42,6 +42,12 @@ float SpawnLocation::WorldZ() const {
     return GetTransform().Position().z;
 }
 
+int SpawnLocation::CompareTo(const SpawnLocation& other) const {
+    const float mine = WorldZ();
+    const float theirs = other.WorldZ();
+    return mine < theirs ? -1 : (theirs < mine ? 1 : 0);
+}
+
 void SpawnLocation::Spawn() {
     VovezurEntity::Spawn();
     SetListening(true);

@@ -19,6 +19,8 @@ public:
     const Shared<Vovezur::Spawner>& Spawner() const { return _spawner; }
     void FillSpawnLocation(Shared<Vovezur::Spawner> spawner);
     float WorldZ() const;
+    /// Below 0 when this location lies nearer along z than `other`: a sort puts them in track order.
+    int CompareTo(const SpawnLocation& other) const;
 
     void Spawn() override;
     void Despawn() override;

@@ -28,6 +28,8 @@ void ThemeEffectAttachToPlayer::TryAttach() {
     const Ref<SceneObject> skeleton = ShouldAttach() ? Skeleton() : nullptr;
     for (const JointMapping& mapping : _mappings) {
         const Ref<SceneObject> joint = skeleton ? skeleton->FindDescendant(mapping.JointName) : nullptr;
+        // Shown only on its bone: a prop whose bone this courier's model lacks would otherwise hang in the air
+        // where the effect stands, beside the runner.
         mapping.Instance->SetActive(static_cast<bool>(joint));
         if (joint) mapping.Instance->SetParent(joint, Keep::LocalPose);
     }
