@@ -271,6 +271,32 @@ TEST(UserStats, CountsEachCalendarDayOnceAndOnlyForwards) {
     EXPECT_EQ(stats.LastBootstrapTimes.front(), DateTime::Utc(2025, 4, 1));
 }
 
+TEST(UserStats, AMergeKeepsTheHigherCountsAndTheLaterDaysInTheOrderOfItsRules) {
+    ProfileRules rules;
+    for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
+        declaration->Register(rules);
+    }
+    UserStatsModel local;
+    UserStatsModel cloud;
+    cloud.SetUserStat(UserStatKind::TotalRuns, 10);
+    cloud.SetUserStat(UserStatKind::TotalIAPs, 2);
+    cloud.LastDatePlayed = DateTime::Utc(2025, 3, 2);
+    local.LastDatePlayed = DateTime::Utc(2025, 3, 1);
+    rules.Mergers.Merge(local, cloud, {});
+    EXPECT_EQ(local.GetUserStat(UserStatKind::TotalRuns), 10);
+    EXPECT_EQ(local.GetUserStat(UserStatKind::TotalIAPs), 2);
+    EXPECT_EQ(local.LastDatePlayed, DateTime::Utc(2025, 3, 2));
+    // Every kind is written, runs and time first and the purchases last, and the file keeps that order.
+    EXPECT_EQ(JsonApi::Serialize(local.UserStatCollection), R"({"1":10,"7":0,"5":0,"6":0,"2":2,"3":0,"4":0})");
+
+    UserStatsModel fewer;
+    fewer.SetUserStat(UserStatKind::TotalRuns, 7);
+    fewer.SetUserStat(UserStatKind::TotalIAPs, 3);
+    rules.Mergers.Merge(fewer, local, {});
+    EXPECT_EQ(fewer.GetUserStat(UserStatKind::TotalRuns), 10);
+    EXPECT_EQ(fewer.GetUserStat(UserStatKind::TotalIAPs), 3);
+}
+
 using ProfileRequirements = ProfileFixture;
 
 TEST_F(ProfileRequirements, ReadTheCurrentProfile) {

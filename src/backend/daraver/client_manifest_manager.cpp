@@ -13,6 +13,8 @@ Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identif
     try {
         co_return Validated::Deserialize<ClientManifest>(co_await _locals.ReadClientManifest(identifier, token));
     } catch (const OperationCanceledException&) {
+        // Passed on unlogged: a boot cancelled by quitting has not failed to load a manifest, and an error here would
+        // log a failure that never happened on every such quit.
         throw;
     } catch (const std::exception& error) {
         _logger.ErrorFormat("Failed loading client manifest for this {0} due to {1}", identifier.ToString(),
@@ -28,7 +30,7 @@ Task<ClientManifest> DefaultClientManifestManager::Pull(ClientIdentifier identif
         co_await _stored->WriteClientManifest(identifier, bytes, token);
         co_return manifest;
     } catch (const OperationCanceledException&) {
-        throw;
+        throw;  // Unlogged, as for a load.
     } catch (const std::exception& error) {
         _logger.ErrorFormat("Failed pulling client manifest for this {0} due to {1}", identifier.ToString(),
                             error.what());

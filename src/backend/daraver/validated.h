@@ -18,7 +18,7 @@ bool IsSHA1(std::string_view text);
 /// Whether the text holds such a hash as a word of its own, as a key that needs no resolving does.
 bool HoldsSHA1Word(std::string_view text);
 
-/// The message leaves out a client manifest's secret.
+/// The message leaves out a client manifest's secret, which would otherwise reach the log and the crash reports.
 template <IValidatable T>
 ValidationException CreateValidationException(std::optional<T> record) {
     if constexpr (requires { record->Secret; }) {

@@ -51,6 +51,8 @@ void ApplyDiscountPrice(ProductData& product, const SalesData& sale) {
     Currency price = *sale.DiscountPrice;  // A copy, since each product of a group lends it its own store id.
     if (price.IAPId.empty() && !regular.IAPId.empty()) {
         price.IAPId = regular.GetPlatformIAPID();
+        // A real-money sale price that names no product kind takes the regular price's too: with none, the store's
+        // catalogue skips the product, and the player could not buy it for as long as the sale runs.
         if (!price.IsIAP() || price.IAPType == IAPType::None) price.IAPType = regular.IAPType;
     }
     if (price.IsIAP() && price.IAPId.empty()) return;

@@ -138,12 +138,17 @@ class UserStatsModelMigratorV1 final : public ModelMigrator<UserStatsModelV1, Us
 
 class UserStatsModelMerger final : public ModelMerger<UserStatsModel> {
     void MergeInner(UserStatsModel& source, const UserStatsModel& other, const MergeGameSnapshot&) override {
-        for (const UserStatKind kind : EnumValues<UserStatKind>()) {
-            source.SetUserStat(kind, GetHighest(source.GetUserStat(kind), other.GetUserStat(kind)));
-        }
+        const auto takeHighest = [&](std::initializer_list<UserStatKind> kinds) {
+            for (const UserStatKind kind : kinds) {
+                source.SetUserStat(kind, GetHighest(source.GetUserStat(kind), other.GetUserStat(kind)));
+            }
+        };
+        takeHighest({UserStatKind::TotalRuns, UserStatKind::TotalTimeInRuns});
         source.LastStoredDailyLogin = GetNewest(source.LastStoredDailyLogin, other.LastStoredDailyLogin);
+        takeHighest({UserStatKind::NumSessions, UserStatKind::DaysPlayed});
         source.PrevDateLastPlayed = GetNewest(source.PrevDateLastPlayed, other.PrevDateLastPlayed);
         source.LastDatePlayed = GetNewest(source.LastDatePlayed, other.LastDatePlayed);
+        takeHighest({UserStatKind::TotalIAPs, UserStatKind::TotalIAPCurrencySpent, UserStatKind::LastIAPTier});
         source.LastIAPDate = GetNewest(source.LastIAPDate, other.LastIAPDate);
         MergeOrKeepNewest(source.LastReviveWithAdsDateTime, other.LastReviveWithAdsDateTime);
         MergeOrKeepHighest(source.HighScoreCollection, other.HighScoreCollection);
