@@ -31,8 +31,9 @@ void VideoPlayerWidget::OnCreated() {
     if (_videoButton) _videoButton->OnClick.Add(this, [this] { OnVideoClick.Invoke(); });
     _videoPlayer->PrepareCompleted.Add(this, &VideoPlayerWidget::OnPrepareCompleted);
     _videoPlayer->LoopPointReached.Add(this, [this] {
+        // A video that ends by itself stops playing with no call to PauseVideo or StopVideo, which alone lift the
+        // mute: left in place, it would keep the game silent until the widget went.
         if (!_videoPlayer->IsLooping()) SetMuted(false);
-        OnVideoEnded.Invoke();
     });
     if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
         lifeCycle->OnApplicationFocusEvent.Add(this, &VideoPlayerWidget::OnFocusChanged);
@@ -53,7 +54,6 @@ void VideoPlayerWidget::OnDestroyed() {
     _currentData = nullptr;
     OnVideoClick.Clear();
     OnVideoPrepared.Clear();
-    OnVideoEnded.Clear();
     SetMuted(false);
 }
 

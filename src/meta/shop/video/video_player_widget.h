@@ -43,7 +43,6 @@ public:
 
     Event<> OnVideoClick;
     Event<> OnVideoPrepared;
-    Event<> OnVideoEnded;
 
 protected:
     void OnCreated() override;
