@@ -211,6 +211,10 @@ TEST_F(CanvasPointers, ATextFieldEditsWithinItsLimit) {
     EXPECT_THAT(changes, testing::ElementsAre("aé", "a<br>é", "a<br>"));
     EXPECT_THAT(UiQueries::VisibleTexts(), testing::ElementsAre("a<br>"));
 
+    field.SetHidesOnPressElsewhere(false);
+    Tap({10, 10});
+    EXPECT_TRUE(field.IsFocused());
+    field.SetHidesOnPressElsewhere(true);
     Tap({10, 10});
     EXPECT_FALSE(field.IsFocused());
     EXPECT_FALSE(Input::IsTextInputActive());

@@ -99,6 +99,8 @@ void SkinnableItemPanel::OnEnabled() {
     _itemGrid->OnCellDoubleClicked.Add(this, &SkinnableItemPanel::HandleCellDoubleClicked);
     _itemGrid->OnCellClicked.Add(this, [this](SkinnableItemGridCell& cell) { HandleCellClicked(cell); });
     if (_searchBar) {
+        // The player taps the grid while searching and types on.
+        _searchBar->SetHidesOnPressElsewhere(false);
         _searchBar->SetCharacterLimit(SearchInputLimit);
         _searchBar->Changed.Add(this, [this](std::string text) { HandleSearchBarInput(std::move(text)); });
         _searchBar->Selected.Add(this, [this](const std::string&) { HandleOnSelectSearchBar(); });
@@ -140,6 +142,7 @@ void SkinnableItemPanel::OnDisabled() {
         _expandableArea->Collapsed.RemoveAll(this);
     }
     if (_searchBar) {
+        _searchBar->SetHidesOnPressElsewhere(true);
         _searchBar->Changed.RemoveAll(this);
         _searchBar->Selected.RemoveAll(this);
         _searchBar->SetTextSilently("");

@@ -103,7 +103,7 @@ void TextInput::OnUpdate() {
 }
 
 void TextInput::OnPressAnywhere(const PointerEvent& event) {
-    if (!event.Hit || !event.Hit->IsDescendantOf(this)) Unfocus();
+    if (_hidesOnPressElsewhere && (!event.Hit || !event.Hit->IsDescendantOf(this))) Unfocus();
 }
 
 void TextInput::Handle(const Keystroke& stroke) {

@@ -25,6 +25,11 @@ public:
     int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit);
 
+    /// Whether a press elsewhere takes the keyboard away; on at first. Off, only Enter, Escape or switching the field
+    /// off does, so that a screen around it can be tapped while the player types.
+    bool HidesOnPressElsewhere() const { return _hidesOnPressElsewhere; }
+    void SetHidesOnPressElsewhere(bool hides) { _hidesOnPressElsewhere = hides; }
+
     bool IsFocused() const;
     void Focus();
     void Unfocus();
@@ -65,6 +70,7 @@ private:
     std::string _text;
     int _characterLimit = 0;
     bool _hidesText = false;
+    bool _hidesOnPressElsewhere = true;
 
     size_t _caretOffset = 0;  ///< In bytes.
     double _caretMovedAt = 0;
