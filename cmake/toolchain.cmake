@@ -19,19 +19,29 @@ include_directories(${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 # Scores and prices depend on exact 32-bit floats, so nothing may be fused.
 add_compile_options(-ffp-contract=off -gline-tables-only -fno-omit-frame-pointer -fdebug-compilation-dir=.)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
-# Each segment on pages of its own: without it, this linker may start the read-only-after-relocation range at a small
+# Each segment on pages of its own: without it, mold may start the read-only-after-relocation range at a small
 # thread-local block just below an unmapped page, and the loader refuses to start the program.
-add_link_options(-fuse-ld=mold LINKER:--as-needed LINKER:-z,separate-loadable-segments)
+add_link_options(LINKER:--as-needed LINKER:-z,separate-loadable-segments)
 
 if(VOVEZUR_RELEASE)
     add_compile_definitions(NDEBUG)
     # What players map: each function and data item in a section of its own, so that the linker leaves out those that
     # nothing reaches (files that only register a type stay, through their initialisers). Relative relocations are not
-    # packed (`-z pack-relative-relocs`): this linker leaves out the C library version that marks them, and the loader
-    # then refuses to start the program.
+    # packed (`-z pack-relative-relocs`, `--pack-dyn-relocs=relr`): neither linker here gives the C library version
+    # that marks them, and the loader then refuses to start the program.
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(LINKER:--gc-sections)
+    # The functions that a session runs first and together, in the order of their first calls (written by
+    # scripts/code-order), then the rest as before. Left in the order of their files, the 6.6 MB of functions that the
+    # boot, the menu and a run call lay on 12.6 of the program's 15.4 MB of code, and the system maps a program's pages
+    # 64 KB at a time around each one first used: at the peak 15.0 MB of code was resident, and 6.5 MB now. Only where
+    # each function lies changes, not what it does. lld takes an order of functions, which this mold does not; a
+    # function that the list does not name, or a name that is gone, only lands among the rest.
+    set(VOVEZUR_CODE_ORDER ${PROJECT_SOURCE_DIR}/cmake/code_order.txt)
+    add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${VOVEZUR_CODE_ORDER}
+        LINKER:--no-warn-symbol-ordering)
 else()
+    add_link_options(-fuse-ld=mold)
     # Position-independent everywhere, so that the tests can share one library of the game (see tests.cmake).
     add_compile_options(-Werror -fPIC)
 endif()
