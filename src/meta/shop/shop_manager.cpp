@@ -124,6 +124,7 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
     if (const std::optional<PurchaseEventData> refusal = Refuse(product)) co_return *refusal;
     const Currency cost = *product->Cost;
     if (cost.GetPlatformIAPID().empty()) {
+        co_await Yield();
         CrashReporter::LogVovezurException(Format("{0}'s IAPId is null for Currency of type {1}, value {2}",
                                                   product->Id, EnumName(cost.CurrencyType), cost.Value));
         co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore);

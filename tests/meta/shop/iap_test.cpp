@@ -346,6 +346,57 @@ TEST_F(StorePurchases, DeferredEntriesLastAWeek) {
     EXPECT_FALSE(data.Has(""));
 }
 
+/// A store whose start-up can throw, and which can hold a purchase as deferred while it delivers it.
+class ScriptedStore final : public AbstractIAPPurchasesImplementation {
+public:
+    ScriptedStore()
+        : AbstractIAPPurchasesImplementation(Log(LogChannels::Engine("IAPPurchasesManager", LogLevel::Error))) {}
+
+    void Deliver(const StoreProduct& product) { ProcessPurchase(product); }
+    void RestoreProducts() override {}
+
+    bool ThrowsOnStart = false;
+    bool StillDeferred = false;
+
+protected:
+    void InitializeStoreService(const std::vector<IAPPurchase>&) override {
+        if (ThrowsOnStart) throw InvalidOperationException("no store configuration");
+        OnInitialized();
+    }
+    void InitiatePurchase(const StoreProduct&) override {}
+    void ConfirmWithStore(const StoreProduct&) override {}
+    bool IsPurchasedProductDeferred(const StoreProduct&) const override { return StillDeferred; }
+    std::vector<StoreProduct> StoreProducts() const override { return {}; }
+};
+
+TEST_F(StorePurchases, AStoreThatCannotBeConfiguredIsReportedAndFailed) {
+    ScriptedStore store;
+    store.ThrowsOnStart = true;
+    {
+        const ExpectError report("no store configuration");
+        store.FetchProducts({{kCoinPackStoreId, IAPType::Consumable}});
+    }
+    EXPECT_EQ(store.GetState(), InitializationState::Failed);
+    store.ThrowsOnStart = false;
+    store.FetchProducts({});
+    EXPECT_EQ(store.GetState(), InitializationState::Success) << "a later start tries again";
+}
+
+TEST_F(StorePurchases, APaidReportOfAPurchaseTheStoreStillDefersIsNotClaimable) {
+    ScriptedStore store;
+    store.FetchProducts({});
+    const StoreProduct paid{.id = kKeyPackStoreId,
+                            .availableToPurchase = true,
+                            .transactionId = "T9",
+                            .receipt = R"({"Store":"s","TransactionID":"T9","Payload":"{\"json\":\"{}\"}"})"};
+    store.StillDeferred = true;
+    store.Deliver(paid);
+    EXPECT_FALSE(store.HasAnyDeferredPurchase());
+    store.StillDeferred = false;
+    store.Deliver(paid);
+    EXPECT_TRUE(store.HasAnyDeferredPurchase());
+}
+
 TEST_F(StorePurchases, TheCatalogueHoldsOnlyStoreProductsUnderTheirStoreIds) {
     const std::vector<IAPPurchase> catalogue = IAPPurchasesManager::GetIAPPProducts();
     EXPECT_TRUE(std::ranges::any_of(catalogue, [](const IAPPurchase& entry) {

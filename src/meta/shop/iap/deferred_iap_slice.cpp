@@ -23,9 +23,13 @@ void DeferredIAPSlice::HandleDeferred() {
 
 Task<> DeferredIAPSlice::Claim() {
     _claiming = true;
-    ThinkingOverlay::Show();
-    const Hold overlay([] { ThinkingOverlay::Hide(); });  // Hidden on every exit, so a failure cannot lock the game.
-    const DerivedRewardResponse response = co_await AppManagers::IAP().ClaimDeferredPurchases();
+    DerivedRewardResponse response;
+    {
+        ThinkingOverlay::Show();
+        const Hold overlay(
+            [] { ThinkingOverlay::Hide(); });  // Hidden on every exit, so a failure cannot lock the game.
+        response = co_await AppManagers::IAP().ClaimDeferredPurchases();
+    }
     GoBack();
     response.ShowAsRewardView();
 }

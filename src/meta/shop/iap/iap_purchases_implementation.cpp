@@ -86,7 +86,12 @@ void AbstractIAPPurchasesImplementation::FetchProducts(const std::vector<IAPPurc
     _initializationState = InitializationState::InProgress;
     if (_configuredCatalogue.empty()) _configuredCatalogue = catalogue;
     ReadDeferredStoredData();
-    InitializeStoreService(_configuredCatalogue);
+    try {
+        InitializeStoreService(_configuredCatalogue);
+    } catch (...) {
+        CrashReporter::LogVovezurException("IAP Critical Initialization Failure", std::current_exception());
+        _initializationState = InitializationState::Failed;
+    }
 }
 
 void AbstractIAPPurchasesImplementation::OnInitialized() {
@@ -169,8 +174,8 @@ bool AbstractIAPPurchasesImplementation::ProcessPurchase(const StoreProduct& pro
         return false;
     }
     // Paid with nobody waiting: deferred and now approved, or bought in a run that ended before the grant. Either way
-    // the player has paid, and claims it.
-    AddToClaimList(product);
+    // the player has paid, and claims it; one that the store still holds as deferred is not paid yet, and waits.
+    if (!IsPurchasedProductDeferred(product)) AddToClaimList(product);
     return false;
 }
 

@@ -161,6 +161,8 @@ Task<DerivedRewardResponse> IAPPurchasesManager::ClaimDeferredPurchases() {
         }
         const Shared<ProductData> product = GetProductDataByIAPId(result.StoreId());
         if (!product) {
+            // Not confirmed: the player has paid for it, and confirmed with nothing given it would be gone for good,
+            // where left pending it comes back at each start and can be given once the game data knows it again.
             _log.Warning("A claimed purchase matches no product, and stays with the store: " + result.StoreId());
             continue;
         }

@@ -112,9 +112,9 @@ bool ProductData::IsBuyableWith(CurrencyType type) const {
     return AnyCost(*this, [type](const Currency& cost) { return cost.CurrencyType == type; });
 }
 
-std::string ProductData::GetAdPlacement() const {
-    if (Cost && !Cost->AdPlacement.empty()) return Cost->AdPlacement;
-    return AlternativeCost ? AlternativeCost->AdPlacement : std::string();
+AdPlacementOptionsId ProductData::GetAdPlacement() const {
+    if (Cost && !Cost->AdPlacement.empty()) return AdPlacementOptionsId(Cost->AdPlacement);
+    return AdPlacementOptionsId(AlternativeCost ? AlternativeCost->AdPlacement : std::string());
 }
 
 bool ProductData::IsConsumableType() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/placements/ad_placement_options_id.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/wallet/currency.h"
 
@@ -57,8 +58,8 @@ struct ProductData {
     bool IsBuyableWith(CurrencyType type) const;
     /// Whether a screen that offers it shows the player's event coins: it costs them, or it is a pack of them.
     bool IsBuyableWithOrPackOfEventCoins() const;
-    /// The placement's id, or empty.
-    std::string GetAdPlacement() const;
+    /// The cost's placement, else the alternative cost's; invalid when neither names one.
+    AdPlacementOptionsId GetAdPlacement() const;
 
     bool IsConsumableType() const;
     bool IsCharacterTokenPack() const;

@@ -76,8 +76,10 @@ void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurc
     _onAdFailure = std::move(onAdFailure);
     _adPlacementData = nullptr;
     if (_product && AppManagers::HasInstance()) {
-        const std::string placement = _product->GetAdPlacement();
-        if (!placement.empty()) _adPlacementData = AppManagers::AdPlacements().GetAdPlacementByPlacementId(placement);
+        const AdPlacementOptionsId placement = _product->GetAdPlacement();
+        if (placement.IsValid()) {
+            _adPlacementData = AppManagers::AdPlacements().GetAdPlacementByPlacementId(placement.ToString());
+        }
     }
     Refresh();
 }
