@@ -12,15 +12,21 @@ namespace {
 
 /// One running ramp.
 struct TimeScaleEntry {
+    void Initialize(float start, float end, float seconds) {
+        startValue = start;
+        deltaValue = end - start;
+        duration = seconds;
+        timePassed = 0;
+    }
     float Update(float deltaTime) {
         timePassed = std::min(timePassed + deltaTime, duration);
         return startValue + timePassed / duration * deltaValue;
     }
     bool IsDone() const { return timePassed >= duration; }
 
-    float startValue;
-    float deltaValue;
-    float duration;
+    float startValue = 1;
+    float deltaValue = 0;
+    float duration = 0;
     float timePassed = 0;
 };
 
@@ -40,8 +46,9 @@ Factor& FactorOf(TimeScaleKey key) {
 void ChangeTimeScale(TimeScaleKey key, float target, float duration) {
     Factor& factor = FactorOf(key);
     if (duration > 0) {
-        factor.ramp =
-            TimeScaleEntry{.startValue = factor.value, .deltaValue = target - factor.value, .duration = duration};
+        // A new ramp takes over from wherever a running one of the key had got to.
+        if (!factor.ramp) factor.ramp.emplace();
+        factor.ramp->Initialize(factor.value, target, duration);
         return;
     }
     factor.ramp.reset();

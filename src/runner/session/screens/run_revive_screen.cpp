@@ -351,7 +351,7 @@ void RunReviveScreen::ReviveWithKeys() {
     notEnough->Show(
         CurrencyType::Keys, cost - Wallet().GetCurrency(CurrencyType::Keys),
         [self = Ref(this), notEnough](bool success) {
-            if (notEnough) notEnough->Dismiss(false, success);
+            if (notEnough) notEnough->Dismiss(/*unpause=*/true, /*goBack=*/false);
             if (self) self->OnNotEnoughKeysDone(success);
         },
         false);

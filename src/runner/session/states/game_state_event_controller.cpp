@@ -65,6 +65,8 @@ GameStateEventController::ReviveOffer GameStateEventController::DecideReviveOffe
 
 void GameStateEventController::OnEnabled() {
     if (AppManagers::Profiles().IsReady()) HandleProfileLoaded(AppManagers::Profiles().Current());
+    // The first frame comes only once, and disabling unsubscribes: a controller enabled again would otherwise never
+    // hear a death, and a run whose runner died would wait for ever for its revive offer or its end.
     if (_subscribed) Subscribe();
 }
 
