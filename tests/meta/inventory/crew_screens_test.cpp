@@ -661,6 +661,13 @@ TEST_F(CrewScreensTest, TheCrewGridHighlightsSearchesAndCountsTaps) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_TRUE(second->IsHighlighted());
+
+    // A courier's cell shows the outfit it last wore, but names the courier by its id alone, which is its default.
+    AppManagers::Characters().SelectCharacter("orlo", "gala");
+    RunFrames(3);
+    ASSERT_TRUE(cells().contains("orlo"));
+    EXPECT_EQ(cells().at("orlo")->DisplayedSkinId(), "gala");
+    EXPECT_EQ(cells().at("orlo")->DisplayedItemIdentifier().SkinId(), "default");
 }
 
 // The boards' grid fills its cells in one frame, and their boards come one a frame after it, each cell showing its

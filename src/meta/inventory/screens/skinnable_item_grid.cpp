@@ -392,7 +392,7 @@ void CharacterGridCell::DisableCell() {
 ItemSkinIdentifier CharacterGridCell::DisplayedItemIdentifier() const {
     if (!Item()) return ItemSkinIdentifier("");
     const CharacterOutfitIdentifier identifier = CharacterOutfitIdentifier::FromID(Item()->ID());
-    return ItemSkinIdentifier(identifier.Character, _displayedSkinId.empty() ? identifier.Outfit : _displayedSkinId);
+    return ItemSkinIdentifier(identifier.Character, identifier.Outfit);
 }
 
 std::string CharacterGridCell::GetNotificationPath() const {
