@@ -20,6 +20,7 @@ void RestoreIAPPurchasesFlow::OnEnabled() {
 
 void RestoreIAPPurchasesFlow::OnDisabled() {
     if (AppManagers::HasInstance()) AppManagers::IAP().OnProductsRestored.RemoveAll(this);
+    // Released with the screen too: the answer would find no listener to hide it, and the game would stay blocked.
     _overlay.Release();
 }
 

@@ -302,6 +302,7 @@ void ShopScrollablePanel::HandleOnRefreshShop() {
         }
     }
     _recyclingList->RefreshElements();
+    // As after a purchase: a group whose every slot went would stay on the page as an empty band.
     HideEmptyLayoutGroups();
 }
 

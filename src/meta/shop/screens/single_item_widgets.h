@@ -150,7 +150,8 @@ private:
     void BuildRow(int row);
     void BuildSlot(const Shared<ProductData>& product, Ref<Transform> row);
     /// A card hid itself (its product was bought): rows left empty take no room, and with no card left the widget
-    /// leaves the page.
+    /// leaves the page. Built with no callback, a bought card would leave a hole in its row, and the last one the
+    /// whole widget standing as a blank band between the page's cards.
     void OnSlotHidden();
     static bool HasShownChild(const SceneObject& object);
     /// The named pool of the registry, made on first use, when the widget is to use one; else none.
