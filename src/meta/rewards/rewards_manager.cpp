@@ -23,6 +23,7 @@
 #include "platform/base/format.h"
 #include "platform/base/type.h"
 #include "profile/profile_manager.h"
+#include "runner/session/run_session_data.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -178,6 +179,10 @@ DerivedRewardResponse RewardsManager::GiveRewardsFromRun(int coins, int keys, co
     }
     return GiveAndCalculateDerivedRewardsFrom(std::move(rewards), RewardOrigin::Run, /*reportAction=*/false,
                                               /*openLootbox=*/false);
+}
+
+DerivedRewardResponse RewardsManager::GiveRewardsFromRun(const RunSessionData& run) {
+    return GiveRewardsFromRun(run.TotalCoins(), run.AvailableKeysForUse(), &run.LootboxQueue);
 }
 
 void RewardsManager::AddRewardAndDerived(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,

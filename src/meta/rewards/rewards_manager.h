@@ -19,6 +19,7 @@ namespace Brantel::Vovezur {
 class EventItemHandler;
 class LootTableRewardHandler;
 class RewardHandler;
+class RunSessionData;
 class UpgradeRewardHandler;
 class VovezurGameData;
 struct GameModeReviveData;
@@ -68,6 +69,8 @@ public:
     DerivedRewardResponse OpenAllLootboxesAndGetRewards(bool reportAction);
     /// The boxes are queued in the wallet, unopened.
     DerivedRewardResponse GiveRewardsFromRun(int coins, int keys, const PendingLootboxes* lootBoxes = nullptr);
+    /// The run's total coins, its keys available for use and the boxes it picked up.
+    DerivedRewardResponse GiveRewardsFromRun(const RunSessionData& run);
 
     /// These apply rewards without a response and leave boxes unopened. What follows from them goes into `derived`,
     /// which may be null.

@@ -67,10 +67,7 @@ void CoreRunnerManager::FinishRun() {
 
 void CoreRunnerManager::TransferRunWallet() {
     if (_walletOnRun) _walletOnRun->Reset();
-    AppManagers::Rewards()
-        .GiveRewardsFromRun(_runSessionData.TotalCoins(), _runSessionData.AvailableKeysForUse(),
-                            &_runSessionData.LootboxQueue)
-        .Dismiss();
+    AppManagers::Rewards().GiveRewardsFromRun(_runSessionData).Dismiss();
 }
 
 void CoreRunnerManager::CancelRun() {
