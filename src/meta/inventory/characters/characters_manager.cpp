@@ -266,7 +266,9 @@ CharactersManager::CharacterAddedResponse CharactersManager::AddInnerCharacter(
     if (character)
         outfit = identifier.Outfit.empty() ? character->GetOutfit(0) : character->GetOutfit(identifier.Outfit);
     // Checked before anything is granted: marking the item owned first, as a later failure would leave it, shows the
-    // player a courier in the crew that the profile never holds and the next start takes away again.
+    // player a courier in the crew that the profile never holds and the next start takes away again. Reported rather
+    // than thrown: thrown, it would abandon the rest of the reward list being granted, so that a box's other rewards
+    // were lost with it.
     if (!outfit) {
         CrashReporter::LogVovezurException(fmt::format("No outfit found for {0}", identifier.ToString()));
         return response;
