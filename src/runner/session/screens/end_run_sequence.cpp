@@ -212,30 +212,14 @@ void EndRunSequence::StartSequence() {
         }
     }
 
+    Ref<BaseProgressWidget> progress;
+    if (progressShown) progress = _challengeProgress;
+    if (_seasonHuntProgress && season) progress = _seasonHuntProgress;
+
     TweenSequence sequence = TweenSequence::Start(this);
     sequence.AppendInterval(_initialDelay);
     sequence.AppendInterval(_multiplierPopDelay);
-    if (_seasonHuntProgress && season) {
-        sequence.AppendCallback([this] {
-            if (_seasonHuntProgress) _seasonHuntProgress->AnimateProgress(_totalScoreCountDuration);
-        });
-    }
-    if (progressShown) {
-        // A reward that is ready pops its claim button once the score has counted; else the bar fills as it counts.
-        sequence.AppendCallback([this] {
-            if (!_challengeProgress) return;
-            const Shared<IRewardProgress>& current = _challengeProgress->CurrentProgress();
-            if (current && current->HasUnclaimedReward()) {
-                _challengeProgress->ShowProgress();
-                _claimPopWait.Kill();
-                _claimPopWait = Tweens::After(this, _totalScoreCountDuration, [this] {
-                                    if (_challengeProgress) _challengeProgress->PlayClaimButtonPopAnimation();
-                                }).SetUnscaled();
-            } else {
-                _challengeProgress->AnimateProgress(_totalScoreCountDuration);
-            }
-        });
-    }
+    if (progress) sequence.AppendCallback([this, progress] { StartProgressAnimation(progress); });
     if (split) {
         AppendScoreCount(sequence, GetTargetScore(), first, /*join=*/false);
     } else {
@@ -247,6 +231,18 @@ void EndRunSequence::StartSequence() {
     sequence.AppendCallback([this] { Finish(); });
     sequence.SetUnscaled();
     _endRunSequence = sequence;
+}
+
+void EndRunSequence::StartProgressAnimation(const Ref<BaseProgressWidget>& progress) {
+    if (!progress) return;
+    // A reward that is ready pops its claim button once the score has counted; else the bar fills as it counts.
+    const Shared<IRewardProgress>& current = progress->CurrentProgress();
+    if (!current || !current->HasUnclaimedReward()) return progress->AnimateProgress(_totalScoreCountDuration);
+    progress->ShowProgress();
+    _claimPopWait.Kill();
+    _claimPopWait = Tweens::After(this, _totalScoreCountDuration, [progress] {
+                        if (progress) progress->PlayClaimButtonPopAnimation();
+                    }).SetUnscaled();
 }
 
 void EndRunSequence::Finish() {

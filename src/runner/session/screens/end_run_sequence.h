@@ -12,6 +12,7 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class BaseProgressWidget;
 class ChallengeProgressWidget;
 class EndRunCoinWidget;
 class SeasonHuntProgressWidget;
@@ -62,6 +63,7 @@ private:
     /// The score with the coins' worth and the coins with the bonus, at once.
     void ShowFinalNumbers();
     void Finish();
+    void StartProgressAnimation(const Ref<BaseProgressWidget>& progress);
 
     Ref<EndRunCoinWidget> _endRunCoinWidget;
     /// Shown and filled outside challenges, while a season runs.

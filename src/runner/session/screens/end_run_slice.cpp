@@ -281,6 +281,8 @@ void EndRunSlice::BuildFeedbackQueue() {
     } else {
         _endRunSequence->SkipToEnd();
     }
+    // The first-time popups that are due come after the run's own moments. This screen is the menu's first view after
+    // every run, and a player who plays again from it would otherwise never be shown one.
     for (const Shared<FTUEPopupItem>& item : EndRunFTUEPopupItems()) {
         _feedbackQueue->Enqueue(MakeShared<ShowFTUEItemUIFeedback>(MakeShared<StateInfoWithCallbacks>(), item));
     }
