@@ -9,6 +9,8 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
+#include "meta/events/season_hunt/season_hunt.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/iap/store_sheet.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
@@ -50,6 +52,7 @@
 #include "ui/translate.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/backgrounds/modular_background.h"
+#include "ui/widgets/progress/simple_progress_bar.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -444,6 +447,37 @@ TEST_F(RunScreens, TheButtonsWaitForTheCountUpAndNoCountSoundOutlastsIt) {
     EventProvider::Audio_StopKeyCountup.RemoveListeners(&_listener);
     end->QuitButton_OnClicked();
     RunFrames(60);
+}
+
+// The season's bar fills with the count, as the challenge's does; where a season reward waits to be claimed, the bar
+// shows where the season stands at once and the claim button pops instead.
+TEST_F(RunScreens, TheSeasonBarFillsWithTheCountUnlessARewardWaitsToBeClaimed) {
+    Profile().Stats->SetDefaultHighScore(1'000'000);
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    ASSERT_TRUE(season && season->Data);
+    ASSERT_FALSE(season->Model()->Rewards.empty()) << "the first tier is unlocked from the start";
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "a reward waits" : "nothing waits");
+        for (const Shared<SeasonHuntRewardState>& state : season->Model()->Rewards)
+            state->SetStatus(waiting ? SeasonRewardStatus::Unlocked : SeasonRewardStatus::Claimed);
+        StartRun();
+        EventProvider::Pickups_SeasonToken.DispatchEvent();
+        Runner().RunSessionData().AddPoints(5000);
+        const Ref<RunReviveScreen> revive = Die();
+        RunSeconds(1.1f);
+        revive->UserClickOutside();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<EndRunSlice>()); }, 600));
+        const Ref<EndRunSlice> end = Shown<EndRunSlice>();
+        const Ref<SceneObject> bar = end->GetObject().FindDescendant("seasonProgress");
+        ASSERT_TRUE(bar && bar->IsActiveSelf());
+        int fills = 0;
+        bar->GetComponentInChildren<SimpleProgressBar>()->OnBeginAnimating.Add(&_listener, [&fills] { ++fills; });
+        ASSERT_TRUE(RunUntil([&] { return end->Sequence()->HasCompletedOnce(); }, 600));
+        EXPECT_EQ(fills > 0, !waiting);
+        bar->GetComponentInChildren<SimpleProgressBar>()->OnBeginAnimating.RemoveAll(&_listener);
+        end->QuitButton_OnClicked();
+        RunFrames(60);
+    }
 }
 
 TEST_F(RunScreens, TheCoinWidgetOffersTheAdOnlineAndShowsNothingOfflineWithoutOfflineAds) {
