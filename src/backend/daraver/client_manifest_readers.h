@@ -17,11 +17,15 @@ public:
     virtual Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) = 0;
 };
 
-class IClientManifestReadWriter : public IClientManifestReader {
+class IClientManifestWriter {
 public:
+    virtual ~IClientManifestWriter() = default;
     virtual Task<> WriteClientManifest(ClientIdentifier identifier, std::string bytes, CancellationToken token) = 0;
+    /// Deletes every stored manifest but those of `keep`.
     virtual Task<> PruneClientManifests(std::vector<ClientIdentifier> keep, CancellationToken token) = 0;
 };
+
+class IClientManifestReadWriter : public IClientManifestReader, public IClientManifestWriter {};
 
 /// Tries its readers in order, and fails as the last one does.
 class PrioritizedClientManifestReader final : public IClientManifestReader {

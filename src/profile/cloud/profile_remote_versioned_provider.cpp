@@ -32,6 +32,9 @@ Task<> ProfileRemoteProviderVersionDefault::Load(std::string text) {
         if (parsed == nullptr) continue;
 
         const ModelLocalStreamer& streamer = *_streamers.At(defaults->GetCachedType());
+        // The whole copy is refused, not that model alone: a copy that a newer build saved holds its model in a form
+        // this build cannot read, and taken at its defaults, that model would be merged and then uploaded over the
+        // newer build's progress. Unread, the copy also holds back this device's uploads.
         if (parsed->Record.Version > streamer.CurrentVersion()) {
             throw NotSupportedException(Format("ProfileManager::Version not supported - {0} - {1}",
                                                parsed->Record.Version, defaults->Identifier()));

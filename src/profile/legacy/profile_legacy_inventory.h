@@ -16,10 +16,12 @@ namespace Brantel::Vovezur {
 // The records of the single-file profile that builds kept before each model had its own file. They are read, never
 // written. A sub-record that the file leaves out, or gives as null, stays the empty record that it starts as.
 
+/// The queue as the map of origins that wallets of that time held, the same record as the wallet's version 1 file.
+using ProfileLegacyPendingLootboxes = PendingLootboxesV1;
+
 struct ProfileLegacyWallet {
     OrderedMap<CurrencyType, int> CurrencyInventory;
-    /// The queue as the map of origins that wallets of that time held.
-    PendingLootboxesV1 LootboxQueue;
+    ProfileLegacyPendingLootboxes LootboxQueue;
 };
 
 struct ProfileLegacyBoardsInventory {

@@ -24,7 +24,7 @@ void ProfileSaveProcessor::ExecuteLocalSavePoint(const ProfileModel& profile) {
 
 void ProfileSaveProcessor::ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile) {
     ExecuteLocalSavePoint(*profile);
-    _remote.Enqueue(profile);
+    EnqueueRemoteSave(profile);
 }
 
 void ProfileSaveProcessor::SaveNow(const ProfileModel& profile) {

@@ -18,6 +18,8 @@ public:
     /// Cancels a waiting or running upload.
     void EnqueueLocalSave(const Shared<ModelBase>& model);
     void ExecuteLocalSavePoint(const ProfileModel& profile);
+    /// Queues the upload, if the player may sync.
+    void EnqueueRemoteSave(const Shared<ProfileModel>& profile) { _remote.Enqueue(profile); }
     void ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile);
     /// Cancels the upload, and writes the dirty models before it returns.
     void SaveNow(const ProfileModel& profile);
