@@ -152,6 +152,19 @@ TEST_F(CharacterSounds, AStepSoundsLikeTheGroundUnderTheRunner) {
         motor->SetLastTouchedSurface(SurfaceKind::TrainTop);
         EXPECT_EQ(step->Variation().Clip->Name(), clip);
     }
+
+    // A later entry of a surface wins; a surface with none takes the list's first entry, with a warning.
+    Catalog::AddInline("test_steps", "asset", R"({"type": "FootstepAudioClipInfo", "mapping": [
+        {"surfaceKind": "Ground", "audioClip": "sfx_step_sleeper"}, {"surfaceKind": "Ground", "audioClip": "sfx_step_roof"}]})");
+    const Shared<AudioClipInfo> steps = Assets::Load<AudioClipInfo>("test_steps");
+    motor->SetLastTouchedSurface(SurfaceKind::Ground);
+    RunFrames(1);
+    EXPECT_EQ(steps->Variation().Clip->Name(), "sfx_step_roof");
+    motor->SetLastTouchedSurface(SurfaceKind::TrainTop);
+    RunFrames(1);
+    const LogCapture log;
+    EXPECT_EQ(steps->Variation().Clip->Name(), "sfx_step_sleeper");
+    EXPECT_TRUE(log.Contains("Unable to find audio clip for surface kind TrainTop for test_steps!"));
 }
 
 TEST_F(CharacterSounds, KeyFramesPutTheirSoundsOnTheClipAndLeaveItsOtherEvents) {

@@ -21,7 +21,8 @@ bool IsOwnEvent(const ClipEvent& event) {
            event.Function == CharacterAnimationAudio::kJumpCallback;
 }
 
-/// Takes this class's events off a clip and leaves the others, such as the end of a roll.
+/// Takes this class's events off a clip and leaves the others. A clip may bring events of its own from its model
+/// file; clearing them all would silence whatever answers them, for as long as the clip is used.
 void RemoveOwnEvents(AnimationClip& clip) {
     std::vector<ClipEvent> others;
     std::ranges::copy_if(clip.Events(), std::back_inserter(others), [](const ClipEvent& e) { return !IsOwnEvent(e); });
@@ -79,7 +80,9 @@ void CharacterAnimationAudio::OnStart() {
 }
 
 void CharacterAnimationAudio::OnLateUpdate() {
-    // The outfit and the board swap controllers; their clips need the events again.
+    // Watched here rather than through the model's OnAnimatorControllerChanged: the animation override sets and the
+    // board's controller swap the animator's controller without raising it, and their clips would then run silent,
+    // without a footstep or a jump.
     const AnimatorController* controller = _targetAnimator ? _targetAnimator->Controller().Get() : nullptr;
     if (controller == _preparedController) return;
     _preparedController = controller;

@@ -37,6 +37,8 @@ const AudioVariation& FootstepAudioClipInfo::Variation() const {
             _mappingBySurface[entry.SurfaceKind] = {entry.AudioClip, entry.MinPitch, entry.MaxPitch, entry.MinVolume,
                                                     entry.MaxVolume};
         }
+        const FootstepMapping& first = _mapping.front();
+        _firstMapping = {first.AudioClip, first.MinPitch, first.MaxPitch, first.MinVolume, first.MaxVolume};
     }
     const SurfaceKind surface = CurrentSurface();
     if (const AudioVariation* variation = _mappingBySurface.Find(surface)) return *variation;
@@ -44,7 +46,7 @@ const AudioVariation& FootstepAudioClipInfo::Variation() const {
         fmt::format("Unable to find audio clip for surface kind {0} for {1}! Something is not set up "
                     "correctly, please fix!!",
                     EnumName(surface), Name()));
-    return *_mappingBySurface.Find(_mapping.front().SurfaceKind);
+    return _firstMapping;
 }
 
 }  // namespace Brantel::Vovezur

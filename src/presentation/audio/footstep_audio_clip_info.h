@@ -32,6 +32,8 @@ private:
 
     std::vector<FootstepMapping> _mapping;
     mutable OrderedMap<SurfaceKind, AudioVariation> _mappingBySurface;
+    /// The first entry of the list, for a surface that has none.
+    mutable AudioVariation _firstMapping;
     mutable int64_t _lastSurfaceFetchFrame = -1;
     mutable SurfaceKind _lastSurface = SurfaceKind::None;
 };

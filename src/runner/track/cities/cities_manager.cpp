@@ -73,6 +73,8 @@ bool CitiesManager::IsFeaturedOrBuiltIn(const Shared<CityEntry>& city) const {
 }
 
 std::string CitiesManager::GetCityIcon(const Shared<CityEntry>& city) const {
+    // By id, down to the settings' built-in id: game data that lists neither the featured nor the built-in city
+    // would otherwise leave no city to take the icon of, and every screen that shows one would fail.
     return fmt::format(CityEntry::CityIconFormat, city ? city->Id : GetFeaturedOrBuiltInCityId());
 }
 

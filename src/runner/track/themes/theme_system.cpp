@@ -23,12 +23,14 @@ ThemeSystem& ThemeSystem::Instance() {
 }
 
 Task<bool> ThemeSystem::LoadCityAsync(ThemeLoadedInfo info) {
-    AbandonLoad();
     _loadInfo = std::move(info);
+    CancelResult();
     const Task<bool> result = _taskSource.emplace().GetTask();
-    RouteSystem::Instance().UnloadRoutes();
 
     _targetCity = _loadInfo.TargetCity;
+    // The routes go before the previous load's art is released, which their chunks still wear.
+    RouteSystem::Instance().UnloadRoutes();
+    DestroyQueue();
     _loadingQueue = MakeShared<ProcessQueue>(false);
     _loadingQueue->OnDone.Add(this, &ThemeSystem::OnSequenceCompleted);
 
@@ -46,13 +48,17 @@ Task<bool> ThemeSystem::LoadCityAsync(ThemeLoadedInfo info) {
 }
 
 void ThemeSystem::UnloadCity() {
-    AbandonLoad();
+    CancelResult();
+    DestroyQueue();
     _theme.Reset();
 }
 
-void ThemeSystem::AbandonLoad() {
+void ThemeSystem::CancelResult() {
     if (_taskSource) _taskSource->TrySetCanceled();
     _taskSource.reset();
+}
+
+void ThemeSystem::DestroyQueue() {
     if (_loadingQueue) _loadingQueue->Destroy();
     _loadingQueue.Reset();
 }

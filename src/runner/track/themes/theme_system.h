@@ -51,7 +51,9 @@ public:
     Event<Shared<CityEntry>> OnThemeLoaded;
 
 private:
-    void AbandonLoad();
+    void CancelResult();
+    /// Releases the art of the load that it ran.
+    void DestroyQueue();
     void OnSequenceCompleted();
 
     Shared<ThemeConfig> _theme;

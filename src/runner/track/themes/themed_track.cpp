@@ -16,6 +16,7 @@ namespace {
 
 void Show(MeshRenderer& renderer, const Shared<Mesh>& mesh, const std::vector<Shared<Material>>& materials) {
     renderer.SetSharedMesh(mesh);
+    // A configuration that lists no materials keeps the piece's own: given none, the piece would not be drawn at all.
     if (!materials.empty()) renderer.SetSharedMaterials(materials);
 }
 
