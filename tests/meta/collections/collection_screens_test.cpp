@@ -15,6 +15,7 @@
 #include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_popup.h"
 #include "meta/collections/screens/collections_overview.h"
+#include "meta/collections/screens/floating_panel.h"
 #include "meta/collections/screens/reminder_widget.h"
 #include "meta/collections/screens/stackable_rewards_widget.h"
 #include "meta/inventory/characters/characters_manager.h"
@@ -306,6 +307,28 @@ TEST_F(CollectionsOverviewTest, TheInspectPanelGrowsItsRootFromTheClosedSizeAndR
     EXPECT_EQ(root->SizeDelta(), Vector2(open.x, CollectionsOverview::InspectPanelInitialY));
     EXPECT_FALSE(root->GetObject().IsActiveSelf());
     EXPECT_FALSE(overview->IsInspecting());
+}
+
+TEST_F(CollectionsOverviewTest, TheInspectedPicturesFrameComesBackForACollectionWithAPicture) {
+    Profile().Upgrades->SetPermanentModifier(
+        {"first_missions", ModifierType::RunAdder, ModifierSubType::ScoreMultiplier, 1});
+    AppManagers::ScoreMultiplier().CalculateAddedMultipliers();
+    GameShortcut::Open(ShortcutLocation::Collections);
+    RunSeconds(2);
+    const Ref<CollectionsOverview> overview = World::FindFirst<CollectionsOverview>();
+    ASSERT_TRUE(overview);
+    CollectionStateInfo select;
+    select.CollectionId = "crew_classics";
+    overview->AutoSelect(select);
+    RunSeconds(1);
+    const Ref<FloatingPanel> panel = World::FindFirst<FloatingPanel>();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> frame = panel->GetObject().Find("header/pictureFrame");
+    ASSERT_TRUE(frame);
+    panel->UpdateDisplay("Without", "0/4", "");
+    EXPECT_FALSE(frame->IsActiveSelf());
+    panel->UpdateDisplay("With", "1/4", "icon_lock");
+    EXPECT_TRUE(frame->IsActiveSelf());
 }
 
 // A recount of the multipliers redraws the crew but keeps its item widgets, in their order, though the priority

@@ -86,14 +86,17 @@ float CollectionsMeterWidget::GetIncrement() {
     return target > 0 ? static_cast<float>(target - _currentPoints) / static_cast<float>(target) : 0.0f;
 }
 
+std::string CollectionsMeterWidget::GetFormattedTarget() {
+    return "/" + FormatNumber(GetTargetProgress());
+}
+
 float CollectionsMeterWidget::ProgressSeconds() {
     return GetIncrement() < _progressThreshold ? _minProgressTime : _maxProgressTime;
 }
 
 void CollectionsMeterWidget::UpdateDisplay(bool animate) {
     TryShowTooltip();
-    const int target = GetTargetProgress();
-    _targetText->SetText("/" + FormatNumber(target));
+    _targetText->SetText(GetFormattedTarget());
     // Written only at `Init`, the points would stand at their first count while the bar fills past them.
     _pointsText->SetText(FormatNumber(GetCurrentProgress()));
     if (animate) {

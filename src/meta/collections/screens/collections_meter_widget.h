@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "meta/widgets/flying_sprite_listener.h"
 #include "platform/base/shared.h"
@@ -28,6 +29,8 @@ public:
     int GetTargetProgress();
     float GetNormalizedProgress();
     float GetIncrement();
+    /// The target as the meter writes it beside the points: "/1,000".
+    std::string GetFormattedTarget();
     /// How long the bar takes from the points it started with.
     float ProgressSeconds();
 

@@ -28,10 +28,14 @@ void FloatingPanel::Init(std::string headline, std::string subHeadline, std::str
 
 void FloatingPanel::UpdateDisplay(const std::string& headline, const std::string& subHeadline,
                                   const std::string& imageId) {
+    const Ref<SceneObject> parent = _imageLoader->GetObject().Parent();
     if (!imageId.empty()) {
+        // The frame that a collection without a picture hid comes back: the panel is reused from one collection to
+        // the next, and the next one's picture would otherwise load into a frame that stays hidden.
+        if (parent) parent->SetActive(true);
         _imageLoader->GetObject().SetActive(true);
         _imageLoader->Request(imageId);
-    } else if (const Ref<SceneObject> parent = _imageLoader->GetObject().Parent()) {
+    } else if (parent) {
         parent->SetActive(false);
     }
     UpdateHeadline(headline);

@@ -141,6 +141,8 @@ std::vector<Shared<ChallengeScore>> TopRunManager::PackProgressForSubmission() {
     score->TournamentId = CurrentCountry();
     score->MatchmakingValue = Model() ? Model()->CurrentScore : 0;
     if (_activeTopRun && _activeTopRun->Me) score->Metadata = _activeTopRun->Me->Metadata;
+    // The challenge service takes every submitted score from its "score" entry, a tournament's as a challenge's: with
+    // the three entries of the setting alone, the week's best would reach the player's group as 0.
     score->SetScore(score->MatchmakingValue);
     return {score};
 }

@@ -83,7 +83,7 @@ private:
     Ref<SceneObject> _notEnoughModifierUI;
     Ref<SceneObject> _challengeUI;
     Ref<SceneObject> _claimAllRewardsUI;
-    /// The end of a finished challenge whose elite race the player joined; optional.
+    /// The end of a finished challenge whose elite race the player joined; its own object is the fifth area.
     Ref<EliteChallengeOverWidget> _eliteChallengeOverWidget;
     Ref<BaseLocalized> _notEnoughModifierText;
     Ref<TextLabel> _notEnoughModifierIconText;

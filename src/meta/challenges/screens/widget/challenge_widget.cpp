@@ -196,6 +196,8 @@ void ChallengeWidget::CleanPrevious() {
     for (const Ref<EliteChallengeTierWidget>& widget : _eliteTierWidgets) {
         if (widget) widget->GetObject().Destroy();
     }
+    // The join reminder goes with the rest: each build adds one, so a card rebuilt after a claim or a stage skip
+    // would otherwise stack a reminder over the last for every rebuild.
     for (const Ref<SceneObject>& object :
          {ObjectOf(_eliteHeaderWidget), _eliteDividerWidget, ObjectOf(_eliteExpanderWidget), _eliteDescriptionWidget,
           ObjectOf(_eliteJoinReminder)}) {

@@ -35,8 +35,9 @@ void WordHuntPanel::GetRewardStates(int streak, int rewardCount, bool done, int 
     const int current = std::min(streak - (done ? 1 : 0), rewardCount - 1);
     if (index == rewardCount - 1) {
         // The last day stands for every day from it on: collected only once today's word is done. It is the current
-        // day only once the streak has reached it; marked current whatever the streak, it would light up beside the
-        // real current day, and the player would see two days of the week as today.
+        // day, and can be collected, only once the streak has reached it: marked current whatever the streak, it would
+        // light up beside the real current day, and the player would see two days of the week as today; collected on
+        // any day whose word is done, a streak of three would show the week's last reward as already won.
         isCurrent = current == rewardCount - 1;
         collected = done && isCurrent;
         return;

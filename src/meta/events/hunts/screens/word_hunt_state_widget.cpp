@@ -80,7 +80,8 @@ void WordHuntStateWidget::ShowWordProgress(std::string_view word, int letterInde
 }
 
 void WordHuntStateWidget::OnStart() {
-    // Without a word there is nothing to show, and nothing gone wrong.
+    // Without a word there is nothing to show, and nothing gone wrong: between two hunts the empty word would send a
+    // crash report and log an error at every start of the display.
     if (_autoFetch && AppManagers::HasInstance() && !AppManagers::WordHunt().WordHuntInstance.CurrentWord.empty()) {
         SetData(CurrentWordHuntModel(), &AppManagers::WordHunt().WordHuntInstance);
     }

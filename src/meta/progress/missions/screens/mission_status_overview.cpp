@@ -269,6 +269,8 @@ void MissionStatusOverview::HandleFeedbackDone() {
 
 void MissionStatusOverview::PrepareHide() {
     _feedbackQueue->Clear();
+    // A cleared queue never reports its end: left set, the flag would refuse every later show of a panel that
+    // outlives its view's hide, as the pause screen's does, and its blocker would stay over the rows.
     _isFeedbackQueueExecuting = false;
     _inputBlocker->SetActive(false);
     for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
