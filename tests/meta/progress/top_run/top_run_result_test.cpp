@@ -6,6 +6,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
+#include "presentation/menu/menu_character.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -46,6 +47,14 @@ TEST_F(TopRunResultTest, TheBackdropTakesTheColoursThatTheBracketReachedCallsFor
         NavigationManager::QueueGoBack();
         RunSeconds(1);
     }
+}
+
+TEST_F(TopRunResultTest, TheCourierFallsBackToItsStandInWhenItsOutfitCannotLoad) {
+    const Ref<GetResultSlice> slice = Open("none");
+    ASSERT_TRUE(slice);
+    const Ref<MenuCharacter> courier = slice->GetObject().GetComponentInChildren<MenuCharacter>(Inactive::Include);
+    ASSERT_TRUE(courier);
+    EXPECT_TRUE(courier->EnableFallback);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ void TopRunBracketWidget::SetData(const std::string& bracketId, const TopRunGrou
     const RewardList* rewards = group.TryGetBracketRewards(bracketId);
     if (rewards == nullptr) {
         AppLegacyLoggers::Instance().UI.Error("Bracket " + bracketId + " does not exist on this tournament");
+        // With nothing handed over, the button would stay up and open a tooltip of no rewards, no score and no name.
         _infoButton->GetObject().SetActive(false);
         return;
     }

@@ -98,7 +98,8 @@ private:
     Ref<TopRunScoreWidget> _frozenRow;
     Ref<Slice> _parentView;
     Shared<TopRunGroup> _shownGroup;
-    OrderedMap<std::string, Ref<TopRunBracketWidget>> _bracketWidgets;
+    /// Keyed without regard to case, as the brackets' ids of the game data and of the service may differ in it.
+    CaseBlindMap<Ref<TopRunBracketWidget>> _bracketWidgets;
     std::optional<int> _tooltipId;
     /// The height that the list leaves free at its foot for the sign-in prompt, as authored.
     std::optional<float> _promptPlace;

@@ -102,6 +102,7 @@ void GetResultSlice::OnPrepare() {
     _countryText->SetText(LocalizationHelper::GetCountryName(result.CountryID));
     _flag->Request(result.CountryID);
     const CharacterOutfitIdentifier selected = AppManagers::Characters().SelectedCharacter();
+    _character->EnableFallback = true;
     _character->LoadAndShowCharacter(selected.Character, selected.Outfit, OutfitVisualMode::Menu, true);
     _character->GetObject().SetActive(true);
     _characterShown = true;

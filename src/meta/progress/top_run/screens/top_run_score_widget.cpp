@@ -13,7 +13,6 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(TopRunScoreWidget) {
-    FIELD(_rankText, OptionalReference());
     FIELD(_medal);
     FIELD(_medalTooltipAnchor);
     FIELD(_multiplierTooltipAnchor);
@@ -29,8 +28,6 @@ Shared<TournamentMetaPlayer> TopRunScoreWidget::TournamentPlayer() const {
 
 void TopRunScoreWidget::BuildWidget(Shared<MetaPlayer> player, int position) {
     ScoreWidget::BuildWidget(player, position);
-    // The group's list is kept in score order, so a row's position is the player's place in the group.
-    if (_rankText) _rankText->SetValue(position + 1);
     if (const Shared<TournamentMetaPlayer> tournament = TournamentPlayer(); tournament && _playerScoreText) {
         _playerScoreText->SetValue(tournament->scores.current);
     }

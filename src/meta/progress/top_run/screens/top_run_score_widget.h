@@ -9,13 +9,11 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
-class NumberLocalized;
 class TopRunMedalWidget;
 struct MetaPlayer;
 struct TournamentMetaPlayer;
 
-/// A player of the group: the place, place colours, name, picture, the week's best, last week's medal and the
-/// multiplier.
+/// A player of the group: the row's colours, name, picture, the week's best, last week's medal and the multiplier.
 class TopRunScoreWidget final : public ScoreWidget {
 public:
     using PlayerCallback = std::function<void(const Shared<TournamentMetaPlayer>&, Ref<SceneObject> anchor)>;
@@ -45,7 +43,6 @@ private:
     void CleanupElement() override;
     void MedalClicked();
 
-    Ref<NumberLocalized> _rankText;
     Ref<TopRunMedalWidget> _medal;
     Ref<SceneObject> _medalTooltipAnchor;
     Ref<SceneObject> _multiplierTooltipAnchor;
