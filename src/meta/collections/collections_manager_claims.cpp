@@ -147,7 +147,7 @@ void CollectionsManager::TryClaimUpgrade(const std::string& collectionId, int le
                 // Looked up again: a level claimed meanwhile, or a profile replaced while the flow stood open, would
                 // otherwise be paid for and claimed a second time in a model that is no longer the player's.
                 if (!gotKeys || !again || again->UpgradesState[level] == CollectionUpgradeState::Claimed) return;
-                // The flow is not told the price: what it brought may still fall short.
+                // What the flow brought may still fall short of the price, as a pack smaller than the gap would.
                 WalletModel& purse = *AppManagers::Profiles().Current()->Wallet;
                 if (!purse.CanAfford(CurrencyType::GoldenKeys, price)) return;
                 purse.RemoveCurrency(CurrencyType::GoldenKeys, price, RewardOrigin::Collection);

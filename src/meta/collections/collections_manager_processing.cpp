@@ -115,8 +115,7 @@ void CollectionsManager::UpdateMeterList(CollectionModel& model) {
     // entries from the first unclaimed one instead would add again the unclaimed entries that the list already holds,
     // and at each processing grow it past the last tier, whose entries then name no tier at all.
     const int wanted = std::min(k + 1, tierCount);
-    if (n >= wanted) return;
-    meter.resize(wanted);
+    if (n < wanted) meter.resize(wanted);
     model.NotifyChanges();
 }
 

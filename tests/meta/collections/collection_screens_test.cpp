@@ -104,6 +104,10 @@ TEST_F(CollectionsMeterPopupTest, ATiersTooltipNamesItsRequirementInPlainDigits)
     ASSERT_TRUE(popup);
     ASSERT_FALSE(popup->TierWidgets().empty());
     EXPECT_EQ(popup->TierWidgets().front()->GetTooltipText(), "Reach 1000 points to win this prize.");
+    // Beside the bar it stands shortened.
+    const Ref<SceneObject> label = popup->TierWidgets().front()->GetObject().Find("track/score/label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetComponent<TextLabel>()->Text(), "1k");
 }
 
 // A tier asked for by whoever opens the popup wins over the first one left to claim.

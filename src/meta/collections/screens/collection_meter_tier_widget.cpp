@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/app_managers.h"
+#include "core/localization/localized_texts.h"
 #include "meta/challenges/data/reward_tier.h"
 #include "meta/collections/collections_manager.h"
 #include "meta/rewards/reward_item_data.h"
@@ -61,7 +62,7 @@ void CollectionMeterTierWidget::Initialize(Shared<RewardTier> tier, MeterStateDa
     _tooltipContainer = std::move(tooltipContainer);
     _index = index;
     _claimed = _stateData.Claimed;
-    _requirementText->SetText(LocalizationExtensions::ToShortenNumber(_tierData->RequiredScore));
+    _requirementText->SetText([this] { return GetRequirementText(); });
     _button->OnClick.RemoveAll(this);
     _button->OnClick.Add(this, &CollectionMeterTierWidget::ShowClickedTooltip);
     UpdateRewards();
@@ -135,6 +136,10 @@ void CollectionMeterTierWidget::RefreshState() {
     _lockedBackground->SetActive(!_claimed);
     _claimedBackground->SetActive(_claimed);
     _unlockedScoreBackground->SetActive(IsUnlocked());
+}
+
+std::string CollectionMeterTierWidget::GetRequirementText() const {
+    return _tierData ? LocalizationExtensions::ToShortenNumber(_tierData->RequiredScore) : std::string();
 }
 
 std::string CollectionMeterTierWidget::GetTooltipText() const {

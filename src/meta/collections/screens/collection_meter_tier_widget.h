@@ -13,11 +13,11 @@ namespace Brantel {
 class Camera;
 class RectTransform;
 class SceneObject;
-class TextLabel;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
+class BaseLocalized;
 class ButtonBase;
 class ModularRewardWidget;
 class SimpleProgressBar;
@@ -38,6 +38,8 @@ public:
     void ShowClickedTooltip();
     bool IsUnlocked() const;
     std::string GetTooltipText() const;
+    /// The requirement shortened: "750", "12k", "3m".
+    std::string GetRequirementText() const;
     float LowerProgress() const;
     float UpperProgress() const;
     int Index() const { return _index; }
@@ -62,7 +64,7 @@ private:
     Ref<SceneObject> _capTop;
     Ref<SimpleProgressBar> _progressDown;
     Ref<SimpleProgressBar> _progressUp;
-    Ref<TextLabel> _requirementText;
+    Ref<BaseLocalized> _requirementText;
     std::vector<Ref<ModularRewardWidget>> _rewardWidgets;
     std::vector<Ref<SceneObject>> _checkMarks;
     std::vector<Ref<SceneObject>> _specialRewardVisuals;

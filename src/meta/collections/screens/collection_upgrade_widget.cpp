@@ -75,8 +75,9 @@ void CollectionUpgradeWidget::UpdateDisplay(bool forceUpdate) {
     const int level = Collections().GetCurrentUpgradeLevel(*_instanceData);
     _rewardWidget->SetData(Collections().GetCompletedUpgradeReward(level, *_instanceData));
     if (_priceText) {
-        // The price of the level on offer; nothing once every level is bought. The claim takes that price, and a
-        // button that names no price would tell the player that the upgrade is free.
+        // The price of the level on offer, which the claim takes in golden keys: the button carries the key, and
+        // without its number it would read as free, or as the template's placeholder 0, while keys are spent. Once
+        // every level is bought the button goes with the state's visuals.
         const Shared<CollectionData> data = Collections().Data();
         const Shared<CollectionDataEntry> entry = data ? data->GetById(_instanceData->Id) : nullptr;
         const bool hasLevel = entry && level >= 0 && level < std::ssize(entry->Upgrades) && entry->Upgrades[level];

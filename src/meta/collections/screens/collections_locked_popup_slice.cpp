@@ -64,6 +64,8 @@ void CollectionsLockedPopupSlice::OnPrepare() {
 
 void CollectionsLockedPopupSlice::ViewFullyShown() {
     ComposedPopupSlice::ViewFullyShown();
+    // Access reached while the popup waited in the queue, or during its opening, raised nothing that it heard: it
+    // would stand open over collections that are open already.
     CloseOnAccess();
 }
 
