@@ -153,7 +153,11 @@ void LeaderboardsManager::CollectFriendRun(const Shared<FriendMetaPlayer>& frien
     CollectedCoinsFromFriend.Invoke(reward->Value);
     const DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, RewardOrigin::FacebookConnect);
-    if (!flyingStartPoint || !response.TryShowAsFlying(flyingStartPoint)) response.Dismiss();
+    if (flyingStartPoint) {
+        response.TryShowAsFlying(flyingStartPoint);
+    } else {
+        response.Dismiss();
+    }
     friendPlayer->LastClaimedRuns = friendPlayer->Runs;
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->TopRun) profile->TopRun->SetFriendRun(*friendPlayer);

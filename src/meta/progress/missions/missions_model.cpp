@@ -37,16 +37,8 @@ float MissionEntry::GetNormalizedProgress(int progress) const {
 }
 
 Shared<MissionEntry> MissionEntry::Clone() const {
-    auto clone = MakeShared<MissionEntry>();
-    clone->Goal = Goal;
-    clone->ClaimedProgress = ClaimedProgress;
-    clone->Progress = Progress;
-    clone->Completed = Completed;
-    clone->Target = Target;
-    clone->Condition = Condition;
-    clone->CompletionType = CompletionType;
-    clone->Index = Index;
-    return clone;
+    // Whole, the filler of its description included: a row drawn from a copy without it would name no city.
+    return MakeShared<MissionEntry>(*this);
 }
 
 void MissionEntry::Merge(const MissionEntry& other) {
