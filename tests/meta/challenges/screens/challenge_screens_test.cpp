@@ -41,6 +41,7 @@
 #include "meta/challenges/screens/widget/challenge_widget.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/device/network.h"
@@ -49,6 +50,7 @@
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "runner/track/cities/cities_manager.h"
+#include "runner/track/cities/city_data.h"
 #include "server/faults.h"
 #include "server/local_backend.h"
 #include "tests/support/expect_log.h"
@@ -149,6 +151,35 @@ TEST_F(ChallengeScreensTest, TheBannerAsksASummedChallengeOnlyForWhatIsLeft) {
     EXPECT_FALSE(ChallengeInfo::GetUIDataProvider(empty.Get()));
     ChallengeInfo::TrySetNewChallenge(empty.Get(), daily->ChallengeID, daily);
     EXPECT_EQ(ChallengeInfo::GetUIDataProvider(empty.Get())->Instance(), daily);
+}
+
+TEST_F(ChallengeScreensTest, TheLoadingBarNamesTheCityTravelledToOrElseItsOwnKeyOrElseThatItLoads) {
+    const Shared<ChallengeInstanceData> daily = Daily();
+    ASSERT_TRUE(daily);
+    CitiesManager& cities = AppManagers::Cities();
+    const Shared<CityEntry> loaded = cities.GetLoadedCity();
+    const Shared<CityEntry> elsewhere = cities.GetCity("amberbay");
+    ASSERT_TRUE(loaded && elsewhere && loaded != elsewhere);
+    ChallengeUIData& ui = *DataOf(daily->ChallengeID).UI;
+    const std::vector<std::string> keys = std::exchange(ui.TravelingToKeys, {});
+    const std::string target = daily->TargetCity;
+
+    daily->TargetCity = elsewhere->Id;
+    EXPECT_EQ(ChallengeLoadingData(daily).GetLoadingBarText(),
+              Strings::Replace(Translate(ChallengeLoadingData::TravelingToKey), "{0}",
+                               LocalizationHelper::GetCityName(*elsewhere)));
+    // A challenge of the city that is loaded already, or of none known, only loads.
+    for (const std::string& city : {loaded->Id, std::string("nowhere")}) {
+        daily->TargetCity = city;
+        EXPECT_EQ(ChallengeLoadingData(daily).GetLoadingBarText(), Translate(ChallengeLoadingData::LoadingKey)) << city;
+    }
+    // Its own travelling text wins over the city's.
+    daily->TargetCity = elsewhere->Id;
+    ui.TravelingToKeys = {"ui.challenge.noChallenge"};
+    EXPECT_EQ(ChallengeLoadingData(daily).GetLoadingBarText(), Translate("ui.challenge.noChallenge"));
+
+    ui.TravelingToKeys = keys;
+    daily->TargetCity = target;
 }
 
 TEST_F(ChallengeScreensTest, EachTierCoversTheScoresUpToMidwayToTheNextAndTheLastToTwiceItsOwn) {

@@ -6,9 +6,11 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "meta/events/world_tour/world_tour_event_widget.h"
+#include "meta/events/world_tour/world_tour_slice.h"
 #include "meta/rewards/reward_state.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
@@ -18,6 +20,7 @@
 #include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/colors/color_schemas.h"
+#include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -51,6 +54,34 @@ TEST_F(WorldTourGateTest, AStageThatWaitsForItsTimeOpensWhenItsCountdownRunsOut)
     RunSeconds(8);
     EXPECT_EQ(gated(), 0) << "the countdown's end opens the stage without any other change";
     EXPECT_EQ(tour->LastSeenGroupId, 1);
+}
+
+TEST_F(WorldTourGateTest, TheListComesBackWhereItWasLeftWithinAMinuteAndElseAtTheTop) {
+    const auto open = [this] {
+        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiWorldTourView);
+        RunSeconds(2);
+        const Ref<WorldTourSlice> slice = World::FindFirst<WorldTourSlice>();
+        return slice ? slice->GetObject().GetComponentInChildren<ScrollListSnapping>() : nullptr;
+    };
+    const auto leave = [this](ScrollListSnapping& list, float position) {
+        list.SetScrollPos(position);
+        NavigationManager::QueueGoBack();
+        RunSeconds(1);
+    };
+    Ref<ScrollListSnapping> list = open();
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->GetNormalizedPos(), 1.0f) << "the first opening starts at the top";
+    leave(*list, 0.25f);
+    list = open();
+    ASSERT_TRUE(list);
+    EXPECT_NEAR(list->GetNormalizedPos(), 0.25f, 1e-4f);
+
+    leave(*list, 0.25f);
+    ChallengeModel& model = *AppManagers::Challenges().Model();
+    model.WorldTourLastScrollTime = model.WorldTourLastScrollTime - TimeSpan::FromSeconds(60);
+    list = open();
+    ASSERT_TRUE(list);
+    EXPECT_FLOAT_EQ(list->GetNormalizedPos(), 1.0f) << "a minute after leaving it, the list starts at the top again";
 }
 
 // Each event of the tour wears its challenge's header colours: its countdown and the plate of its score.
