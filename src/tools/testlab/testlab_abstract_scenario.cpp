@@ -44,6 +44,7 @@
 #include "runner/track/route/route_system.h"
 #include "runner/track/themes/theme_system.h"
 #include "tools/testlab/testlab_profiler_metrics.h"
+#include "ui/cameras/camera_occluder.h"
 #include "ui/menu/main_menu_slice.h"
 #include "ui/menu/main_menu_view_info.h"
 #include "ui/navigation/navigation_context.h"
@@ -156,9 +157,17 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string /*identifier*/, 
     co_await StartRun(token);
     co_await WaitUntil([] { return AppManagers::CoreRunner().IsInActiveRun() && RunnerStumble(); }, token);
     SetRunnerSafe(true);
-    if (disable3DRendering) SharedSceneContext::Current()->MainCamera()->Camera()->SetEnabled(false);
+    if (disable3DRendering) {
+        const Ref<Camera> camera = SharedSceneContext::Current()->MainCamera()->Camera();
+        // The world camera's own switch would turn it on again at the views' next change, a notice's or a hint's.
+        if (const Ref<CameraOccluder> occluder = camera->GetComponent<CameraOccluder>()) occluder->SetEnabled(false);
+        camera->SetEnabled(false);
+    }
 
     co_await DelayMilliseconds(duration, token);
+    // Only while the run lasts: once it ends, the world camera's switch turns the camera on again as the menu shows.
+    Require(!disable3DRendering || !SharedSceneContext::Current()->MainCamera()->Camera()->IsEnabled(),
+            "the 3D world was drawn again during the run");
     const float distance = AppManagers::CoreRunner().RunSessionData().Distance();
     Require(AppManagers::CoreRunner().IsInActiveRun(), "the run ended while the runner was safe from crashes");
     Require(distance > 0, "the runner did not move");

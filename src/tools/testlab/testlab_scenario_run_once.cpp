@@ -42,10 +42,6 @@ constexpr int kItemSettleMilliseconds = 500;
 Task<> TestLabScenarioRunOnce::Execute(EnvironmentVariables /*variables*/, CancellationToken token) {
     co_await WaitForBootstrapAndMainMenu(token);
     co_await WaitForRunCompleted(_scenarioKey, _disable3DRendering, _runDuration, token);
-    if (_disable3DRendering) {
-        Require(!SharedSceneContext::Current()->MainCamera()->Camera()->IsEnabled(),
-                "the 3D world is drawn again after the run");
-    }
     co_await DelayMilliseconds(kLingerMilliseconds, token);
 }
 
