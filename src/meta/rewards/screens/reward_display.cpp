@@ -141,7 +141,8 @@ Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
 
 void RewardDisplay::ShowReward(const RewardItemData& reward, const Ref<SceneObject>& model) {
     const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
-    // The model stands in for the picture; a reward that the item visuals have no model for shows its picture.
+    // The model stands in for the picture; a reward that the item visuals have no model for shows its picture, since
+    // a pack of power-ups or boosters, which has no model, would otherwise come onto an empty stage.
     _rewardImage->GetObject().SetActive(!model);
     if (!model) {
         Shared<Sprite> sprite = GetItemVisualsIcon(reward);
