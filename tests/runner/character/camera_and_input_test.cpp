@@ -1,3 +1,4 @@
+#include "core/events/event_provider.h"
 #include "platform/device/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -54,6 +55,34 @@ TEST_F(Cameras, ATallScreenWidensTheRunsFieldOfView) {
     EXPECT_NEAR(fieldOfViewAt({480, 1080}) - regular, widening, 0.01f);
     EXPECT_FLOAT_EQ(fieldOfViewAt({540, 960}), regular);
     Graphics::SetScreenSize(screen);
+}
+
+// An alternative config takes over in the air only when it may apply at once; one that is switched off in the air
+// stays until the landing, and of two that are on, the lower priority wins.
+TEST_F(Cameras, AlternativeConfigsTakeTurnsByPriorityAndWaitForTheGroundToLetGo) {
+    const auto config = [&] { return _camera->CurrentConfig()->Name(); };
+    const auto stepUntil = [&](auto done) {
+        for (int frame = 0; frame < 60 * 20 && !done(); ++frame)
+            Step();
+        ASSERT_TRUE(done());
+    };
+    Play(0.5f);
+    ASSERT_TRUE(_motor->Grounded());
+    EXPECT_EQ(config(), "camera_run");
+
+    _motor->Fly(90, 1, 200, 0.5f, FlightMode::Jetpack);
+    EXPECT_EQ(config(), "camera_flight");
+    EventProvider::Pickups_PogoStick.DispatchEvent();
+    EXPECT_EQ(config(), "camera_flight") << "flight has the lower priority";
+
+    stepUntil([&] { return !_motor->IsFlying(); });
+    ASSERT_FALSE(_motor->Grounded());
+    EXPECT_EQ(config(), "camera_pogo") << "pogo applies at once, in the air";
+    EventProvider::Powerup_PogoStickDisabled.DispatchEvent();
+    EXPECT_EQ(config(), "camera_pogo") << "switched off in the air, it stays until the landing";
+
+    stepUntil([&] { return _motor->Grounded(); });
+    EXPECT_EQ(config(), "camera_run");
 }
 
 TEST_F(Cameras, WorldResetIsNotSeen) {

@@ -11,6 +11,7 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/format.h"
 #include "platform/base/sort.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/main_character_system.h"
@@ -93,7 +94,7 @@ void MainSpawnSystem::UpdateActiveSpawnSets() {
     if (!_data->ShowDebugLogs) return;
     LogList("Active Spawn Sets:\n", _activeSpawnSets, [](const GeneratedSpawnSet& set) {
         return fmt::format("ID: {0}. Priority: {1}. ActivationMode: {2}. AllowOther: {3}", set.ID, set.Priority,
-                           EnumName(set.ActivationMode), set.AllowsOtherSpawnSets);
+                           EnumName(set.ActivationMode), FormatValue(set.AllowsOtherSpawnSets));
     });
 }
 
@@ -201,7 +202,8 @@ const SpawnEntryList& MainSpawnSystem::GetValidEntries(const GeneratedSpawnSet& 
     }
     if (_data->ShowDebugLogs) {
         LogList("Validated entries:\n", set.SpawnEntries, [this](const auto& entry) {
-            return fmt::format("ID: {0}. Valid: {1}", entry->SpawnID, Lists::Contains(_spawnEntryDatasHelper, entry));
+            return fmt::format("ID: {0}. Valid: {1}", entry->SpawnID,
+                               FormatValue(Lists::Contains(_spawnEntryDatasHelper, entry)));
         });
     }
     return _spawnEntryDatasHelper;
