@@ -353,11 +353,20 @@ void SkinnableItemDetailsWidget::TryShowCollectionButton() {
         return;
     }
     const Ref<ButtonBase> button = _collectionButton->GetComponent<ButtonBase>();
-    if (button) button->OnClick.RemoveAll(this);
+    if (button) {
+        button->OnClick.RemoveAll(this);
+        button->OnPressedStarted.RemoveAll(this);
+    }
     if (!Item()) return;
     if (CollectionPairs().empty()) return;
     _collectionButton->SetActive(true);
-    if (button) button->OnClick.Add(this, &SkinnableItemDetailsWidget::ShowCollectionTooltip);
+    if (!button) return;
+    button->OnClick.Add(this, &SkinnableItemDetailsWidget::ShowCollectionTooltip);
+    // A press comes down before the tooltip, which goes at any touch, learns of it.
+    button->OnPressedStarted.Add(this, [this] {
+        _tooltipShownAtPress =
+            _collectionTooltipId && AppManagers::Tooltips().HasActiveTooltip(EnumName(_tooltipIdentifier));
+    });
 }
 
 std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() const {
@@ -371,12 +380,14 @@ std::vector<PointsCollectionPair> SkinnableItemDetailsWidget::CollectionPairs() 
 }
 
 void SkinnableItemDetailsWidget::ShowCollectionTooltip() {
-    // The tooltip goes at the touch that presses the button again, before the press arrives; so a tooltip that this
-    // widget showed counts as shown, and the second press only puts it away.
+    // The tooltip goes at the touch that presses the button again, before the press arrives; so a tooltip that was up
+    // when this press began counts as shown too, or the second press would show it again rather than put it away. One
+    // that a touch elsewhere took away earlier does not: the next press shows it.
+    const bool shownAtPress = std::exchange(_tooltipShownAtPress, false);
     if (_collectionTooltipId) {
-        AppManagers::Tooltips().HideTooltip(*_collectionTooltipId);
+        const bool wasShown = AppManagers::Tooltips().HideTooltip(*_collectionTooltipId);
         _collectionTooltipId.reset();
-        return;
+        if (wasShown || shownAtPress) return;
     }
     std::vector<PointsCollectionPair> pairs = CollectionPairs();
     if (pairs.empty()) return;

@@ -177,6 +177,8 @@ private:
     /// The kind of tooltip, and the context of those that this widget shows.
     TooltipIdentifier _tooltipIdentifier = TooltipIdentifier::CollectionsTop;
     std::optional<int> _collectionTooltipId;
+    /// Whether the tooltip was up when the press on the collections button began.
+    bool _tooltipShownAtPress = false;
     bool _allowSkins = true;
     bool _isLoaded = false;
     float _yOffset = 0;
