@@ -196,9 +196,21 @@ bool EndRunBanner::ShouldShowAds() const {
     if (!FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::OfflineAds) && !AppCore::Network().IsAvailable()) {
         return false;
     }
-    AdPlacementsManager& ads = AppManagers::AdPlacements();
-    if (ads.IsAdPlacementCapped(AdPlacementOptionsId::DailyVideo)) return false;
-    return _dailyVideoEndRunCap < 1 || ads.GetSessionViews(EndRunAdPlacementID) < _dailyVideoEndRunCap;
+    if (!DailyVideoAvailable()) return false;
+    return _dailyVideoEndRunCap < 1 ||
+           AppManagers::AdPlacements().GetSessionViews(EndRunAdPlacementID) < _dailyVideoEndRunCap;
+}
+
+bool EndRunBanner::DailyVideoAvailable() const {
+    return !AppManagers::AdPlacements().IsAdPlacementCapped(AdPlacementOptionsId::DailyVideo);
+}
+
+void EndRunBanner::IncreaseAdVisualizations() {
+    AppManagers::AdPlacements().AddSessionVisualization(EndRunAdPlacementID);
+}
+
+void EndRunBanner::ForceVisualFallback() {
+    ShowOnly(_goToShopBanner);
 }
 
 void EndRunBanner::Refresh() {
@@ -219,7 +231,7 @@ void EndRunBanner::ShowDailyVideo() {
 }
 
 void EndRunBanner::OnDailyVideoWatched(const Shared<RewardItemData>& /*reward*/) {
-    AppManagers::AdPlacements().AddSessionVisualization(EndRunAdPlacementID);
+    IncreaseAdVisualizations();
     Refresh();
 }
 
@@ -230,6 +242,7 @@ void EndRunBanner::OnDailyVideoFailed() {
 bool EndRunBanner::ShowPromotion() {
     ShopManager& shop = AppManagers::Shop();
     const Shared<ScheduledPromotionData> entry = shop.GetActivePromotionByDisplayType(DisplayInfoType::EndRunBanner);
+    // One whose products are all the player's already would offer a purchase that can give nothing more.
     if (!entry || shop.ArePromotionProductsOwned(*entry)) return false;
     _promotionWidget = _promotionWidgets->ShowPromotion(*_promotionBannerRoot, entry, [this] { Refresh(); });
     if (!_promotionWidget) return false;
@@ -253,7 +266,7 @@ Task<> EndRunBanner::PurchaseCoinDoubler() {
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_coinDoublerProduct, false);
     _buying = false;
     // Bought, it is the shop's way in that shows now.
-    result.IsSuccess() ? Refresh() : ShowOnly(_goToShopBanner);
+    result.IsSuccess() ? Refresh() : ForceVisualFallback();
 }
 
 void EndRunBanner::OpenShop() {

@@ -96,6 +96,12 @@ public:
     void Refresh();
     void Dismiss();
     bool ShouldShowAds() const;
+    /// The daily video's placement is not capped.
+    bool DailyVideoAvailable() const;
+    /// Counts one daily video watched from this banner in the session.
+    void IncreaseAdVisualizations();
+    /// The shop's way in alone, whatever else the banner would show.
+    void ForceVisualFallback();
     void OpenShop();
     void BuyCoinDoubler();
 
