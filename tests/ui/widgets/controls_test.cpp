@@ -216,6 +216,22 @@ TEST_F(Controls, ASimpleBarEndsOnItsLastValueEvenWhenSetFromItsOwnEvent) {
     EXPECT_EQ(*done, 2);
 }
 
+TEST_F(Controls, AResizedSimpleBarShowsItsValueAtOnce) {
+    Show(R"("bar": "kit/bar")");
+    SimpleProgressBar& bar = Get<SimpleProgressBar>("bar");
+    Step();
+    const auto done = Count(bar.OnDoneAnimating);
+    bar.To(0.8f, 2);
+    Step(10);
+    EXPECT_LT(Get<Image>("fillImage").FillAmount(), 0.8f);
+    Get<RectTransform>("bar").SetSizeDelta(Get<RectTransform>("bar").SizeDelta() + Vector2(40, 0));
+    Step();
+    EXPECT_EQ(Get<Image>("fillImage").FillAmount(), 0.8f);
+    EXPECT_EQ(*done, 1);
+    Step(150);
+    EXPECT_EQ(*done, 1) << "the cut fill reports its end once";
+}
+
 TEST_F(Controls, NumbersCountUp) {
     Show(R"("score": {"literal": "", "size": [200, 80], "fontSize": 60, "components": {"TextAutoSizeHelper": {}}},
             "coins": {"literal": ""})");

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreated() override;
+    /// A look that `UpdateVisuals` kept back while a parent hid the button, as a pending activation, is shown as the
+    /// button comes back; it would otherwise keep its disabled face until its next press.
     void OnEnabled() override { UpdateVisuals(); }
     void UpdateVisuals() override;
 

@@ -47,6 +47,10 @@ void SimpleProgressBar::Reset() {
     Show(0, 0);
 }
 
+void SimpleProgressBar::OnRectResized() {
+    if (_isInitialized) Show(_value, 0);
+}
+
 void SimpleProgressBar::Show(float from, float animTime) {
     // A new fill stops the one that runs. Left to run on, two tweens would write the same images, and the longer one,
     // ending last, would leave the bar on its stale value: a bar sent to 0.9 over 2 s and then to 1 over 0.1 s would

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreated() override { Initialize(); }
+    /// Shows the value at once, ending a fill that runs.
+    void OnRectResized() override;
 
 private:
     DESCRIBED(SimpleProgressBar);
