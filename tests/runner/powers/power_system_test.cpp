@@ -4,6 +4,7 @@
 #include "core/systems/scene_systems.h"
 #include "core/systems/system_provider.h"
 #include "meta/inventory/boards/hoverboard_power.h"
+#include "platform/assets/asset.h"
 #include "platform/base/describe.h"
 #include "runner/powers/boards/teleport_effects.h"
 #include "runner/powers/main_power_system.h"
@@ -184,6 +185,26 @@ TEST_F(PowerSystemTest, RidingBoardHoldsThePowersThatItsOwnPowersReplace) {
     Play(0.1f);
     EXPECT_EQ(_system->GetPower("SuperSneakers")->Status(), Status::Active);
     EXPECT_EQ(_system->GetPower("DoubleJump")->Status(), Status::Active);
+}
+
+// The player's board lists the random board among those that hold it, so a mystery board rides alone; while it does,
+// or while a tutorial forbids it, a double tap starts nothing.
+TEST_F(PowerSystemTest, ARandomBoardHoldsThePlayersBoardAndTheDoubleTapWaitsForIt) {
+    const auto board = Assets::Load<PowerConfigDefaultBoard>("power_hoverboard");
+    const Shared<PowerConfig> random = board->RandomBoardConfig;
+    ASSERT_TRUE(random);
+    System().AddPower(board);
+    ASSERT_TRUE(System().CanActivateDoubleTap());
+    System().SetDisabledDoubleTap(true);
+    EXPECT_FALSE(System().CanActivateDoubleTap());
+    System().SetDisabledDoubleTap(false);
+
+    System().ActivateOrAddPower(random);
+    EXPECT_FALSE(System().CanActivateDoubleTap()) << "a random board rides";
+    _system->TriggerDoubleTap();
+    EXPECT_EQ(_system->GetPower("Hoverboard")->Status(), Status::Paused);
+    EXPECT_TRUE(_system->IsRandomBoardActive());
+    EXPECT_FALSE(System().IsRegularBoardActive());
 }
 
 TEST_F(PowerSystemTest, TwoPowersThatExpireTogetherAreClearedInOneUpdate) {
