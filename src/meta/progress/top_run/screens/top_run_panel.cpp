@@ -142,6 +142,11 @@ void TopRunPanel::OnEnabled() {
     }
 }
 
+void TopRunPanel::OnDisabled() {
+    TabbedPanel::OnDisabled();
+    if (_parentView) _parentView->OnViewFullyShown.RemoveAll(this);
+}
+
 void TopRunPanel::OnUpdate() {
     if (_refreshing || !Manager().ActiveTopRun() || !_pendingOpenSequence) return;
     _pendingOpenSequence = false;

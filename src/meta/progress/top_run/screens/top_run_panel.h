@@ -50,6 +50,7 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnUpdate() override;
 
     void ShowTopRun();
