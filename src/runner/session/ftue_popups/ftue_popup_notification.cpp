@@ -21,7 +21,8 @@ bool FTUEPopupNotification::ShouldShow() const {
 void FTUEPopupNotification::ShowView() {
     if (!_ftuePopupItem) return;
     _ftuePopupItem->ShowPopup();
-    // Shown is seen: the popup is no longer due.
+    // Shown is seen: the popup is no longer due. Left up until the menu is next enabled, the hint would let a second
+    // tap show a first-time popup a second time, which is due only once.
     GetObject().SetActive(ShouldShow());
 }
 

@@ -35,7 +35,7 @@ void TutorialEventCoins::OnPrepare() {
     infoText3->SetText(byKey(InfoKey3));
     _timer->EnableAutomaticUpdate(false);
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
-    // Out of a season hunt there is nothing to count down to.
+    // Out of a season hunt there is nothing to count down to: the season's end would be read from no season at all.
     _timer->GetObject().SetActive(season != nullptr);
     if (season) _timer->Init(season->TimeSlot.EndTime);
     _closeButton->OnClick.RemoveAll(this);
