@@ -83,6 +83,7 @@ void ElementColorReceiver::WarnOfWrongData(std::string_view dataName) {
 }
 
 void ColorReceiver::ApplyColor(std::span<const std::string> colors) const {
+    // A negative index, as content may write, would read before the list.
     if (ColorIndex < 0 || ColorIndex >= std::ssize(colors) || colors[ColorIndex].empty()) return;
     const Color color = ColorHelper::ParseHTMLColor(colors[ColorIndex]);
     for (const Ref<Graphic>& graphic : Graphics) {

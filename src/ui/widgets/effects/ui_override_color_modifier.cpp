@@ -18,6 +18,8 @@ DESCRIBE(UiOverrideColorModifier) {
 }
 
 void UiOverrideColorModifier::OnCreated() {
+    // Where content names no material, the one that the image draws with: templates give the flash to the image as its
+    // effect, and the modifier drives that.
     if (const Ref<Image> image = GetComponent<Image>(); !Material && image) Material = image->GetMaterial();
     // The material is shared and outlives the image: a flash cut short where the image went would otherwise show on
     // the next image made with it until its animation moved.

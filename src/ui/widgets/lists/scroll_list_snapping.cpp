@@ -79,6 +79,7 @@ Tween ScrollListSnapping::ScrollBy(float offset, float forcedDuration, const Key
     const float target = Math::Clamp01(unclamped);
     const float seconds = ScrollTime(std::abs(target - current));
     if (forcedDuration == 0) {
+        // A scroll still under way would go on writing the position and carry the list away from the jump.
         _tween.Kill();
         SetScrollPos(target);
         return {};
