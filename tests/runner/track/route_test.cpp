@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "app/app_managers.h"
 #include "app/scenes/scene_infos.h"
 #include "app/scenes/scene_loading.h"
@@ -8,6 +10,7 @@
 #include "core/pooling/spawn_pool.h"
 #include "platform/base/random.h"
 #include "platform/scene/transform.h"
+#include "runner/track/chunks/vovezur_chunk.h"
 #include "runner/track/cities/cities_manager.h"
 #include "runner/track/cities/city_data.h"
 #include "runner/track/route/route_landing_info.h"
@@ -15,6 +18,7 @@
 #include "runner/track/themes/theme_config.h"
 #include "runner/track/themes/theme_system.h"
 #include "runner/track/themes/themed_asset.h"
+#include "runner/track/world_constants.h"
 #include "tests/runner/track/route_fixture.h"
 #include "tests/support/expect_log.h"
 
@@ -107,6 +111,51 @@ TEST_F(RouteTest, ALandingIsPutInAtTheNextSeamAndAnnounced) {
     Observe(0);
     EXPECT_EQ(PlacedChunks().back(), "chunk_landing_headstart");
     EXPECT_GT(landingZ, 6000);
+}
+
+// A tunnel chunk between streets: its scenery is laid one model per kind's cell depth, and a portal stands where the
+// tunnel begins and where it ends.
+TEST_F(RouteTest, SceneryFillsItsStreaksAndMarksWhereItsKindChanges) {
+    Start("test_route_tunnels");
+    Observe(0);
+    ASSERT_GE(Builder().Chunks().size(), 2u);
+    const Ref<VovezurChunk> chunk = Builder().Chunks()[1].As<VovezurChunk>();
+    ASSERT_TRUE(chunk && chunk->GraphicsSpawned);
+
+    std::vector<std::string> left;
+    std::vector<std::string> portals;
+    for (const Ref<SceneObject>& child : chunk->GetObject().Children()) {
+        const Ref<ThemedAsset> asset = child->GetComponent<ThemedAsset>();
+        if (!asset) continue;
+        const std::string name = asset->ObjectName().substr(0, asset->ObjectName().find('('));
+        const int cell = Math::RoundToInt(asset->GetTransform().LocalPosition().z / WorldConstants::CellDepth);
+        const std::string entry = fmt::format("{}@{}", name, cell);
+        if (name.ends_with("_left")) left.push_back(entry);
+        if (name.find("tunnel_entry") != std::string::npos || name.find("tunnel_exit") != std::string::npos)
+            portals.push_back(entry);
+    }
+    const auto joined = [](const std::vector<std::string>& entries) {
+        std::string text;
+        for (const std::string& entry : entries)
+            text += entry + " ";
+        return text;
+    };
+    const auto cells = [&](std::string_view kind) {
+        std::vector<int> found;
+        for (const std::string& entry : left) {
+            if (entry.find(kind) != std::string::npos) found.push_back(std::stoi(entry.substr(entry.find('@') + 1)));
+        }
+        return found;
+    };
+    EXPECT_EQ(cells("street"), (std::vector<int>{0, 8, 48, 56})) << joined(left);
+    EXPECT_EQ(cells("tunnel"), (std::vector<int>{16, 24, 32, 40})) << joined(left);
+    EXPECT_EQ(portals, (std::vector<std::string>{"art_town_tunnel_entry@16", "art_town_tunnel_exit@48"}));
+
+    // Under the tunnel the rails show their shadows; outside it, and past the chunk's end, they do not.
+    EXPECT_FALSE(chunk->GetBoundaryInfoAt(100).ShowShadows);
+    EXPECT_TRUE(chunk->GetBoundaryInfoAt(200).ShowShadows);
+    EXPECT_FALSE(chunk->GetBoundaryInfoAt(600).ShowShadows);
+    EXPECT_TRUE(chunk->GetBoundaryInfoAt(chunk->Depth() + 0.01f).SpawnTracks);
 }
 
 TEST_F(RouteTest, ARouteThatIsReplacedHalfBuiltLeavesNoArtBehind) {
