@@ -394,8 +394,16 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(state("orlo", "default"), "Select");
     EXPECT_EQ(state("orlo", "default", false), "Owned");
     EXPECT_EQ(state("orlo", "gala"), "Purchase");
+    const auto banners = [&details] {
+        return std::pair{details->GetObject().FindDescendant("facebookBanner")->IsActiveSelf(),
+                         details->GetObject().FindDescendant("firstIAPBanner")->IsActiveSelf()};
+    };
     EXPECT_EQ(state("zuzka", "default"), "FirstIAP");
+    EXPECT_EQ(banners(), std::pair(false, true));
     EXPECT_EQ(state("mibbet", "default"), "FacebookLogin");
+    EXPECT_EQ(banners(), std::pair(true, false));
+    EXPECT_EQ(state("orlo", "default"), "Select");
+    EXPECT_EQ(banners(), std::pair(false, false));
     // The running bundle holds Mibbet's gala outfit: its button takes the place of the locked action.
     EXPECT_EQ(state("mibbet", "gala"), "Hidden");
     EXPECT_TRUE(details->GetObject().FindDescendant("bundleOfferButton")->IsActiveSelf());
