@@ -35,6 +35,10 @@ void ExpandableRectController::Collapse() {
 }
 
 void ExpandableRectController::ToggleExpandable() {
+    StartExpandableTween();
+}
+
+void ExpandableRectController::StartExpandableTween() {
     using Self = ExpandableRectController;
     StopTween();
     (_isExpanded ? CollapseStart : ExpandStart)();

@@ -37,6 +37,8 @@ protected:
 private:
     DESCRIBED(ExpandableRectController);
 
+    /// Turns towards the other state, from wherever the edge and the arrow are.
+    void StartExpandableTween();
     float TargetY() const { return (_isExpanded ? _expandedOffset : _collapseOffset).y; }
     Quaternion TargetRotation() const {
         return Math::FromEuler({0, 0, _isExpanded ? _expandedArrowZ : _collapsedArrowZ});

@@ -12,23 +12,23 @@ namespace Brantel::Vovezur {
 namespace {
 
 void Capture(RectLayoutState& state, const RectTransform& rect) {
-    state.AnchorMin = rect.AnchorMin();
-    state.AnchorMax = rect.AnchorMax();
-    state.AnchoredPosition = Vector3(rect.AnchoredPosition(), rect.LocalPosition().z);
-    state.SizeDelta = rect.SizeDelta();
-    state.Pivot = rect.Pivot();
-    state.LocalRotation = rect.LocalRotation();
-    state.LocalScale = rect.LocalScale();
-    state.SiblingIndex = rect.GetObject().SiblingIndex();
+    state.SavedAnchorMin = rect.AnchorMin();
+    state.SavedAnchorMax = rect.AnchorMax();
+    state.SavedAnchored3DPosition = Vector3(rect.AnchoredPosition(), rect.LocalPosition().z);
+    state.SavedSizeDelta = rect.SizeDelta();
+    state.SavedPivot = rect.Pivot();
+    state.SavedLocalRotation = rect.LocalRotation();
+    state.SavedLocalScale = rect.LocalScale();
+    state.SavedSiblingIndex = rect.GetObject().SiblingIndex();
 }
 
 void Restore(const RectLayoutState& state, RectTransform& rect) {
-    rect.SetLocalPose({0, 0, state.AnchoredPosition.z}, state.LocalRotation, state.LocalScale);
-    rect.SetAnchors(state.AnchorMin, state.AnchorMax);
-    rect.SetAnchoredPosition(state.AnchoredPosition);
-    rect.SetSizeDelta(state.SizeDelta);
-    rect.SetPivot(state.Pivot);
-    rect.GetObject().SetSiblingIndex(state.SiblingIndex);
+    rect.SetLocalPose({0, 0, state.SavedAnchored3DPosition.z}, state.SavedLocalRotation, state.SavedLocalScale);
+    rect.SetAnchors(state.SavedAnchorMin, state.SavedAnchorMax);
+    rect.SetAnchoredPosition(state.SavedAnchored3DPosition);
+    rect.SetSizeDelta(state.SavedSizeDelta);
+    rect.SetPivot(state.SavedPivot);
+    rect.GetObject().SetSiblingIndex(state.SavedSiblingIndex);
 }
 
 /// None without the component; kept while it is the same component; otherwise a fresh, unsaved one for it.
@@ -52,22 +52,22 @@ bool IsUsable(const std::optional<State>& state) {
 DESCRIBE(TransformState) {
     FIELD(Target);
     FIELD(Saved);
-    FIELD(Position);
-    FIELD(Rotation);
-    FIELD(Scale);
+    FIELD(SavedPosition);
+    FIELD(SavedRotation);
+    FIELD(SavedScale);
 }
 
 DESCRIBE(RectLayoutState) {
     FIELD(Target);
     FIELD(Saved);
-    FIELD(AnchorMin);
-    FIELD(AnchorMax);
-    FIELD(AnchoredPosition);
-    FIELD(SizeDelta);
-    FIELD(Pivot);
-    FIELD(LocalRotation);
-    FIELD(LocalScale);
-    FIELD(SiblingIndex);
+    FIELD(SavedAnchorMin);
+    FIELD(SavedAnchorMax);
+    FIELD(SavedAnchored3DPosition);
+    FIELD(SavedSizeDelta);
+    FIELD(SavedPivot);
+    FIELD(SavedLocalRotation);
+    FIELD(SavedLocalScale);
+    FIELD(SavedSiblingIndex);
 }
 
 DESCRIBE(ImageState) {
@@ -127,9 +127,9 @@ void BaseState::Save() {
     ActiveSelf = Target->IsActiveSelf();
     if (IsUsable(SavedTransform)) {
         const Transform& transform = *SavedTransform->Target;
-        SavedTransform->Position = transform.LocalPosition();
-        SavedTransform->Rotation = transform.LocalRotation();
-        SavedTransform->Scale = transform.LocalScale();
+        SavedTransform->SavedPosition = transform.LocalPosition();
+        SavedTransform->SavedRotation = transform.LocalRotation();
+        SavedTransform->SavedScale = transform.LocalScale();
         SavedTransform->Saved = true;
     }
     if (IsUsable(SavedRect)) {
@@ -147,7 +147,8 @@ void BaseState::Apply() {
     ValidateSavedStates();
     Target->SetActive(ActiveSelf);
     if (IsUsable(SavedTransform) && SavedTransform->Saved) {
-        SavedTransform->Target->SetLocalPose(SavedTransform->Position, SavedTransform->Rotation, SavedTransform->Scale);
+        SavedTransform->Target->SetLocalPose(SavedTransform->SavedPosition, SavedTransform->SavedRotation,
+                                             SavedTransform->SavedScale);
     }
     if (IsUsable(SavedRect) && SavedRect->Saved) Restore(*SavedRect, *SavedRect->Target);
     if (IsUsable(SavedImage) && SavedImage->Saved) {

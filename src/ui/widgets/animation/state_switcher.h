@@ -27,20 +27,20 @@ struct ObjectState {
 };
 
 struct TransformState : ObjectState<Transform> {
-    Vector3 Position{0};
-    Quaternion Rotation = Math::kNoRotation;
-    Vector3 Scale{1};
+    Vector3 SavedPosition{0};
+    Quaternion SavedRotation = Math::kNoRotation;
+    Vector3 SavedScale{1};
 };
 
 struct RectLayoutState : ObjectState<RectTransform> {
-    Vector2 AnchorMin{0};
-    Vector2 AnchorMax{1};
-    Vector3 AnchoredPosition{0};
-    Vector2 SizeDelta{0};
-    Vector2 Pivot{0.5f};
-    Quaternion LocalRotation = Math::kNoRotation;
-    Vector3 LocalScale{1};
-    int SiblingIndex = 0;
+    Vector2 SavedAnchorMin{0};
+    Vector2 SavedAnchorMax{1};
+    Vector3 SavedAnchored3DPosition{0};
+    Vector2 SavedSizeDelta{0};
+    Vector2 SavedPivot{0.5f};
+    Quaternion SavedLocalRotation = Math::kNoRotation;
+    Vector3 SavedLocalScale{1};
+    int SavedSiblingIndex = 0;
 };
 
 struct ImageState : ObjectState<Image> {

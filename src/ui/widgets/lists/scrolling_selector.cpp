@@ -13,8 +13,8 @@
 namespace Brantel::Vovezur {
 namespace {
 
-constexpr float kLongestTapPixels = 50;
-constexpr int kDelayForScrollSetupMs = 200;
+/// The longest travel, in screen pixels, between press and release that is still a tap.
+constexpr float kInteractionChangeThreshold = 50;
 
 }  // namespace
 
@@ -42,8 +42,8 @@ void ScrollingSelectorElement::Animate(float distance) {
 }
 
 void ScrollingSelectorElement::OnPointerUp(const PointerEvent& event) {
-    const std::optional<Vector2> start = std::exchange(_pressPosition, std::nullopt);
-    if (start && glm::distance(*start, event.Position) <= kLongestTapPixels) Select();
+    const std::optional<Vector2> start = std::exchange(_dragStartPosition, std::nullopt);
+    if (start && glm::distance(*start, event.Position) <= kInteractionChangeThreshold) Select();
 }
 
 void ScrollingSelector::OnCreated() {
@@ -66,7 +66,7 @@ Task<> ScrollingSelector::Setup(int count, Builder buildElement, int firstSelect
     _recycleScrolling->SetProvider(this);
     _recycleScrolling->NotifyNewData(true);
     _elementHeight = _selectedElementFrame->Height();
-    co_await Delay(TimeSpan::FromMilliseconds(kDelayForScrollSetupMs));
+    co_await Delay(TimeSpan::FromMilliseconds(DelayForScrollSetupMS));
     SnapToElementImmediate(firstSelectedIndex);
     AnimateElements();
     _setupCompleted = true;

@@ -25,9 +25,9 @@ public:
     /// Gives the animator, if there is one, the distance from the frame in canvas units.
     void Animate(float distance);
 
-    void OnPointerEnter(const PointerEvent& /*event*/) override { _pressPosition.reset(); }
-    void OnPointerExit(const PointerEvent& /*event*/) override { _pressPosition.reset(); }
-    void OnPointerDown(const PointerEvent& event) override { _pressPosition = event.Position; }
+    void OnPointerEnter(const PointerEvent& /*event*/) override { _dragStartPosition.reset(); }
+    void OnPointerExit(const PointerEvent& /*event*/) override { _dragStartPosition.reset(); }
+    void OnPointerDown(const PointerEvent& event) override { _dragStartPosition = event.Position; }
     void OnPointerUp(const PointerEvent& event) override;
 
 private:
@@ -36,7 +36,7 @@ private:
     Ref<Animator> _animator;
     std::string _animationBlendParameter = "Blend";
     Listener<> _selectedCallback;
-    std::optional<Vector2> _pressPosition;
+    std::optional<Vector2> _dragStartPosition;
 };
 
 /// Makes a vertical list a wheel picker: when the list comes to rest, the item nearest to a frame is selected and
@@ -44,6 +44,8 @@ private:
 class ScrollingSelector final : public UiComponent, public IRecycleScrollingProvider {
 public:
     using Builder = std::function<void(UIRecycleScrollingElement& element, int index)>;
+    /// Between building the list and its first snap.
+    static constexpr int DelayForScrollSetupMS = 200;
 
     /// Ends once the first item has been selected.
     Task<> Setup(int count, Builder buildElement, int firstSelectedIndex);
