@@ -60,6 +60,8 @@ void FillFollower::OnLateUpdate() {
     // tip put in the middle for an origin of the other axis would stand apart from the fill it follows.
     const bool isReversed = _fillImage->GetFillOrigin() == (isVertical ? FillOrigin::Top : FillOrigin::Right);
     const RectAxis axis = isVertical ? kAxisY : kAxisX;
+    // Measured from the image's middle rather than from its pivot: for an image pivoted at an edge, a tip placed from
+    // the pivot would stand half the image's length away from the end of the fill.
     const Rect area = _fillImage->GetRectTransform().LocalRect();
     Vector2 tip = area.Center();
     tip[axis] += (_fillImage->FillAmount() - 0.5f) * area.Size()[axis] * (isReversed ? -1 : 1);
