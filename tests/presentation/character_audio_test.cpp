@@ -13,6 +13,8 @@
 #include "presentation/audio/audio_handler.h"
 #include "presentation/audio/character_animation_audio.h"
 #include "presentation/audio/character_audio.h"
+#include "presentation/character/character_animation_events.h"
+#include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
@@ -165,6 +167,18 @@ TEST_F(CharacterSounds, AStepSoundsLikeTheGroundUnderTheRunner) {
     const LogCapture log;
     EXPECT_EQ(steps->Variation().Clip->Name(), "sfx_step_sleeper");
     EXPECT_TRUE(log.Contains("Unable to find audio clip for surface kind TrainTop for test_steps!"));
+}
+
+TEST_F(CharacterSounds, AnAnimationEventOfTheModelPlaysTheSoundMappedToIt) {
+    const Ref<CharacterInfo> runner = GetSystem<MainCharacterSystem>()->MainCharacter();
+    ASSERT_TRUE(runner && runner->Graphics() && runner->Graphics()->ModelGraphics());
+    CharacterGraphics& model = *runner->Graphics()->ModelGraphics();
+    model.OnEventTriggered(Assets::Load<CharacterAnimationEventType>("footstep"));
+    RunFrames(1);
+    EXPECT_FALSE(IsPlaying("sfx_land")) << "an event with no sound of its own";
+    model.OnEventTriggered(Assets::Load<CharacterAnimationEventType>("roll_finished"));
+    RunFrames(1);
+    EXPECT_TRUE(IsPlaying("sfx_land"));
 }
 
 TEST_F(CharacterSounds, KeyFramesPutTheirSoundsOnTheClipAndLeaveItsOtherEvents) {

@@ -44,12 +44,12 @@ const Shared<AudioClipInfo>* ForTier(const std::vector<Shared<AudioClipInfo>>& s
 }  // namespace
 
 DESCRIBE(AnimationEventAudioMapping) {
-    FIELD(EventType);
-    FIELD(Audio);
+    FIELD(Key);
+    FIELD(Value);
 }
 
 DESCRIBE(CharacterAudio) {
-    FIELD(_animationEventAudio);
+    FIELD(_animationSounds);
     FIELD(_characterMotor);
     FIELD(_dodgeLeft, RequiredInContent());
     FIELD(_dodgeRight, RequiredInContent());
@@ -129,8 +129,8 @@ void CharacterAudio::OnEnabled() {
 }
 
 void CharacterAudio::OnAnimationEvent(const Shared<CharacterAnimationEventType>& type) {
-    for (const AnimationEventAudioMapping& mapping : _animationEventAudio) {
-        if (SameEvent(mapping.EventType, type)) return Play(mapping.Audio);
+    for (const AnimationEventAudioMapping& mapping : _animationSounds) {
+        if (SameEvent(mapping.Key, type)) return Play(mapping.Value);
     }
 }
 
@@ -226,11 +226,11 @@ void CharacterAudio::OnCoinPickedUp(bool inAir) {
         ++_flySequence;
     } else {
         if (inAir) {
-            _scaleSequence = std::min(_scaleSequence + 1, static_cast<int>(kScale.size()) - 1);
+            _scaleSequence = std::min(_scaleSequence + 1, static_cast<int>(kPentatonicScale.size()) - 1);
         } else {
             _scaleSequence = 0;
         }
-        pitch = std::exp2(static_cast<float>(kScale[_scaleSequence]) / 12.0f) * 0.5f;
+        pitch = std::exp2(static_cast<float>(kPentatonicScale[_scaleSequence]) / 12.0f) * 0.5f;
     }
     if (!_coinSound) return;
     _coinSound->SetPitch(pitch);

@@ -24,8 +24,8 @@ struct PowerupStateData;
 
 /// A sound for one kind of the model's animation events.
 struct AnimationEventAudioMapping {
-    Shared<CharacterAnimationEventType> EventType;
-    Shared<AudioClipInfo> Audio;
+    Shared<CharacterAnimationEventType> Key;
+    Shared<AudioClipInfo> Value;
 };
 
 /// The sounds of the run character: lane changes, stumbles, power-ups and their loops, boosters by tier, revives,
@@ -35,7 +35,8 @@ class CharacterAudio : public Component {
 
 public:
     /// The semitones of a run of airborne coins; the first is that of a coin on the ground.
-    static constexpr std::array<int, 17> kScale = {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    static constexpr std::array<int, 17> kPentatonicScale = {12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                                             21, 22, 23, 24, 25, 26, 27, 28};
     /// Coins over which the pitch follows the jetpack's curve to its end.
     static constexpr int kFlightCoins = 216;
 
@@ -81,7 +82,7 @@ private:
     KeyframeCurve _jetpackPitchCurve = KeyframeCurve::Linear(0, 0, 1, 1);
 
     /// The first of an event's type plays.
-    std::vector<AnimationEventAudioMapping> _animationEventAudio;
+    std::vector<AnimationEventAudioMapping> _animationSounds;
     Ref<CharacterGraphics> _model;
 
     Ref<AudioSource> _jetpackSource;
