@@ -52,9 +52,11 @@ script() {
         ((session > left || left - session < inputs / 25)) && session=$left
         left=$((left - session))
         # Now and then a session starts where the phone has no network, and the next finds it back. Offline, the
-        # services that the menu asks log their failures, with the status that the device gives them.
+        # services that the menu asks log their failures, with the status that the device gives them: by its number, or
+        # by its name where the challenge groups' log writes it so.
         if ((!first && RANDOM % 8 == 0)); then
-            printf '%s\n' "network off" "allow-error Status Code: 502" "allow-error Status Code: 503"
+            printf '%s\n' "network off" "allow-error Status Code: 502" "allow-error Status Code: 503" \
+                "allow-error Status Code: BadGateway" "allow-error Status Code: ServiceUnavailable"
         else
             echo "network on"
         fi
