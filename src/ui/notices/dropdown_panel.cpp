@@ -85,7 +85,8 @@ void DropdownPanel::OnDropdownAllowed(bool allowed) {
 
 void DropdownPanel::SubscribeToSources() {
     EventProvider::Ui_UserWarning.AddListener(this, &DropdownPanel::HandleUserWarning);
-    // This machine has no tray of its own: a device notification that comes due while the game runs shows here.
+    // This machine has no tray of its own, so a device notification that comes due while the game runs would reach
+    // nobody: it shows here, as the game's own notice.
     LocalNotificationService::OnNotificationReceived.Add(
         this, [this](const LocalNotificationRecord& record) { QueueText(record.Text); });
     // The features' own notices, each declared beside the feature, and the bus's texts in their place among them.

@@ -15,6 +15,7 @@
 #include "tests/support/offscreen_gl.h"
 #include "tests/ui/widgets/widget_fixture.h"
 #include "ui/cameras/send_front_canvas.h"
+#include "ui/tabs/tab_controller.h"
 #include "ui/widgets/animation/propagators.h"
 #include "ui/widgets/animation/state_switcher.h"
 #include "ui/widgets/animation/ui_animation.h"
@@ -88,6 +89,31 @@ TEST_F(Controls, TabsStartOnTheFirstForABadIndexAndKeepTheirTogglesWhenTooFewAre
     Named("b").SetActive(true);
     Click("b");
     EXPECT_EQ(chosen, std::vector{1}) << "the toggles found before still report to the group";
+}
+
+// Without caching each switch destroys the pane it leaves and makes the next from its template; with caching the pane
+// left behind is hidden and comes back on the way back.
+TEST_F(Controls, ATabControllerMakesItsPanesAndKeepsThemOnlyWhenItCaches) {
+    for (const bool caches : {false, true}) {
+        SCOPED_TRACE(caches);
+        Show(fmt::format(R"("tabs": {{"extends": "kit/tabs", "children": {{"a": "kit/tab", "b": "kit/tab"}},
+                "components": {{"RadioGroup": {{"initializeOnAwake": false}},
+                    "TabController": {{"initializeOnAwake": true, "displayRoot": "../panes", "chacheNonCurrentDisplays": {},
+                                       "tabDisplayPrefabs": ["../paneA", "../paneB"]}}}}}},
+                "panes": {{"size": 100}}, "paneA": {{"active": false, "size": 10}}, "paneB": {{"active": false, "size": 20}})",
+                         caches));
+        const auto panes = [&] { return Named("panes").ChildCount(); };
+        Step(20);
+        EXPECT_EQ(panes(), 1);
+        const Ref<SceneObject> first = Named("panes").ChildSpan().front();
+        Click("b");
+        EXPECT_EQ(panes(), caches ? 2 : 1);
+        Step(20);
+        Click("a");
+        Step();
+        EXPECT_EQ(panes(), caches ? 2 : 1);
+        EXPECT_EQ(first.Get() != nullptr && first->IsActiveSelf(), caches) << "the first pane itself is back";
+    }
 }
 
 TEST_F(Controls, ASliderStepsOnceForATapRepeatsWhenHeldAndFollowsAFinger) {
