@@ -380,6 +380,28 @@ TEST_F(CrewScreensTest, TheCrewSelectionsHeaderShowsTheIconThatTheChallengeNames
     }
 }
 
+// The crew button's play and try show the challenge's own icon in place of the arrow where its looks name one.
+TEST_F(CrewScreensTest, TheCrewsPlayButtonShowsTheChallengesIcon) {
+    const auto playIcon = [this](std::string icon) {
+        auto ui = MakeShared<ChallengeUIData>();
+        ui->Icon = std::move(icon);
+        auto info = MakeShared<SelectCrewStateInfo>();
+        info->Characters = {"tavrin"};
+        info->UIData = ui;
+        const auto& slice = Open<SelectCrewSlice>(ViewConfigIds::UiSelectCrewPopupView, info);
+        RunSeconds(1);
+        const Ref<SceneObject> details = slice.GetObject().FindDescendant("characterDetails");
+        EXPECT_EQ(details->Find("actionButton")->GetComponent<SkinnableItemActionButton>()->CurrentState(), "Play");
+        const Shared<Sprite> sprite =
+            details->Find("actionButton/container/play/face/icon")->GetComponent<Image>()->GetSprite();
+        NavigationManager::Instance().GoBack();
+        RunSeconds(1);
+        return sprite;
+    };
+    EXPECT_EQ(playIcon("icon_challenge_city"), Assets::Load<Sprite>("icon_challenge_city"));
+    EXPECT_EQ(playIcon(""), Assets::Load<Sprite>("icon_play"));
+}
+
 // What the characters' action button offers for each kind of outfit, and how the boards' differs.
 TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     Own("orlo.default");
