@@ -163,6 +163,9 @@ TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     ASSERT_TRUE(prompt);
     EXPECT_TRUE(prompt->IsActiveInHierarchy());
     EXPECT_EQ(ShownText(*box, "prompt"), Translate(LootboxRewardDisplay::TapToOpenKey));
+    // Dimmed meanwhile, as the box is open already: at full strength it would ask for what has been done.
+    const Ref<TextLabel> promptLabel = prompt->GetComponent<TextLabel>();
+    EXPECT_LT(promptLabel->Alpha(), 0.5f);
     RunSeconds(0.5);
     // Too early to go on: a tap now only hurries the opening.
     box->OnPointerDown({});
@@ -170,6 +173,8 @@ TEST_F(RewardViewTest, ABoxIsSqueezedOpenAndEachRewardWaitsForItsTap) {
     EXPECT_EQ(CurrentDisplay(), "lootboxDisplay");
     RunSeconds(1.5);
     EXPECT_EQ(box->State(), LootboxRewardDisplay::ScreenState::Done);
+    EXPECT_EQ(ShownText(*box, "prompt"), Translate(LootboxRewardDisplay::TapToContinueKey));
+    EXPECT_EQ(promptLabel->Alpha(), 1.0f);
     box->OnPointerDown({});
     box->OnPointerUp({});
 
