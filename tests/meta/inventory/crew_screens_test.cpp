@@ -40,6 +40,7 @@
 #include "meta/shop/purchase_event_data.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
@@ -661,6 +662,9 @@ TEST_F(CrewScreensTest, TheCrewGridHighlightsSearchesAndCountsTaps) {
     grid.RebuildGrid();
     RunFrames(3);
     EXPECT_TRUE(cells().at("orlo")->IsHighlighted());
+    // The highlighted cell's animator pops its frame in; no other cell's does.
+    for (const auto& [id, cell] : cells())
+        EXPECT_EQ(cell->GetComponent<Animator>()->GetBool("Selected"), id == "orlo") << id;
 
     const Ids before = order();
     grid.ApplySearchInput("qqqq");
