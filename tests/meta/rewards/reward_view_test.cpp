@@ -489,6 +489,49 @@ TEST_F(RewardViewTest, ASingleRewardShowsItsModelAtOnceAndATapBeforeItsDetailsHu
     EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
 }
 
+// What was won and how much of it are the details' to say: the stage holds the model or the picture alone, with no
+// count or name of its own popping in before the details or lingering beside them.
+TEST_F(RewardViewTest, ASingleRewardSaysWhatAndHowMuchInItsDetailsAlone) {
+    const auto stageTexts = [](const RewardDisplay& display) {
+        std::vector<std::string> texts;
+        for (const Ref<SceneObject>& part : display.GetObject().Children()) {
+            // The frame that every reward shares.
+            if (part->Name() == "balances" || part->Name() == "title" || part->Name() == "prompt") continue;
+            for (const Ref<TextLabel>& label : part->GetComponentsInChildren<TextLabel>()) {
+                if (label->GetObject().IsActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
+            }
+        }
+        return texts;
+    };
+    struct Case {
+        Shared<RewardItemData> Reward;
+        std::vector<std::string> Details;
+    };
+    const std::vector<Case> cases{
+        {RewardItemData::FromCurrency(CurrencyType::Coins, 250), {"250 Coins"}},
+        {RewardItemData::FromCurrency(CurrencyType::HeadStarts, 3), {"3 Head Starts", "Launch far down the track"}},
+        {RewardItemData::FromCurrency(CurrencyType::Keys, 1), {"1 Key"}},
+    };
+    RewardDisplayList contents;
+    for (const Case& test : cases)
+        contents.push_back(RewardDisplayContent::FromReward(test.Reward));
+    Show(contents);
+    for (const Case& test : cases) {
+        const auto display = Slice()->CurrentDisplay().As<SingleRewardDisplay>();
+        ASSERT_TRUE(display);
+        EXPECT_EQ(stageTexts(*display), std::vector<std::string>{}) << test.Details.front();
+        const Ref<SceneObject> details = &display->GetRewardDetailsWidget()->GetObject();
+        for (int frame = 0; frame < 120 && !details->IsActiveInHierarchy(); ++frame)
+            RunFrames();
+        ASSERT_TRUE(details->IsActiveInHierarchy()) << test.Details.front();
+        EXPECT_EQ(stageTexts(*display), test.Details);
+        RunSeconds(0.5);
+        display->Tap();
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+}
+
 TEST_F(RewardViewTest, WhatABoxHeldComesOutAsItsModelAndABoardStandsInItsContainer) {
     const Shared<RewardItemData> board = RewardItemData::Create(RewardType::Hoverboard, "kite.deluxe");
     const Shared<RewardItemData> city = RewardItemData::Create(RewardType::City, "town");

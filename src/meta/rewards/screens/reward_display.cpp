@@ -32,13 +32,6 @@ const Log& DisplayLog() {
 
 }  // namespace
 
-DESCRIBE(RewardVisual) {
-    FIELD(Type);
-    FIELD(Id);
-    FIELD(Sprite);
-    FIELD(Name);
-}
-
 DESCRIBE(RewardDisplay) {
     FIELD(_modularColorReceiver, OptionalReference());
     FIELD(_multipliedRewardStars, OptionalReference());
@@ -47,9 +40,6 @@ DESCRIBE(RewardDisplay) {
     FIELD(_eventCoinsMiniBar, OptionalReference());
     FIELD(_rewardRoot);
     FIELD(_rewardImage);
-    FIELD(_rewardAmount);
-    FIELD(_rewardName, OptionalReference());
-    FIELD(_rewardVisuals);
     FIELD(_fallbackSprite);
     FIELD(_hoverboardContainerPrefab);
     FIELD(_relatedObjects);
@@ -111,16 +101,6 @@ void RewardDisplay::SetRequiredObjectsActive(bool active) {
     }
 }
 
-const RewardVisual* RewardDisplay::FindVisual(RewardType type, std::string_view id) const {
-    const RewardVisual* anyOfType = nullptr;
-    for (const RewardVisual& visual : _rewardVisuals) {
-        if (visual.Type != type) continue;
-        if (visual.Id == id) return &visual;
-        if (visual.Id.empty() && !anyOfType) anyOfType = &visual;
-    }
-    return anyOfType;
-}
-
 Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
     if (!visuals) return nullptr;
@@ -140,20 +120,13 @@ Shared<Sprite> RewardDisplay::GetItemVisualsIcon(const RewardItemData& reward) {
 }
 
 void RewardDisplay::ShowReward(const RewardItemData& reward, const Ref<SceneObject>& model) {
-    const RewardVisual* visual = FindVisual(reward.Type, reward.ID);
-    // The model stands in for the picture; a reward that the item visuals have no model for shows its picture, since
-    // a pack of power-ups or boosters, which has no model, would otherwise come onto an empty stage.
+    // The model stands in for the picture. A reward that the item visuals have no model for shows its picture: a pack
+    // of power-ups or tokens, a box, an upgrade or a city would otherwise come onto an empty stage, and for the last
+    // three, whose details name nothing, the player would never see what was won.
     _rewardImage->GetObject().SetActive(!model);
     if (!model) {
-        Shared<Sprite> sprite = GetItemVisualsIcon(reward);
-        if (!sprite && visual) sprite = visual->Sprite;
+        const Shared<Sprite> sprite = GetItemVisualsIcon(reward);
         _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
-    }
-    _rewardAmount->GetObject().SetActive(reward.Value > 1 || reward.IsCurrency());
-    _rewardAmount->SetValue(reward.Value, "x{0}");
-    if (_rewardName) {
-        _rewardName->GetObject().SetActive(visual && !visual->Name.empty());
-        if (visual && !visual->Name.empty()) _rewardName->SetKey(visual->Name);
     }
     _rewardRoot->SetActive(true);
     const Ref<Transform> root = &_rewardRoot->GetTransform();
@@ -220,8 +193,6 @@ void RewardDisplay::DisplayRewardDetails(const Shared<RewardItemData>& reward) {
     if (!_rewardDetails) return;
     _rewardDetails->GetObject().SetActive(true);
     _rewardDetails->SetData(reward, std::nullopt, _rewardDisplayContent);
-    // The details name the amount, which the picture's own count would only repeat.
-    _rewardAmount->GetObject().SetActive(false);
     _onRewardDisplayed();
 }
 

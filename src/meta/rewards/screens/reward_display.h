@@ -21,21 +21,11 @@ class Sprite;
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
-class BaseLocalized;
 class EventCoinsMiniBar;
 class ModularBackgroundColorReceiver;
 class UIItemVisualsSystem;
 class NumberLocalized;
 class RewardDetailsWidget;
-
-/// The picture and name of a kind of reward; an empty `Id` stands for every reward of the type.
-struct RewardVisual {
-    RewardType Type = RewardType::Default;
-    std::string Id;
-    Shared<Sprite> Sprite;
-    /// A text key.
-    std::string Name;
-};
 
 /// Shows one granted reward of the general reward view, and calls the slice back with whether an ad multiplied it.
 /// The counters show the player's balances around the grant; an ad watched from its ads button puts the extra amount
@@ -66,7 +56,7 @@ protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
-    /// Puts the reward up, popping in: the model where there is one, else its picture; then its amount and name.
+    /// Puts the reward up, popping in: the model where there is one, else its picture.
     void ShowReward(const RewardItemData& reward, const Ref<SceneObject>& model = nullptr);
     static Shared<Sprite> GetItemVisualsIcon(const RewardItemData& reward);
     /// Takes the reward, its model and its details away.
@@ -74,7 +64,6 @@ protected:
     bool IsRewardShown() const;
     /// Once only for each content.
     void Finish();
-    const RewardVisual* FindVisual(RewardType type, std::string_view id) const;
     /// Opens the details panel for the reward, with its own multiplier.
     void DisplayRewardDetails(const Shared<RewardItemData>& reward);
     void CloseRewardDetails();
@@ -105,9 +94,7 @@ private:
     /// Where the reward's picture and model pop in; the model is made directly below it.
     Ref<SceneObject> _rewardRoot;
     Ref<Image> _rewardImage;
-    Ref<NumberLocalized> _rewardAmount;
-    Ref<BaseLocalized> _rewardName;
-    std::vector<RewardVisual> _rewardVisuals;
+    /// The picture of a reward that the item visuals have no icon for.
     Shared<Sprite> _fallbackSprite;
     /// The model of a board reward: a menu hoverboard container.
     Ref<SceneObject> _hoverboardContainerPrefab;
