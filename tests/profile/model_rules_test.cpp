@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "app/app_managers.h"
 #include "core/gamedata/vovezur_game_data.h"
 #include "core/requirements/requirements_factory.h"
@@ -295,6 +298,31 @@ TEST(UserStats, AMergeKeepsTheHigherCountsAndTheLaterDaysInTheOrderOfItsRules) {
     rules.Mergers.Merge(fewer, local, {});
     EXPECT_EQ(fewer.GetUserStat(UserStatKind::TotalRuns), 10);
     EXPECT_EQ(fewer.GetUserStat(UserStatKind::TotalIAPs), 3);
+}
+
+TEST(ModelBase, AnyThreadMayAddOrRemoveAListenerAndACopyHasNone) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 500;
+    UserStatsModel stats;
+    std::atomic<int> heard = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&] {
+            for (int index = 0; index < kEach; ++index) {
+                const int id = stats.OnChanged.Add([&heard](ModelBase*) { ++heard; });
+                if (index % 2 == 1) stats.OnChanged.Remove(id);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    stats.NotifyChanges();
+    EXPECT_EQ(heard, kThreads * kEach / 2);
+
+    UserStatsModel copy = stats;
+    copy.NotifyChanges();
+    EXPECT_EQ(heard, kThreads * kEach / 2);
 }
 
 using ProfileRequirements = ProfileFixture;

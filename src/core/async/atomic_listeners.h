@@ -18,6 +18,11 @@ namespace Brantel {
 template <class... Args>
 class AtomicListeners {
 public:
+    AtomicListeners() = default;
+    /// A copy starts with no listeners and an assignment keeps its own, as an `Event`'s do.
+    AtomicListeners(const AtomicListeners&) noexcept {}
+    AtomicListeners& operator=(const AtomicListeners&) noexcept { return *this; }
+
     /// Returns the id that removes the listener.
     int Add(Listener<Args...> listener) {
         const int id = _nextId++;

@@ -4,12 +4,14 @@
 #include <string_view>
 #include <typeindex>
 
+#include "core/async/atomic_listeners.h"
 #include "platform/base/date_time.h"
-#include "platform/base/event.h"
+#include "platform/base/event.h"  // For the models' own events.
 
 namespace Brantel::Vovezur {
 
-/// One piece of the player's profile, saved to a file of its own. See `ModelDeclaration`. Main thread only.
+/// One piece of the player's profile, saved to a file of its own. See `ModelDeclaration`. Main thread only, but for
+/// adding and removing listeners of `OnChanged`.
 class ModelBase {
 public:
     virtual ~ModelBase() = default;
@@ -30,7 +32,8 @@ public:
     uint64_t Revision() const { return _revision; }
     void MarkSaved(uint64_t revision);
 
-    Event<ModelBase*> OnChanged;
+    /// Raised by `NotifyChanges`, on its caller's thread. Any thread may add or remove a listener.
+    AtomicListeners<ModelBase*> OnChanged;
     DateTime LastSaved;
     /// How many of its type's patches have been applied.
     int Patch = 0;
