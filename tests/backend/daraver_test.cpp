@@ -1,12 +1,15 @@
 #include <chrono>
+#include <sstream>
 
 #include "backend/daraver/client_records.h"
 #include "backend/daraver/daraver_urls.h"
 #include "backend/daraver/encrypted_assets_reader.h"
 #include "backend/daraver/gamedata_readers.h"
 #include "backend/daraver/gamedata_resolver.h"
+#include "backend/daraver/sha1_hasher.h"
 #include "backend/daraver/state_manager.h"
 #include "backend/daraver/validated.h"
+#include "libs/core/crypt/digests.h"
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
@@ -84,6 +87,31 @@ TEST(DaraverReaders, AnObjectsNameCannotLeadOutOfTheStore) {
     const std::string hash = Validated::CalculateSHA1("x");
     Await(store.WriteObject({.Name = "a\\..\\../b", .Hash = hash}, "x", {}));
     EXPECT_EQ(folder.Read("objects/" + hash + "-a_.._.._b"), "x");
+}
+
+TEST(DaraverReaders, TheHasherDigestsTheBytesThatPassAndNotThoseThatASeekSkips) {
+    const std::string text = "The quick brown fox jumps over the lazy dog";
+    const auto read = [&](std::streamoff skip, size_t block) {
+        std::istringstream inner(text);
+        SHA1Hasher hasher(inner);
+        EXPECT_EQ(hasher.Length(), static_cast<std::streamoff>(text.size()));
+        hasher.Seek(skip, std::ios_base::beg);
+        std::string copy(block, '\0');
+        while (hasher.Read(copy.data(), block) != 0) {
+        }
+        EXPECT_EQ(hasher.Hash(), hasher.Hash());
+        return hasher.Hash();
+    };
+    EXPECT_EQ(read(0, 7), "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12");
+    EXPECT_EQ(read(0, 81920), Validated::CalculateSHA1(text));
+    EXPECT_EQ(read(4, 5), Validated::CalculateSHA1(text.substr(4)));
+
+    std::ostringstream written;
+    SHA1Hasher writer(written);
+    writer.Write(text.data(), 9);
+    EXPECT_EQ(writer.GetHash(text.substr(9)), Crypt::Sha1(text));
+    EXPECT_EQ(written.str(), text.substr(0, 9));
+    EXPECT_EQ(writer.GetStringHash(), Validated::CalculateSHA1(text));
 }
 
 TEST(DaraverReaders, AnEncryptedPackageIsHashedByItsPlainBytes) {

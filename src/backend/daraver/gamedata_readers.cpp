@@ -1,9 +1,11 @@
 #include "backend/daraver/gamedata_readers.h"
 
 #include <algorithm>
+#include <istream>
 
 #include "backend/daraver/daraver_tasks.h"
 #include "backend/daraver/daraver_urls.h"
+#include "backend/daraver/sha1_hasher.h"
 #include "backend/daraver/validated.h"
 #include "libs/core/storage/paths.h"
 #include "platform/base/text.h"
@@ -13,6 +15,7 @@ namespace Brantel::Daraver {
 namespace {
 
 constexpr const char* kManifestFile = "manifest.json";
+constexpr size_t kCopyBlockBytes = 81920;
 
 // Storage keys are made of what a server says, so nothing in them may lead out of the folder.
 
@@ -41,6 +44,18 @@ std::vector<std::string> KeysOf(const std::vector<Identifier>& identifiers, std:
 }
 
 }  // namespace
+
+auto StreamingAssetsGamedataReader::ReadHashed(const IPackagedFileReader& reader, std::string_view path) -> HashedFile {
+    const std::unique_ptr<std::istream> file = reader.ReadStream(path);
+    SHA1Hasher hasher(*file);
+    HashedFile copy;
+    std::string block(kCopyBlockBytes, '\0');
+    while (const size_t read = hasher.Read(block.data(), block.size())) {
+        copy.bytes.append(block.data(), read);
+    }
+    copy.hash = hasher.Hash();
+    return copy;
+}
 
 Task<std::string> PrioritizedGamedataReader::ReadManifest(GamedataIdentifier identifier, CancellationToken token) {
     const auto read = [readers = _readers, identifier, token](size_t i) {
@@ -150,11 +165,9 @@ auto StreamingAssetsGamedataReader::LoadManifest() -> Task<HashedFile> {
             return file;
         }
         try {
-            file = HashedFile{.bytes = reader->ReadBytes(kManifestFile)};
+            file = ReadHashed(*reader, kManifestFile);
         } catch (const FileNotFoundException&) {
-            return file;
         }
-        file->hash = Validated::CalculateSHA1(file->bytes);
         return file;
     });
     if (!file) _logger.ErrorFormat("No gamedata manifest available at streaming asset path: {0}", kManifestFile);
@@ -164,9 +177,7 @@ auto StreamingAssetsGamedataReader::LoadManifest() -> Task<HashedFile> {
 auto StreamingAssetsGamedataReader::TryLoad(std::string path) -> Task<std::optional<HashedFile>> {
     return Workers::Run([reader = _reader, logger = _logger, path]() -> std::optional<HashedFile> {
         try {
-            HashedFile file{.bytes = reader->ReadBytes(path)};
-            file.hash = Validated::CalculateSHA1(file.bytes);
-            return file;
+            return ReadHashed(*reader, path);
         } catch (const FileNotFoundException&) {
             return std::nullopt;
         } catch (const std::exception& error) {

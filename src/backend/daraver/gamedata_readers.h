@@ -76,6 +76,8 @@ private:
         std::string hash;
     };
 
+    /// Copies the file into memory and hashes it on the way.
+    static HashedFile ReadHashed(const IPackagedFileReader& reader, std::string_view path);
     /// Reads the manifest once, or again after a failed read. Its hash is empty if there is none.
     Task<HashedFile> EnsureLoaded();
     Task<HashedFile> LoadManifest();

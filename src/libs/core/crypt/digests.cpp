@@ -1,5 +1,7 @@
 #include "libs/core/crypt/digests.h"
 
+#include <optional>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -20,6 +22,34 @@ std::string DigestOf(std::string_view bytes, const EVP_MD* algorithm) {
 }
 
 }  // namespace
+
+struct Sha1Digest::State {
+    State() : context(EVP_MD_CTX_new()) {
+        Check(context != nullptr && EVP_DigestInit_ex(context, EVP_sha1(), nullptr) == 1, "The digest failed.");
+    }
+    ~State() { EVP_MD_CTX_free(context); }
+
+    EVP_MD_CTX* context;
+    std::optional<std::string> digest;
+};
+
+Sha1Digest::Sha1Digest() : _state(std::make_unique<State>()) {}
+
+Sha1Digest::~Sha1Digest() = default;
+
+void Sha1Digest::Update(std::string_view bytes) {
+    Check(!_state->digest, "The digest is finished.");
+    Check(EVP_DigestUpdate(_state->context, In(bytes), bytes.size()) == 1, "The digest failed.");
+}
+
+std::string Sha1Digest::Finish() {
+    if (!_state->digest) {
+        std::string digest(EVP_MD_get_size(EVP_sha1()), '\0');
+        Check(EVP_DigestFinal_ex(_state->context, Out(digest), nullptr) == 1, "The digest failed.");
+        _state->digest = std::move(digest);
+    }
+    return *_state->digest;
+}
 
 std::string Md5(std::string_view bytes) {
     return DigestOf(bytes, EVP_md5());
