@@ -342,6 +342,27 @@ void ExpectInside(Driver&, CommandArguments& arguments) {
     }
 }
 
+/// The first shown object reaches across the whole width of the second, as a band laid over a list hides each row below
+/// it from edge to edge rather than leaving the rows' sides in sight.
+void ExpectAcross(Driver&, CommandArguments& arguments) {
+    const std::string coverName = arguments.Word();
+    const std::string underName = arguments.Word();
+    const auto rectOf = [](const std::string& name) {
+        const std::optional<Rect> rect = UiQueries::VisibleRect(*Target(name).ShownOrFail().front());
+        if (!rect) throw ScriptFailure(name + " is not drawn");
+        return *rect;
+    };
+    const Rect cover = rectOf(coverName);
+    const Rect under = rectOf(underName);
+    const float left = cover.Min().x - under.Min().x;
+    const float right = under.Max().x - cover.Max().x;
+    // Less than a pixel is rounding.
+    if (left >= 1 || right >= 1) {
+        throw ScriptFailure(fmt::format("{} leaves {} and {} pixels of {} at its left and right", coverName,
+                                        std::max(left, 0.0f), std::max(right, 0.0f), underName));
+    }
+}
+
 /// The visible labels below the shown objects, from back to front.
 std::vector<Ref<TextLabel>> LabelsBelow(const std::string& name) {
     const std::vector<Ref<SceneObject>> roots = Target(name).ShownOrFail();
@@ -394,6 +415,7 @@ const DriverCommand kWaitText("wait-text TEXT", &WaitForText);
 const DriverCommand kExpectApart("expect-apart NAME NAME", &ExpectApart);
 const DriverCommand kExpectInside("expect-inside NAME NAME RIM", &ExpectInside);
 const DriverCommand kExpectInFront("expect-in-front NAME NAME", &ExpectInFront);
+const DriverCommand kExpectAcross("expect-across NAME NAME", &ExpectAcross);
 const DriverCommand kUi("ui", &PrintInterface);
 
 }  // namespace
