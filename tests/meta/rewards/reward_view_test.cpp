@@ -489,6 +489,28 @@ TEST_F(RewardViewTest, ASingleRewardShowsItsModelAtOnceAndATapBeforeItsDetailsHu
     EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
 }
 
+// A completed collection shows its completion picture; one that the game data lacks shows the reward's picture.
+TEST_F(RewardViewTest, ACompletedCollectionShowsItsCompletionPicture) {
+    Show({RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Collection, "crew_classics")),
+          RewardDisplayContent::FromReward(RewardItemData::Create(RewardType::Collection, "no_such_collection"))});
+    ASSERT_EQ(CurrentDisplay(), "collectionDisplay");
+    const Ref<RewardDisplay> display = Slice()->CurrentDisplay();
+    RunFrames(5);
+    const Ref<Image> completion = display->GetObject().FindDescendant("completion")->GetComponent<Image>();
+    ASSERT_TRUE(completion->GetSprite());
+    EXPECT_EQ(completion->GetSprite()->Name(), "tavrin_default_preview_big");
+    EXPECT_FALSE(display->GetObject().Find("rewardRoot")->IsActiveSelf()) << "the completion picture alone";
+
+    display->HandleBackButtonPressed();
+    RunFrames(2);
+    ASSERT_EQ(CurrentDisplay(), "collectionDisplay");
+    EXPECT_EQ(Slice()->Index(), 1);
+    EXPECT_TRUE(display->GetObject().Find("rewardRoot/rewardImage")->IsActiveInHierarchy());
+    EXPECT_FALSE(completion->GetObject().IsActiveSelf()) << "not the last collection's picture";
+    display->HandleBackButtonPressed();
+    EXPECT_EQ(_events, (std::vector<std::string>{"last shown", "callback"}));
+}
+
 // What was won and how much of it are the details' to say: the stage holds the model or the picture alone, with no
 // count or name of its own popping in before the details or lingering beside them.
 TEST_F(RewardViewTest, ASingleRewardSaysWhatAndHowMuchInItsDetailsAlone) {

@@ -18,8 +18,11 @@ void CollectionRewardDisplay::Display(Shared<RewardDisplayContent> content, Call
     RewardDisplay::Display(std::move(content), std::move(callback));
     EventProvider::Audio_NewHighScore.DispatchEvent();
     const Shared<RewardItemData>& reward = _rewardDisplayContent->RewardItemData;
+    const std::string image = reward ? AppManagers::Collections().GetCompletionImageID(reward->ID) : std::string();
+    // The last collection's picture goes, so that it cannot stand for this one.
+    if (_imageLoader) _imageLoader->GetObject().SetActive(!image.empty());
     if (!reward) return;
-    const std::string image = AppManagers::Collections().GetCompletionImageID(reward->ID);
+    // A collection without a completion picture shows the reward's own picture, rather than an empty stage.
     if (image.empty() || !_imageLoader) return ShowReward(*reward);
     _imageLoader->Request(image);
 }

@@ -32,6 +32,8 @@ DESCRIBE(GeneralRewardSlice) {
 
 void GeneralRewardSlice::OnPrepare() {
     _stateInfo = FindStateInfo<GeneralRewardSliceStateInfo>();
+    // Opened with no state info, the view has nothing to show and closes at once, as for an empty list: without one,
+    // showing the first content would throw and leave the player on an empty view that the back key cannot leave.
     if (!_stateInfo) _stateInfo = MakeShared<GeneralRewardSliceStateInfo>();
     for (const Ref<RewardDetailsWidget>& details : FollowedDetails()) {
         details->OnDerivedRewardsGained.Add(

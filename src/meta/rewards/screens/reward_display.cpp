@@ -138,13 +138,14 @@ void RewardDisplay::ShowReward(const RewardItemData& reward, const Ref<SceneObje
 void RewardDisplay::HideReward() {
     _pop.Kill();
     _rewardRoot->SetActive(false);
+    CloseRewardDetails();
     PrepareForShowingReward();
 }
 
 void RewardDisplay::PrepareForShowingReward() {
     if (_rewardInstance) _rewardInstance->Destroy();
     _rewardInstance = nullptr;
-    CloseRewardDetails();
+    if (_rewardDetails) _rewardDetails->GetObject().SetActive(false);
 }
 
 Ref<SceneObject> RewardDisplay::GetRewardModel(const RewardItemData& reward) const {

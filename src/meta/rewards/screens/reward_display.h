@@ -59,7 +59,7 @@ protected:
     /// Puts the reward up, popping in: the model where there is one, else its picture.
     void ShowReward(const RewardItemData& reward, const Ref<SceneObject>& model = nullptr);
     static Shared<Sprite> GetItemVisualsIcon(const RewardItemData& reward);
-    /// Takes the reward, its model and its details away.
+    /// Takes the reward and its model away, and closes its details.
     void HideReward();
     bool IsRewardShown() const;
     /// Once only for each content.
@@ -68,7 +68,7 @@ protected:
     void DisplayRewardDetails(const Shared<RewardItemData>& reward);
     void CloseRewardDetails();
     bool AreRewardDetailsShown() const;
-    /// Destroys the model of the reward shown before and closes the details.
+    /// Destroys the model of the reward shown before and switches the details off.
     void PrepareForShowingReward();
     /// Makes the item visuals' model of the reward under the reward root, in its layer; null for a reward without one.
     Ref<SceneObject> CreateRewardModel(const RewardItemData& reward);
