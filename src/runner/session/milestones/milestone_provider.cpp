@@ -71,15 +71,6 @@ void MilestoneProvider::Check() {
 }
 
 std::string MilestoneProvider::GetLocalizedTitle() const {
-    // Departs from the record's title for another player's goal, to mend a fault: a leaderboard's milestones all carry
-    // its "High score" title, which over a friend's score reads as the player's own best, even for a player who has
-    // none yet, and a top run's all carry the tournament's name, which says nothing of the rival. So the title names
-    // whom the goal is to pass; the player's own entry keeps the title of its record. A player passed before the run is
-    // still this run's goal, marked with the ticker's check, and so one to pass again.
-    if (const Shared<MetaPlayer>& player = _data->Player; player && !player->IsMe) {
-        return Texts().FormatString(_data->IsBeaten ? PassAgainTitleKey : PassPlayerTitleKey,
-                                    LocalizationHelper::GetMetaPlayerName(*player));
-    }
     if (!_challengeInstance || _challengeInstance->Default) return Localized(_data->DisplayData->TitleTextKey);
     return Texts().FormatString(_data->DisplayData->TitleTextKey,
                                 ChallengeUIHelper::GetChallengeTitle(*_challengeInstance));

@@ -23,10 +23,6 @@ struct ReviveHintData;
 class MilestoneProvider : public Object {
 public:
     static constexpr auto DefaultChallengeReviveKey = "generic_challenge_description";
-    /// The title of a goal that is another player's score: "Pass {0}", with that player's name.
-    static constexpr auto PassPlayerTitleKey = "ui.run.milestonePass";
-    /// The same for a player whom the player had passed before the run: "Pass {0} again".
-    static constexpr auto PassAgainTitleKey = "ui.run.milestonePassAgain";
 
     /// A milestone without display data, or without a group, gets the default ones.
     explicit MilestoneProvider(Shared<Milestone> milestone);
@@ -42,7 +38,7 @@ public:
     /// On reaching: stops listening, raises `OnMilestoneUpdated` and dispatches `MilestoneCompleted`.
     void Check();
 
-    /// Says what the goal is: another player to pass, by name; the player's own best; or a challenge's goal.
+    /// The record's title; a challenge's own goal fills it with the challenge's title.
     virtual std::string GetLocalizedTitle() const;
     /// The milestone's colour schema, of the id and type that its display data names; null when it names none.
     Shared<UIColorSchema> GetSchema() const;

@@ -139,16 +139,19 @@ TEST_F(Milestones, AGoalsColourSchemaIsTheOneOfTheIdAndTypeItsDisplayDataNames) 
     }
 }
 
-// A friend's score is no high score of the player's own, and a new player has none at all. Ruya and Oskel scored below
-// the best of 2000, so they were passed before and are to be passed again.
-TEST_F(Milestones, EachGoalSaysWhatItIsAFriendToPassTheOwnBestOrAChallengesGoal) {
+// A goal's title is its record's own: the board's rivals and the player's own entry all carry the board's title, a
+// tournament rival the tournament's and a challenge's goal its own; the ticker's picture tells whose goal it is.
+TEST_F(Milestones, EachGoalShowsItsRecordsTitle) {
     Profile().Stats->SetDefaultHighScore(2000);
     std::vector<Shared<Milestone>> records;
     AppManagers::Leaderboards().GetRunMilestones(records, 0);
+    ASSERT_EQ(records.size(), 7u);
     auto rival = MakeShared<Milestone>(*records.front());
     rival->MilestoneType = MilestoneType::TopRun;
     rival->Player = MakeShared<TournamentMetaPlayer>();
     rival->Player->Name = "Rosa";
+    rival->DisplayData = MakeShared<MilestoneDisplayData>();
+    rival->DisplayData->TitleTextKey = "ui.toprun.title";
     records.push_back(rival);
     auto goal = Score(5000);
     goal->DisplayData->TitleTextKey = "ui.challenge.totalScore";
@@ -158,9 +161,8 @@ TEST_F(Milestones, EachGoalSaysWhatItIsAFriendToPassTheOwnBestOrAChallengesGoal)
     for (const Shared<Milestone>& record : records) {
         titles.push_back(MilestoneProviderFactory::GetProvider(record, _session)->GetLocalizedTitle());
     }
-    const std::vector<std::string> expected{"Pass Maren", "Pass Tobiah",     "Pass Ilse",
-                                            "Pass Quent", "Pass Ruya again", "Pass Oskel again",
-                                            "High score", "Pass Rosa",       "Total score"};
+    std::vector<std::string> expected(7, "High score");
+    expected.insert(expected.end(), {"Top Run", "Total score"});
     EXPECT_EQ(titles, expected);
 }
 
