@@ -17,7 +17,6 @@
 #include "meta/shop/iap/iap_purchase_result.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/scene/world.h"
-#include "runner/session/tutorial/tutorial_ids.h"
 #include "tests/support/game/game_fixture.h"
 #include "ui/navigation/analytics_state_info.h"
 #include "ui/navigation/navigation_context.h"
@@ -249,21 +248,20 @@ TEST_F(NavigationAnalyticsTest, TheProfileMenuReportsEachChangeOfCourierOnceAndN
                                               "orlo changeAttribute", "orlo unfavorited"));
 }
 
-TEST_F(NavigationAnalyticsTest, ATutorialStepIsReportedOnceAndNoneIsNotReported) {
+TEST_F(NavigationAnalyticsTest, ATutorialStepIsReportedByItsNameAndNoneIsNotReported) {
     std::vector<std::string> steps;
     AppManagers::Analytics().OnEvent.Add(&_listener, [&](AnalyticsDataEvent* event) {
         if (event->Name == "ftue_step") steps.push_back(TextOf(event->Raw(), "step"));
     });
-    ASSERT_TRUE(SpawnJson(R"({ "children": {
-        "none": { "components": { "SendFTUEStepEvent": { "tutorialStep": "RunTutorialForceJump" } } },
-        "jump": { "components": { "SendFTUEStepEvent": { "subType": "Left2", "tutorialStep": "RunTutorialForceJump" } } }
-    } })"));
-    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceSlide);
-    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceJump);
-    EventProvider::Tutorial_ShowStepUI.DispatchEvent(TutorialSteps::RunTutorialForceJump);
-    // The runner's own tutorial objects answer too; this one, once.
-    EXPECT_EQ(std::ranges::count(steps, "Left2"), 1);
-    EXPECT_EQ(std::ranges::count(steps, "None"), 0);
+    const Ref<SceneObject> root = SpawnJson(R"({ "children": {
+        "none": { "components": { "SendFTUEStepEvent": {} } },
+        "left": { "components": { "SendFTUEStepEvent": { "subType": "Left2" } } }
+    } })");
+    ASSERT_TRUE(root);
+    for (const char* name : {"none", "left"}) {
+        root->FindDescendant(name)->GetComponent<SendFTUEStepEvent>()->SendAnalyticsEvent();
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("Left2"));
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 #include "analytics/analytics_manager.h"
 #include "app/app_managers.h"
 #include "backend/gamedata/features_toggle_manager.h"
-#include "core/events/event_provider.h"
 #include "libs/analytics/generated/app_events.h"
 #include "platform/base/describe.h"
 #include "platform/base/type.h"
-#include "runner/session/tutorial/tutorial_ids.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -19,22 +17,7 @@ constexpr auto kTutorialFunnel = "Tutorial_Init";
 
 DESCRIBE(SendFTUEStepEvent) {
     FIELD(_subType, "subType");
-    FIELD(_tutorialStep, "tutorialStep");
-}
-
-void SendFTUEStepEvent::OnEnabled() {
-    EventProvider::Tutorial_ShowStepUI.AddListener(this, &SendFTUEStepEvent::OnStepShown);
-}
-
-void SendFTUEStepEvent::OnDisabled() {
-    EventProvider::Tutorial_ShowStepUI.RemoveListeners(this);
-}
-
-void SendFTUEStepEvent::OnStepShown(TutorialSteps step) {
-    // A step that is shown again after a rewind is the same step.
-    if (step != _tutorialStep || _sent) return;
-    _sent = true;
-    SendAnalyticsEvent();
+    METHOD(SendAnalyticsEvent);
 }
 
 void SendFTUEStepEvent::SendAnalyticsEvent() {

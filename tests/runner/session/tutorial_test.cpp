@@ -76,6 +76,10 @@ TEST_F(FirstRunTutorial, AForcedMoveHoldsTheRunUntilItsGestureAndTheRunsEndGives
     EXPECT_TRUE(AppManagers::ScoreMultiplier().IsMultiplierDisabled());
     Tutorials().SetCurrentTutorialStep(RunTutorialStart);
     EXPECT_TRUE(Saved(RunTutorialStart));
+    // The guide arrow alone shows a forced move: its steps raise no step views.
+    Counter stepViews;
+    EventProvider::Tutorial_ShowStepUI.AddListener(&stepViews, [&](TutorialSteps) { ++stepViews.count; });
+    EventProvider::Tutorial_HideStepUI.AddListener(&stepViews, [&](TutorialSteps) { ++stepViews.count; });
 
     for (const auto& [step, wrong, right] :
          {std::tuple{RunTutorialForceJump, GestureInputType::Down, GestureInputType::Up},
@@ -90,6 +94,7 @@ TEST_F(FirstRunTutorial, AForcedMoveHoldsTheRunUntilItsGestureAndTheRunsEndGives
         EXPECT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 1);
         EXPECT_TRUE(Input().IsAllowInput() && Saved(step));
     }
+    EXPECT_EQ(stepViews.count, 0);
 
     // A run that ends in a forced step, as one left from the pause screen does, ends the step unsaved.
     Tutorials().SetCurrentTutorialStep(RunTutorialForceJump);
@@ -341,18 +346,22 @@ protected:
     }
 };
 
-// A player who has never ridden a board is reminded how at the start of each run while boards are in stock.
-TEST_F(BoardNudge, ARunOfAPlayerWhoNeverRodeABoardAsksForTheBoardHint) {
+// The runner's tutorial system hands out its board hint only when asked: a run of a player who has never ridden a
+// board, with boards in stock, starts with no hint of its own.
+TEST_F(BoardNudge, TheBoardHintComesOnlyWhenAskedForAndNotAtTheStartOfARun) {
     TutorialModel& model = *AppManagers::Profiles().Current()->Tutorial;
     WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
-    ASSERT_TRUE(model.IsHoverboardUsed) << "a skipped tutorial counts as a ridden board";
-    ASSERT_GT(wallet.GetCurrency(CurrencyType::Hoverboards), 0);
+    model.IsHoverboardUsed = false;
+    wallet.SetCurrency(CurrencyType::Hoverboards, 3);
     EXPECT_THAT(StartRun(), testing::IsEmpty());
 
-    model.IsHoverboardUsed = false;
-    EXPECT_THAT(StartRun(), testing::ElementsAre("hint_ride_a_board"));
-    wallet.SetCurrency(CurrencyType::Hoverboards, 0);
-    EXPECT_THAT(StartRun(), testing::IsEmpty()) << "no board to ride";
+    std::vector<std::string> asked;
+    Object listener;
+    EventProvider::Tutorial_ShowHint.AddListener(&listener,
+                                                 [&](const Shared<RunHint>& hint) { asked.push_back(hint->Id); });
+    GetSystem<ITutorialSystem>()->ShowHoverboardHint();
+    EventProvider::Tutorial_ShowHint.RemoveListeners(&listener);
+    EXPECT_THAT(asked, testing::ElementsAre("hint_ride_a_board"));
 }
 
 /// The booted game of a returning player, with the view of the run's hints open.

@@ -7,8 +7,6 @@
 #include "app/scenes/shared_scene_context.h"
 #include "app/services/app_time.h"
 #include "core/events/event_provider.h"
-#include "meta/shop/wallet/currency.h"
-#include "meta/shop/wallet/wallet_model.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/scene_object.h"
@@ -196,14 +194,13 @@ void MainTutorialSystem::Setup() {
     }
     // A forced step holds the time and the input; a run that ends during it must not keep them so.
     EventProvider::RunEnded.AddListener(this, &MainTutorialSystem::OnRunEnded);
-    EventProvider::State_GameStartedRun.AddListener(this, &MainTutorialSystem::OnRunStarted);
 }
 
 void MainTutorialSystem::Destroy() {
     BaseTutorialSystem::Destroy();
     for (VovezurEvent* event :
          {&EventProvider::Tutorial_ArrowUp, &EventProvider::Tutorial_ArrowDown, &EventProvider::Tutorial_ArrowLeft,
-          &EventProvider::Tutorial_ArrowRight, &EventProvider::RunEnded, &EventProvider::State_GameStartedRun}) {
+          &EventProvider::Tutorial_ArrowRight, &EventProvider::RunEnded}) {
         event->RemoveListeners(this);
     }
     EventProvider::GlobalHoverboardStateChanged.RemoveListeners(this);
@@ -214,16 +211,6 @@ void MainTutorialSystem::OnRunEnded() {
     if (const Shared<BaseTutorialSet> set = CurrentSet()) {
         if (const Shared<BaseTutorialStep> step = set->CurrentStep()) step->CompleteStep(true);
     }
-}
-
-void MainTutorialSystem::OnRunStarted() {
-    // A player past the tutorials who has never ridden a board is reminded how, in every run, while boards are in
-    // stock; the run's hints take it only when no other hint is running.
-    const TutorialModel* model = Model();
-    if (model == nullptr || model->IsHoverboardUsed || CurrentSet()) return;
-    const Shared<ProfileModel> profile = AppManagers::Profiles().Current();
-    if (profile->Wallet->GetCurrency(CurrencyType::Hoverboards) <= 0) return;
-    ShowHoverboardHint();
 }
 
 void MainTutorialSystem::OnHoverboardStateChanged(bool active) {

@@ -26,7 +26,6 @@ private:
     void HandleProfileMerged() override;
     void OnHoverboardStateChanged(bool active);
     void OnRunEnded();
-    void OnRunStarted();
 
     Shared<ITutorialRevive> _reviveSystem;
     Ref<TutorialArrow> _arrow;

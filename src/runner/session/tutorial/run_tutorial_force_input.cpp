@@ -25,7 +25,6 @@ Ref<CharacterInputController> InputController() {
 
 void BaseRunTutorialForceInput::OnStartStep() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 0, kStopSeconds);
-    ShowUI();  // Heard by the first-run lesson markers of the analytics; the tutorial's view shows only the arrow.
     if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) {
         tutorials->ShowArrow(GuideArrowDirection(), /*isLoop=*/true);
     }
@@ -43,7 +42,6 @@ void BaseRunTutorialForceInput::OnGesture(GestureInputType gesture) {
 
 void BaseRunTutorialForceInput::OnStepComplete() {
     TimeScaleController::ChangeTimeScale(TimeScaleKey::Tutorial, 1);
-    HideUI();
     if (const Ref<CharacterInputController> input = InputController()) input->SetAllowInput(true);
     if (const Ref<ITutorialSystem> tutorials = GetSystem<ITutorialSystem>()) tutorials->StopArrowLoop();
     if (const Ref<BrantelInput> gestures = BrantelInput::Instance()) gestures->OnGestureInput.RemoveAll(this);
