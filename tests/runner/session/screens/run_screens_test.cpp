@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -472,8 +473,19 @@ TEST_F(RunScreens, TheSeasonBarFillsWithTheCountUnlessARewardWaitsToBeClaimed) {
         ASSERT_TRUE(bar && bar->IsActiveSelf());
         int fills = 0;
         bar->GetComponentInChildren<SimpleProgressBar>()->OnBeginAnimating.Add(&_listener, [&fills] { ++fills; });
-        ASSERT_TRUE(RunUntil([&] { return end->Sequence()->HasCompletedOnce(); }, 600));
+        // A waiting reward pops its claim badge instead, once the score has counted.
+        const Ref<SceneObject> claim = bar->FindDescendant("claimBadge");
+        ASSERT_TRUE(claim);
+        float largest = 0;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                largest = std::max(largest, claim->GetTransform().LocalScale().x);
+                return end->Sequence()->HasCompletedOnce() && (!waiting || largest > 1.2f);
+            },
+            600));
         EXPECT_EQ(fills > 0, !waiting);
+        EXPECT_EQ(largest > 1.2f, waiting) << largest;
+        EXPECT_EQ(claim->IsActiveSelf(), waiting);
         bar->GetComponentInChildren<SimpleProgressBar>()->OnBeginAnimating.RemoveAll(&_listener);
         end->QuitButton_OnClicked();
         RunFrames(60);
