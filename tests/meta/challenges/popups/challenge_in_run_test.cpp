@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/events/event_provider.h"
+#include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_info.h"
+#include "meta/challenges/data/challenge_data.h"
+#include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
+#include "platform/assets/asset_loader.h"
+#include "platform/assets/catalog.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/particles/particle_system.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
 #include "runner/character/character_info.h"
@@ -35,6 +45,28 @@ TEST_F(ChallengeInRunTest, AChallengeRunStatesItsNextTargetOnceAndHandsOverToThe
     // It drops in, waits and fades in unscaled time, then is gone for the run.
     RunFrames(60 * 5);
     EXPECT_FALSE(banner->GetObject().IsActiveSelf());
+}
+
+// Each challenge names a sprite of its own as its icon, which the crew's play button, the goal ticker, the objective
+// banner and the challenge's bar show; the content check does not follow the sprites of the challenges' looks.
+TEST_F(ChallengeInRunTest, EachChallengeNamesAnIconOfItsOwnAndItsRunsBannerShowsIt) {
+    const Shared<ChallengeDataCollection>& collection = GameDataManager::Instance().Challenges();
+    ASSERT_TRUE(collection);
+    std::set<std::string> icons;
+    for (const Shared<ChallengeData>& challenge : collection->Challenges) {
+        ASSERT_TRUE(challenge->UI) << challenge->Id;
+        const std::string& icon = challenge->UI->Icon;
+        const CatalogEntry* entry = Catalog::Find(icon);
+        EXPECT_TRUE(entry && entry->Kind == "sprite") << challenge->Id << " names no sprite: \"" << icon << '"';
+        EXPECT_TRUE(icons.insert(icon).second) << challenge->Id << " shares its icon " << icon;
+    }
+
+    EnterMode("default", "city_tour");
+    StartRun();
+    const Ref<ChallengeObjectiveBanner> banner = World::FindFirst<ChallengeObjectiveBanner>(Inactive::Include);
+    ASSERT_TRUE(banner);
+    const Shared<Sprite> shown = banner->GetObject().Find("badge/icon")->GetComponent<Image>()->GetSprite();
+    EXPECT_EQ(shown, Assets::Load<Sprite>(collection->GetById("city_tour")->UI->Icon));
 }
 
 TEST_F(ChallengeInRunTest, StarsBurstOnTheRunnerAtAChallengesGoalAndAtNoOtherMilestone) {
