@@ -42,6 +42,16 @@ TEST(BuildEnvironments, DefinesFollowTheLinkedClientAndSkipAMissingOne) {
     EXPECT_FALSE(unlinked.GetClientEnvironment());
 }
 
+TEST(BuildEnvironments, AnEmptyXCodeVersionIsStoredAsTheNewestAndShown) {
+    BuildEnvironment build = BuildEnvironment::CreateDummyEnvironment<BuildEnvironment>();
+    build.macosApplicationIdentifier = "example.mac";
+    const std::string text = build.ToString();
+    EXPECT_EQ(build.xcodeVersion, "LATEST");
+    EXPECT_NE(text.find("XCode Version: LATEST\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Application Id - macOS: example.mac\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Client Environment Id: \n"), std::string::npos) << text;
+}
+
 TEST(BuildOptions, UnknownIdsAndIndexesFallBack) {
     EXPECT_EQ(CompressionType::FromString("lz4").ToIndex(), 1);
     EXPECT_EQ(CompressionType::FromString("zip").id, CompressionType::Default);

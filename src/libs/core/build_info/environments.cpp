@@ -156,7 +156,12 @@ std::string BuildEnvironment::ScriptingDefineString() const {
     return Strings::Join(AllScriptingDefines(), ",");
 }
 
-std::string BuildEnvironment::ToString() const {
+const std::string& BuildEnvironment::XCodeVersion() {
+    if (xcodeVersion.empty()) xcodeVersion = DefaultXCodeVersion;
+    return xcodeVersion;
+}
+
+std::string BuildEnvironment::ToString() {
     std::string text = Line("Id", id);
     text += Line("Product Name", productName);
     text += Line("Application Id - iOS", iosApplicationIdentifier);

@@ -97,11 +97,13 @@ public:
     /// Links `client` only if it has the id that this environment names.
     void TryMatchClientEnvironmentId(Shared<ClientEnvironment> client);
 
-    std::string XCodeVersion() const { return xcodeVersion.empty() ? DefaultXCodeVersion : xcodeVersion; }
+    /// An empty version stands for the newest, and is stored as such.
+    const std::string& XCodeVersion();
     /// This environment's define, then the linked client environment's, if one is linked.
     std::vector<std::string> AllScriptingDefines() const;
     std::string ScriptingDefineString() const;
-    std::string ToString() const;
+    /// Reads the version through `XCodeVersion`, so an empty one is stored as the newest.
+    std::string ToString();
 
     /// The id of the client environment.
     std::string clientEnvironment;
