@@ -166,5 +166,15 @@ TEST_F(Pools, PoolsMadeWhilePlayingAreListedInTheRuntimeGroupUntilRemoved) {
     EXPECT_FALSE(coins->Contains(gem));
 }
 
+TEST_F(Pools, ANewInstanceIsAnnouncedBeforeItIsNumberedAndAnAdoptedOneAfter) {
+    std::vector<std::string> announced;
+    PoolManager::OnObjectInstantiated.Add(pool.Get(),
+                                          [&](Ref<SceneObject> instance) { announced.push_back(instance->Name()); });
+    pool->Spawn(coin);
+    pool->Add(*SceneObject::Create("loose"), "coin", true, true);
+    EXPECT_EQ(announced, (std::vector<std::string>{"coin(Clone)", "loose002"}));
+    EXPECT_EQ(coins->DespawnedCount(), 1);
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

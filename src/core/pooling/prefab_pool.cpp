@@ -86,8 +86,11 @@ Ref<SceneObject> PrefabPool::SpawnNew(Vector3 position, Quaternion rotation) {
     if (Math::Approximately(rotation, Math::kNoRotation)) rotation = group.Rotation();
 
     const Ref<SceneObject> instance = spawnPool->InstantiatePrefab(*prefab, position, rotation);
-    Register(*instance, true);
+    PooledInstanceData& record = Record(*instance, true);
+    PoolManager::OnObjectInstantiated(record.instance);
+    NameInstance(*instance);
     spawnPool->Park(*instance);
+    _spawned.AddLast(&record);
     return instance;
 }
 
@@ -106,16 +109,21 @@ void PrefabPool::DespawnInstance(SceneObject& instance, bool sendMessage) {
 }
 
 void PrefabPool::AddUnpooled(SceneObject& instance, bool despawn) {
+    NameInstance(instance);
+    PooledInstanceData& record = Record(instance, !despawn);
     if (despawn) instance.SetActive(false);
-    Register(instance, !despawn);
+    (despawn ? _despawned : _spawned).AddLast(&record);
+    PoolManager::OnObjectInstantiated(record.instance);
 }
 
-void PrefabPool::Register(SceneObject& instance, bool inUse) {
-    PooledInstanceData& record = PoolManager::RegisterInstance(
+void PrefabPool::NameInstance(SceneObject& instance) const {
+    // Before the instance joins a list, so that the first is numbered 001.
+    instance.SetName(fmt::format("{}{:03}", instance.Name(), TotalCount() + 1));
+}
+
+PooledInstanceData& PrefabPool::Record(SceneObject& instance, bool inUse) {
+    return PoolManager::RegisterInstance(
         {.instance = &instance, .instanceId = instance.InstanceId(), .pool = this, .inUse = inUse});
-    (inUse ? _spawned : _despawned).AddLast(&record);
-    instance.SetName(fmt::format("{}{:03}", instance.Name(), TotalCount()));
-    PoolManager::OnObjectInstantiated(record.instance);
 }
 
 void PrefabPool::Discard(PooledInstanceData& record) {

@@ -79,6 +79,8 @@ public:
     /// Destroys the instance parked last. There must be one.
     void CullOne();
     void DestroyAllInstances();
+    /// Appends the number that the instance will have in this pool, "001" for the first, to its name.
+    void NameInstance(SceneObject& instance) const;
     /// Destroys the instances and lets go of the template and the owner.
     void SelfDestruct();
 
@@ -93,7 +95,8 @@ public:
     int loadedOnDemand = 0;
 
 private:
-    void Register(SceneObject& instance, bool inUse);
+    /// Enters the instance in the manager's lookup; the caller puts it in a list.
+    PooledInstanceData& Record(SceneObject& instance, bool inUse);
     void Discard(PooledInstanceData& record);
 
     DoubleLinkedList<PooledInstanceData> _spawned;
