@@ -88,6 +88,14 @@ TEST(RandomStreams, TakeExactlyTheDrawsTheirFormulasNeed) {
     EXPECT_EQ(Drawing({}).WeightedIndex(std::vector{tokens[0]}), 0);
     EXPECT_EQ(Drawing({}).WeightedIndex(std::vector{tokens[0], tokens[0]}), -1);
 
+    struct Lane final : IWeightedElement {
+        explicit Lane(int weight) : weight(weight) {}
+        int Weight() const override { return weight; }
+        int weight;
+    };
+    const std::vector<Shared<IWeightedElement>> lanes{MakeShared<Lane>(0), MakeShared<Lane>(1)};
+    EXPECT_EQ(Drawing({0}).WeightedElement(lanes), lanes[1]);
+
     std::string letters = "abc";
     Drawing({0, 0}).Shuffle(letters);
     EXPECT_EQ(letters, "bca");

@@ -12,6 +12,13 @@
 
 namespace Brantel {
 
+/// An element of a weighted pick that gives its weight through a base; plain records with a `Weight` field do too.
+class IWeightedElement {
+public:
+    virtual ~IWeightedElement() = default;
+    virtual int Weight() const = 0;
+};
+
 struct WeightedToken {
     std::string ID;
     int Weight = 0;
