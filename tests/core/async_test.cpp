@@ -96,8 +96,17 @@ TEST(WaitGroups, ResolveOnlyOnceStagedButRejectAtOnce) {
     WaitGroup<int> group;
     group.Add(done);
     EXPECT_TRUE(group.Outcome().Pending());
-    group.Then([](const auto&) {});
-    EXPECT_TRUE(group.Outcome().Resolved());
+    std::vector<PromiseState> told;
+    group.Then([&](const IPromise& settled) { told.push_back(settled.State()); });
+    EXPECT_TRUE(group.Resolved());
+    EXPECT_EQ(told, std::vector{PromiseState::Resolved});
+
+    // The untyped form is given the promise itself, also when it settles later.
+    const Deferred<int, int> later;
+    const IPromise& untyped = later;
+    untyped.Then([&](const IPromise& settled) { told.push_back(settled.State()); });
+    later.Reject(3);
+    EXPECT_EQ(told, (std::vector{PromiseState::Resolved, PromiseState::Rejected}));
 
     const Deferred<int, int> failing;
     WaitGroup<int> other;
