@@ -105,6 +105,14 @@ TEST(Variables, NotifyOnlyOnChangeAndReferencesFallBackToTheirConstant) {
     copy.VariableId = IntVariableId::Boards;
     EXPECT_EQ(copy.Value(), 3);
     EXPECT_EQ(VariableProvider::GetBool(BoolVariableId::None), nullptr);
+
+    // Read as a plain value, a reference looks up through a copy and keeps nothing; a variable reads its value.
+    IntReference fresh;
+    fresh.VariableId = IntVariableId::Boards;
+    EXPECT_EQ(static_cast<int>(fresh), 3);
+    fresh.VariableId = IntVariableId::None;
+    EXPECT_EQ(fresh.Value(), 0);
+    EXPECT_EQ(static_cast<int>(*VariableProvider::GetInt(IntVariableId::Boards)), 3);
 }
 
 TEST(Variables, OtherThreadsMaySubscribeWhileTheMainThreadSets) {

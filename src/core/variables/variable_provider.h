@@ -12,6 +12,8 @@ template <class T>
 class GlobalVariable {
 public:
     T Value() const { return _value; }
+    operator T() const { return _value; }
+    /// Exact: a float that is NaN differs from everything, itself too, so that setting it tells the listeners again.
     void SetValue(T value) {
         if (value == _value) return;
         _value = value;
@@ -74,6 +76,9 @@ struct VariableReference {
             Constant = value;
         }
     }
+
+    /// Reads through a copy, as a value does, so the copy's lookup is not kept here.
+    operator T() const { return VariableReference(*this).Value(); }
 
     void TryInit() const {
         if (std::exchange(_initialized, true)) return;
