@@ -47,12 +47,15 @@ TEST_F(GameTime, FactorsMultiplyAndRampsGoOnFromWhereTheyAreEvenInAPause) {
 }
 
 TEST_F(GameTime, ACachedDateLastsOneSecond) {
-    DateTimeCache cache(&Clock::UtcNow);
+    int asked = 0;
+    DateTimeCache cache([&] { return ++asked, Clock::UtcNow(); });
     const DateTime first = cache.GetTime();
+    EXPECT_EQ(asked, 2);  // Made, then asked afresh at the first read.
     TestClock().AdvanceSeconds(1);
     EXPECT_EQ(cache.GetTime(), first);
     TestClock().AdvanceSeconds(0.001);
     EXPECT_EQ(cache.GetTime(), Clock::UtcNow());
+    EXPECT_EQ(asked, 3);
 }
 
 TEST_F(GameTime, DateHelpersMindTheZone) {

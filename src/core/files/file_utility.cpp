@@ -185,6 +185,8 @@ void FileUtility::MoveDirectory(const fs::path& path, const fs::path& newPath) {
     try {
         MoveToFreeName(stopOver, newPath);
     } catch (...) {
+        // Back where it was: a failed second move would else leave the folder under a random name that no caller
+        // knows, and its files would be as good as lost.
         fs::rename(stopOver, path);
         throw;
     }

@@ -6,15 +6,17 @@
 
 namespace Brantel {
 
-DateTimeCache::DateTimeCache(std::function<DateTime()> updateTime) : _updateTime(std::move(updateTime)) {
-    Refresh();
-}
+DateTimeCache::DateTimeCache(std::function<DateTime()> updateTime)
+    : _updateTime(std::move(updateTime)), _nowCache(_updateTime()) {}
 
 DateTime DateTimeCache::GetTime() {
     constexpr TimeSpan kLifetime = TimeSpan::FromSeconds(1);
-    const TimeSpan age = Clock::Monotonic() - _refreshedAt;
     // The age is negative when a test has put another clock in charge.
-    if (age > kLifetime || age < TimeSpan::Zero()) Refresh();
+    const auto stale = [&] {
+        const TimeSpan age = Clock::Monotonic() - *_refreshedAt;
+        return age > kLifetime || age < TimeSpan::Zero();
+    };
+    if (!_refreshedAt || stale()) Refresh();
     return _nowCache;
 }
 

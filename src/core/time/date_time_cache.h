@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/base/date_time.h"
 
@@ -9,6 +10,7 @@ namespace Brantel {
 /// Asks a date function at most once a second.
 class DateTimeCache {
 public:
+    /// Asks the function once; the first `GetTime` asks it again, as no second has been counted yet.
     explicit DateTimeCache(std::function<DateTime()> updateTime);
 
     DateTime GetTime();
@@ -18,7 +20,8 @@ private:
 
     std::function<DateTime()> _updateTime;
     DateTime _nowCache;
-    TimeSpan _refreshedAt;
+    /// None until the first `GetTime`.
+    std::optional<TimeSpan> _refreshedAt;
 };
 
 }  // namespace Brantel
