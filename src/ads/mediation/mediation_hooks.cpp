@@ -2,6 +2,7 @@
 #include "ads/configuration/ad_configuration.h"
 #include "ads/mediation/mediation_ad_configuration.h"
 #include "ads/utility/instance_discovery.h"
+#include "platform/base/type.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "platform/sdk/ad_verification_service.h"
 
@@ -60,8 +61,8 @@ public:
         settings.testMode = debug;
         settings.logLevel = debug ? AdVerificationService::LogLevel::Verbose : AdVerificationService::LogLevel::Warning;
         settings.onSuccess = [logger] { logger.Info("Ad verification is initialized"); };
-        settings.onFailure = [logger](int code, const std::string& message) {
-            logger.ErrorFormat("Ad verification failed to init with code {0} and message {1}", code, message);
+        settings.onFailure = [logger](AdVerificationService::ErrorCode code, const std::string& message) {
+            logger.ErrorFormat("Ad verification failed to init with code {0} and message {1}", EnumName(code), message);
         };
         AdVerificationService::Instance().Initialize(
             configuration->GetAppId(userData.Age, userData.ForceCOPPAOnlyConfiguration), std::move(settings));

@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "platform/base/describe.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel {
+
+DESCRIBE_ENUM(AdVerificationService::ErrorCode, InvalidAppKey);
+
 namespace {
 
 std::unique_ptr<AdVerificationService>& VerificationSlot() {
@@ -22,14 +26,13 @@ AdVerificationService& AdVerificationService::Instance() {
 }
 
 void AdVerificationService::Initialize(const std::string& appKey, Configuration configuration) {
-    constexpr int kMissingKeyCode = 1;
     _appKey = appKey;
     _configuration = std::move(configuration);
     _initialized = !appKey.empty();
     if (_initialized) {
         if (_configuration.onSuccess) _configuration.onSuccess();
     } else if (_configuration.onFailure) {
-        _configuration.onFailure(kMissingKeyCode, "The application key is empty");
+        _configuration.onFailure(ErrorCode::InvalidAppKey, "The application key is empty");
     }
 }
 

@@ -10,13 +10,15 @@ namespace Brantel {
 class AdVerificationService {
 public:
     enum class LogLevel { Verbose, Warning };
+    /// Why a start failed; `EnumName` gives the code's name.
+    enum class ErrorCode { InvalidAppKey = 1 };
     struct Configuration {
         std::string userId;
         bool coppa = false;
         bool testMode = false;
         LogLevel logLevel = LogLevel::Warning;
         std::function<void()> onSuccess;
-        std::function<void(int code, const std::string& message)> onFailure;
+        std::function<void(ErrorCode code, const std::string& message)> onFailure;
     };
 
     static AdVerificationService& Instance();
