@@ -23,6 +23,10 @@
 namespace Brantel::Vovezur {
 namespace {
 
+/// The global caps when no entry of the game data applies.
+constexpr int kDefaultDailyCap = 30;
+constexpr int kDefaultMinIntervalSeconds = 120;
+
 constexpr std::array kAllLocations = {InterstitialLocation::ReturnFromRun, InterstitialLocation::ReturnToMain,
                                       InterstitialLocation::BeforeEndRun};
 
@@ -102,7 +106,11 @@ Shared<InterstitialsGlobalCapData> AdPlacementsManager::GetInterstitialGlobalCap
             if (caps && RequirementsFactory::Validate(caps->Requirements)) return caps;
         }
     }
-    return MakeShared<InterstitialsGlobalCapData>();
+    auto defaults = MakeShared<InterstitialsGlobalCapData>();
+    defaults->SessionCap = UNCAPPED;
+    defaults->DailyCap = kDefaultDailyCap;
+    defaults->MinInterval = kDefaultMinIntervalSeconds;
+    return defaults;
 }
 
 bool AdPlacementsManager::ShouldShowInterstitial(std::string_view placementId) {

@@ -151,9 +151,11 @@ TEST_F(AdPlacementsManagerTest, InterstitialsWaitForTheGraceAndTheirInterval) {
 
     const Shared<InterstitialsGlobalCapData> caps = Ads().GetInterstitialGlobalCapData();
     EXPECT_EQ(caps->Requirements == nullptr, true) << "a new player is inside the grace, so the fallback applies";
-    EXPECT_EQ(caps->DailyCap, 0) << "the record's own defaults: no interstitial while no entry applies";
-    EXPECT_EQ(caps->SessionCap, 0);
-    EXPECT_EQ(caps->MinInterval, 0);
+    EXPECT_EQ(caps->DailyCap, 30) << "the default global caps while no entry applies";
+    EXPECT_EQ(caps->SessionCap, -1);
+    EXPECT_EQ(caps->MinInterval, 120);
+    EXPECT_EQ(caps->HourlyCap, -1);
+    EXPECT_EQ(caps->DailyAdViews, -1);
     EXPECT_FALSE(Ads().ShouldShowInterstitial("ReturnFromRun")) << "its requirements: no new player";
     EXPECT_FALSE(Ads().IsInterstitialLocationActive(InterstitialLocation::ReturnToMain)) << "caps of 0";
 
