@@ -35,6 +35,7 @@ void AdMeterDropdownVisuals::SetText(int current, int total) {
     _messageText->SetText(
         Translate(current < total ? adMeterWatchedLocalizationKey : adMeterRewardUnlockedLocalizationKey));
     _progressionText->SetText(std::to_string(current) + "/" + std::to_string(total));
+    // A meter that asks for no ads would divide by zero, and a bar filled to NaN or infinity draws nothing sane.
     _progressBar->SetValue(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f);
 }
 

@@ -92,6 +92,7 @@ void AdMeterShopWidget::UpdateProgression() {
 }
 
 void AdMeterShopWidget::SetProgress() {
+    // A meter that asks for no ads would divide by zero, and a bar filled to NaN or infinity draws nothing sane.
     const float progress =
         _requiredAdWatched > 0 ? static_cast<float>(_currentAdWatched) / static_cast<float>(_requiredAdWatched) : 0.0f;
     _progressBar->SetValue(progress);

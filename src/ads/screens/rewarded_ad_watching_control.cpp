@@ -170,6 +170,8 @@ void RewardedAdWatchingControl::OnProfileLoaded() {
 }
 
 void RewardedAdWatchingControl::OnNetworkChanged() {
+    // Only once its owner has initialized it: a control still inert would else log the missing-record error and hide
+    // its visuals, and the owner's own Initialize later would never show them again.
     if (AdPlacementData) Initialize(AdPlacementData);
 }
 
@@ -259,6 +261,7 @@ void RewardMultiplierAdWatchingControl::SetReward(Shared<RewardItemData> reward,
 
 void RewardMultiplierAdWatchingControl::UpdateVisuals() {
     Reward = _reward;
+    // Before its owner has set a reward there is nothing to show, and reading its multiplier would follow a null.
     if (!Reward) return;
     UpdateHighMultiplierVisuals();
     if (_rewardVisuals) _rewardVisuals->SetData(Reward, false, true);

@@ -19,6 +19,7 @@ DESCRIBE(DailyKeysAdWatchingControl) {
 void DailyKeysAdWatchingControl::UpdateVisuals() {
     RewardedAdWatchingControl::UpdateVisuals();
     if (!_subHeadlineText) return;
+    // Without a reward for the placement the text reads no keys, where reading its amount would follow a null.
     const int amount = Reward ? Reward->Value : 0;
     _subHeadlineText->SetText(
         [amount] { return LocalizationHelper::GetCurrencyRewardText(CurrencyType::Keys, amount); });
