@@ -23,7 +23,9 @@ int64_t CharacterCount(std::string_view text) {
     return count;
 }
 
-std::string Concatenate(const std::vector<std::string>& pieces) {
+}  // namespace
+
+std::string ByteArrayExtensions::Combine(const std::vector<std::string>& pieces) {
     std::size_t size = 0;
     for (const std::string& piece : pieces)
         size += piece.size();
@@ -34,21 +36,28 @@ std::string Concatenate(const std::vector<std::string>& pieces) {
     return data;
 }
 
-}  // namespace
-
 namespace AnalyticsEventLogKeeper {
 
-std::string Mark(std::string data) {
+std::string MarkStream(std::string data) {
     data += Marker;
     return data;
 }
 
-// Every file is written whole with one marker at its end, so a marker anywhere else is an event's own "¬". Removing
-// each one, or cutting a torn file at the last one found, would change the player's events or send half a record;
-// only the closing marker is taken off, and a file without it is dropped.
+// Every file is written whole with one marker at its end, so a marker anywhere else is an event's own "¬". Cutting a
+// torn file at the last marker found would send half a record, and removing every marker would change the player's
+// events; so a file without its closing marker is dropped, and only that marker is taken off.
+std::string EnsureStreamIntegrity(std::string content) {
+    if (!content.ends_with(Marker)) content.clear();
+    return content;
+}
+
+std::string RemoveMarkers(std::string content) {
+    if (content.ends_with(Marker)) content.resize(content.size() - Marker.size());
+    return content;
+}
+
 std::string Unmark(std::string_view content) {
-    if (!content.ends_with(Marker)) return {};
-    return std::string(content.substr(0, content.size() - Marker.size()));
+    return RemoveMarkers(EnsureStreamIntegrity(std::string(content)));
 }
 
 }  // namespace AnalyticsEventLogKeeper
@@ -121,7 +130,7 @@ void Chunker::AdoptBareNamedChunks(int& count) {
 void Chunker::CreateChunk(const std::string& data) {
     const std::lock_guard lock(_chunkerLock);
     const int index = ChunkCount();
-    _storage->WriteTransactional(GetChunkFilename(index), AnalyticsEventLogKeeper::Mark(data));
+    _storage->WriteTransactional(GetChunkFilename(index), AnalyticsEventLogKeeper::MarkStream(data));
     _chunkCount.store(index + 1, std::memory_order_release);
     RecomputeSizes();
 }
@@ -196,7 +205,7 @@ void ChunksStorageController::RestoreChunks(const std::function<void(std::string
         onChunk(std::move(chunk));
 }
 
-void ChunksStorageController::StoreBuffer(const std::string& data) {
+void ChunksStorageController::WriteDataToStorageTransactional(const std::string& data) {
     if (_chunker->IsFull()) return;
     const std::lock_guard lock(_workFileLock);
     // The plain write: a file cut by a crash lacks its final marker, and the restore drops it. The buffer is written
@@ -206,7 +215,7 @@ void ChunksStorageController::StoreBuffer(const std::string& data) {
     const bool grows = _stored && data.size() > _stored->size() && data.starts_with(*_stored);
     const std::size_t unchanged = grows ? _stored->size() : 0;
     _stored.reset();
-    _storage->Rewrite(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::Mark(data), unchanged);
+    _storage->Rewrite(StorageConstants::BufferFilePath, AnalyticsEventLogKeeper::MarkStream(data), unchanged);
     _stored = data;
 }
 
@@ -214,6 +223,18 @@ void ChunksStorageController::ConsumeBuffer() {
     const std::lock_guard lock(_workFileLock);
     _stored.reset();
     _storage->Delete(StorageConstants::BufferFilePath);
+}
+
+ChunkerFactory::ChunkerFactory(int64_t storageLimitKB, int32_t chunkSizeThresholdKB, std::string chunkPathFormat)
+    : storageLimitBytes(storageLimitKB * kBytesPerKB),
+      chunkSizeThresholdBytes(chunkSizeThresholdKB * static_cast<int32_t>(kBytesPerKB)),
+      chunkPathFormat(std::move(chunkPathFormat)) {
+    PersistentAnalyticsEventLog::CheckLimits(storageLimitKB, chunkSizeThresholdKB);
+}
+
+std::shared_ptr<Chunker> ChunkerFactory::Create(Shared<IStorage> storage, Log logger) const {
+    return std::make_shared<Chunker>(std::move(storage), std::move(logger), storageLimitBytes, chunkSizeThresholdBytes,
+                                     chunkPathFormat);
 }
 
 void PersistentAnalyticsEventLog::CheckLimits(int64_t storageLimitKB, int32_t chunkSizeThresholdKB) {
@@ -224,11 +245,9 @@ void PersistentAnalyticsEventLog::CheckLimits(int64_t storageLimitKB, int32_t ch
 std::unique_ptr<PersistentAnalyticsEventLog> PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
     const std::string& storagePath, int32_t chunkSizeThresholdKB, int32_t storageLimitKB, Shared<IStorage> storage,
     Log logger) {
-    CheckLimits(storageLimitKB, chunkSizeThresholdKB);
-    auto chunker =
-        std::make_shared<Chunker>(storage, logger, int64_t{storageLimitKB} * kBytesPerKB,
-                                  chunkSizeThresholdKB * static_cast<int32_t>(kBytesPerKB),
-                                  Paths::Join({storagePath, std::string(StorageConstants::ChunkFilenameFormat)}));
+    const ChunkerFactory factory(storageLimitKB, chunkSizeThresholdKB,
+                                 Paths::Join({storagePath, std::string(StorageConstants::ChunkFilenameFormat)}));
+    const std::shared_ptr<Chunker> chunker = factory.Create(storage, logger);
     chunker->RecoverLostChunks();
     auto controller = std::make_shared<ChunksStorageController>(storage, chunker, logger);
     auto log = std::make_unique<PersistentAnalyticsEventLog>(controller, logger, chunkSizeThresholdKB, storageLimitKB);
@@ -295,13 +314,13 @@ void PersistentAnalyticsEventLog::Append(const std::string& json) {
     std::string piece = _eventsBuffer.empty() ? json : ChunkFormater::AddSeparator(json);
     _bufferSize += static_cast<int64_t>(piece.size());
     _eventsBuffer.push_back(std::move(piece));
-    _controller->StoreBuffer(Concatenate(_eventsBuffer));
+    _controller->StoreBuffer(ByteArrayExtensions::Combine(_eventsBuffer));
     if (_bufferSize.load() >= _chunkSizeThresholdBytes) CreateEventChunk();
 }
 
 void PersistentAnalyticsEventLog::CreateEventChunk() {
     if (_bufferSize.load() == 0) return;
-    std::string data = Concatenate(_eventsBuffer);
+    std::string data = ByteArrayExtensions::Combine(_eventsBuffer);
     // The file first, so that the queue never holds a chunk that has none.
     _controller->Store(data);
     _controller->ConsumeBuffer();

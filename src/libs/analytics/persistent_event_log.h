@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "libs/core/logging/log.h"
@@ -31,32 +33,77 @@ namespace AnalyticsEventLogKeeper {
 
 inline constexpr std::string_view Marker = "\xC2\xAC";
 
-std::string Mark(std::string data);
-/// The data of a file: a whole one loses its closing marker, and only that; a cut or empty one gives nothing.
+/// The data with the marker after it, as a file of the log is written.
+std::string MarkStream(std::string data);
+/// A file read back: whole when it ends with its marker; a cut or empty one gives nothing.
+std::string EnsureStreamIntegrity(std::string content);
+/// Takes off the closing marker of a whole file, and only that one.
+std::string RemoveMarkers(std::string content);
+/// The data of a file: `RemoveMarkers` of `EnsureStreamIntegrity`.
 std::string Unmark(std::string_view content);
 
 }  // namespace AnalyticsEventLogKeeper
 
+namespace ByteArrayExtensions {
+/// The pieces one after the other.
+std::string Combine(const std::vector<std::string>& pieces);
+}  // namespace ByteArrayExtensions
+
+/// What the analytics service appends to.
+class IEventLog {
+public:
+    virtual ~IEventLog() = default;
+
+    virtual void Append(const std::string& json) = 0;
+
+    /// Raised, under the log's lock, when an append closes the buffer into a chunk. One handler: set it, or clear it.
+    std::function<void()> OnNewChunkCreated;
+};
+
+/// What a backend sends from: the oldest chunk, the same one until it is consumed.
+class IChunkConsumer {
+public:
+    virtual ~IChunkConsumer() = default;
+
+    virtual bool HasData() const = 0;
+    /// The chunk as {"events":[...]} with the Base64 MD5 of those bytes; none when nothing waits.
+    virtual std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending() = 0;
+    virtual void ConsumeChunk() = 0;
+};
+
+/// The numbered chunk files of a log.
+class IChunker {
+public:
+    virtual ~IChunker() = default;
+
+    virtual int ChunkCount() const = 0;
+    virtual bool IsFull() const = 0;
+    virtual void RecoverLostChunks() = 0;
+    virtual void CreateChunk(const std::string& data) = 0;
+    virtual void ConsumeChunk() = 0;
+    virtual std::string GetChunkFilename(int index) const = 0;
+};
+
 /// The numbered chunk files 0 to count - 1, oldest first. Guards them with its own lock.
-class Chunker {
+class Chunker final : public IChunker {
 public:
     /// `chunkPathFormat` is the storage path joined with `StorageConstants::ChunkFilenameFormat`.
     Chunker(Shared<IStorage> storage, Log log, int64_t storageLimitBytes, int32_t chunkSizeThresholdBytes,
             std::string chunkPathFormat);
 
-    int ChunkCount() const { return _chunkCount.load(std::memory_order_acquire); }
+    int ChunkCount() const override { return _chunkCount.load(std::memory_order_acquire); }
     /// The files fill the storage limit, or are as many as may be.
-    bool IsFull() const;
+    bool IsFull() const override;
     int MaxChunkCount() const { return _maxChunkCount; }
 
     /// Renumbers the files that a crash left with gaps, and takes in the chunks that an earlier build kept under
     /// their bare names.
-    void RecoverLostChunks();
+    void RecoverLostChunks() override;
     /// Writes chunk file `count` and counts it only once it is written.
-    void CreateChunk(const std::string& data);
+    void CreateChunk(const std::string& data) override;
     /// Deletes file 0 and moves the others down one.
-    void ConsumeChunk();
-    std::string GetChunkFilename(int index) const;
+    void ConsumeChunk() override;
+    std::string GetChunkFilename(int index) const override;
 
 private:
     void RecomputeSizes();
@@ -72,6 +119,18 @@ private:
     std::atomic<int> _chunkCount = 0;
 };
 
+/// The limits and the file names of the chunkers that it makes.
+struct ChunkerFactory {
+    /// Checks the limits; `chunkPathFormat` is the storage path joined with `StorageConstants::ChunkFilenameFormat`.
+    ChunkerFactory(int64_t storageLimitKB, int32_t chunkSizeThresholdKB, std::string chunkPathFormat);
+
+    std::shared_ptr<Chunker> Create(Shared<IStorage> storage, Log logger) const;
+
+    int64_t storageLimitBytes;
+    int32_t chunkSizeThresholdBytes;
+    std::string chunkPathFormat;
+};
+
 /// The buffer file, and the restoring of buffer and chunks.
 class ChunksStorageController {
 public:
@@ -81,7 +140,8 @@ public:
     /// Files that read back empty are deleted, so that the queue and the files stay in step.
     void RestoreChunks(const std::function<void(std::string)>& onChunk);
     /// Skipped while the chunk files fill the limit: the buffer then lives in memory only.
-    void StoreBuffer(const std::string& data);
+    void WriteDataToStorageTransactional(const std::string& data);
+    void StoreBuffer(const std::string& data) { WriteDataToStorageTransactional(data); }
     void Store(const std::string& data) { _chunker->CreateChunk(data); }
     void ConsumeChunk() { _chunker->ConsumeChunk(); }
     void ConsumeBuffer();
@@ -101,7 +161,7 @@ private:
 /// The analytics events that wait for upload, as JSON texts. They go into a buffer, which is closed into a chunk when
 /// it reaches the threshold; chunks are sent oldest first and leave only by `ConsumeChunk`. Every change is written to
 /// files at once, atomically, so that what was logged survives a crash or a restart. Any thread.
-class PersistentAnalyticsEventLog {
+class PersistentAnalyticsEventLog final : public IEventLog, public IChunkConsumer {
 public:
     /// `storagePath` is the storage's folder below the persistent one ("brantel_analytics/enc"); the chunk files are
     /// keyed by it joined with their name, the buffer by its bare name.
@@ -113,16 +173,13 @@ public:
     PersistentAnalyticsEventLog(std::shared_ptr<ChunksStorageController> controller, Log logger,
                                 int32_t chunkSizeThresholdKB, int64_t storageLimitKB);
 
-    /// Raised, under the log's lock, when an append closes the buffer into a chunk.
-    std::function<void()> OnNewChunkCreated;
-
     /// Throws `ArgumentException` for a text longer than the chunk threshold; storage errors reach the caller.
-    void Append(const std::string& json);
-    bool HasData() const { return _chunksSize.load() > 0 || _bufferSize.load() > 0; }
+    void Append(const std::string& json) override;
+    bool HasData() const override { return _chunksSize.load() > 0 || _bufferSize.load() > 0; }
     /// The oldest chunk as {"events":[...]} with the Base64 MD5 of those bytes; the same until it is consumed.
-    std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending();
+    std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending() override;
     /// Throws `InvalidOperationException` when no chunk is queued, unless `Clear` took the one that was handed out.
-    void ConsumeChunk();
+    void ConsumeChunk() override;
     /// Drops every event that waits, in memory and in the files. A chunk that a flush is sending goes too: its
     /// `ConsumeChunk` then takes nothing.
     void Clear();

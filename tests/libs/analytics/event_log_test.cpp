@@ -179,7 +179,7 @@ TEST_F(EventLogTest, RenumbersChunkFilesThatACrashLeftWithGaps) {
     const LogCapture warnings;
     // Files 0 to 4 are looked at, as five chunks may be kept.
     for (const int index : {0, 2, 4}) {
-        storage->Write(ChunkKey(index), AnalyticsEventLogKeeper::Mark(Event(index)));
+        storage->Write(ChunkKey(index), AnalyticsEventLogKeeper::MarkStream(Event(index)));
     }
     auto log = Open();
     EXPECT_EQ(log->EventsChunkCount(), 3);
@@ -189,10 +189,10 @@ TEST_F(EventLogTest, RenumbersChunkFilesThatACrashLeftWithGaps) {
 }
 
 TEST_F(EventLogTest, DropsCutAndEmptyFilesSoThatConsumingRemovesTheRightOne) {
-    storage->Write(ChunkKey(0), AnalyticsEventLogKeeper::Mark(""));
-    storage->Write(ChunkKey(1), AnalyticsEventLogKeeper::Mark(Event(1)));
+    storage->Write(ChunkKey(0), AnalyticsEventLogKeeper::MarkStream(""));
+    storage->Write(ChunkKey(1), AnalyticsEventLogKeeper::MarkStream(Event(1)));
     storage->Write(ChunkKey(2), Event(2).substr(0, 40));  // Cut before its marker.
-    storage->Write(ChunkKey(3), AnalyticsEventLogKeeper::Mark(Event(3)));
+    storage->Write(ChunkKey(3), AnalyticsEventLogKeeper::MarkStream(Event(3)));
     storage->Write(std::string(StorageConstants::BufferFilePath), Event(4) + "\xC2");
     {
         auto log = Open();
@@ -230,7 +230,7 @@ TEST_F(EventLogTest, ClosingTheBufferToSendItTellsOfTheNewChunk) {
 TEST_F(EventLogTest, ChunksThatAnEarlierBuildKeptUnderTheirBareNamesAreStillSent) {
     for (const int index : {0, 1})
         storage->Write(fmt::format("Brantel_Analytics_Chunk_{}.log", index),
-                       AnalyticsEventLogKeeper::Mark(Event(index)));
+                       AnalyticsEventLogKeeper::MarkStream(Event(index)));
     {
         auto log = Open();
         EXPECT_EQ(log->EventsChunkCount(), 2);
@@ -245,6 +245,27 @@ TEST_F(EventLogTest, RefusesLimitsItCannotWorkWith) {
                  ArgumentException);
     EXPECT_THROW(PersistentAnalyticsEventLog::CreateAnalyticsEventLog(kStoragePath, 1, 0, storage, {}),
                  ArgumentException);
+    EXPECT_THROW(ChunkerFactory(kLimitKB, 0, "x_{}"), ArgumentException);
+    const ChunkerFactory factory(10240, 128, "raw/Brantel_Analytics_Chunk_{}.log");
+    EXPECT_EQ(factory.Create(storage, {})->MaxChunkCount(), 81);
+    EXPECT_EQ(factory.Create(storage, {})->GetChunkFilename(2), "raw/Brantel_Analytics_Chunk_2.log");
+}
+
+// Only the closing marker is the log's: one inside is an event's own, and a file without the closing one was cut.
+TEST(EventLogKeeper, KeepsAWholeFileLessItsClosingMarkerAndDropsACutOne) {
+    using namespace AnalyticsEventLogKeeper;
+    const std::string inner = "{\"a\":\"\xC2\xAC\"}";
+    const std::pair<std::string, std::string> cases[] = {
+        {MarkStream(inner), inner},
+        {MarkStream(inner) + "{\"b\"", ""},
+        {inner, ""},
+        {"", ""},
+    };
+    for (const auto& [content, data] : cases) {
+        EXPECT_EQ(RemoveMarkers(EnsureStreamIntegrity(content)), data) << content;
+        EXPECT_EQ(Unmark(content), data) << content;
+    }
+    EXPECT_EQ(ByteArrayExtensions::Combine({"a", "", "bc"}), "abc");
 }
 
 }  // namespace
