@@ -75,7 +75,7 @@ std::string TextOf(const DataValue& value) {
 
 Shared<ProviderConfiguration> ProviderConfiguration::ActiveConfiguration() {
     Shared<ProviderConfiguration>& kept = Registry().configuration;
-    if (!kept) kept = Assets::Find<ProviderConfiguration>(ActiveProviderConfigurationPath);
+    if (!kept) kept = Assets::Find<ProviderConfiguration>(UserAttributionConstants::ActiveProviderConfigurationPath);
     return kept;
 }
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <variant>
 
@@ -42,6 +43,12 @@ struct UserData {
     bool GDPRConsentGiven = false;
 };
 
+namespace UserAttributionConstants {
+/// Where the build puts the provider's configuration among the packaged resources.
+inline constexpr std::string_view ActiveProviderConfigurationPath =
+    "GeneratedBuildResources/UserAttributionConfiguration";
+}  // namespace UserAttributionConstants
+
 /// The packaged configuration of the provider. Key and secret are set at build time; none are shipped.
 class ProviderConfiguration : public ConfigAsset {
     DESCRIBED(ProviderConfiguration);
@@ -49,8 +56,7 @@ class ProviderConfiguration : public ConfigAsset {
 public:
     bool Debug = false;
 
-    static constexpr auto ActiveProviderConfigurationPath = "user_attribution_configuration";
-    /// Loaded once; null while the asset is missing.
+    /// Loaded once, from `UserAttributionConstants::ActiveProviderConfigurationPath`; null while the asset is missing.
     static Shared<ProviderConfiguration> ActiveConfiguration();
 };
 
