@@ -1,6 +1,8 @@
 #include "platform/sdk/mobile_sdk_application.h"
 
 #include <atomic>
+#include <mutex>
+
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/task.h"
@@ -22,6 +24,8 @@ struct Check {
 };
 
 Check check;
+/// Guards the waiting handlers. Recursive, since a handler that the completion calls under it may subscribe another.
+std::recursive_mutex lockObj;
 std::atomic<bool> isInitialized = false;
 std::atomic<SdkDependencyStatus> status = SdkDependencyStatus::UnavailableDisabled;
 Event<std::string> pushTokenReceived;
@@ -39,10 +43,15 @@ Task<> RunCheck() {
     }
     status = check.outcome;
     isInitialized = true;
-    // Each handler on its own: the list is taken whole, so a handler that threw would leave every later one waiting
-    // for a status that never comes.
-    for (const auto& handler : std::exchange(check.handlers, {})) {
-        Diagnostics::Guard([&] { handler(check.outcome); });
+    {
+        // Under the lock, so that a handler added meanwhile from another thread is either among these or, seeing the
+        // check finished, called by its own subscription; none is lost.
+        const std::lock_guard lock(lockObj);
+        // Each handler on its own: the list is taken whole, so a handler that threw would leave every later one
+        // waiting for a status that never comes.
+        for (const auto& handler : std::exchange(check.handlers, {})) {
+            Diagnostics::Guard([&] { handler(check.outcome); });
+        }
     }
     if (check.outcome != SdkDependencyStatus::Available) co_return;
     co_await Yield();
@@ -64,11 +73,14 @@ SdkDependencyStatus MobileSdkApplication::Status() {
 }
 
 void MobileSdkApplication::ExecuteAfterInit(Listener<SdkDependencyStatus> handler) {
-    if (Initialized()) {
-        handler(Status());
-    } else {
-        check.handlers.push_back(std::move(handler));
+    {
+        const std::lock_guard lock(lockObj);
+        if (!Initialized()) {
+            check.handlers.push_back(std::move(handler));
+            return;
+        }
     }
+    handler(Status());
 }
 
 Event<std::string>& MobileSdkApplication::PushTokenReceived() {

@@ -25,7 +25,8 @@ namespace MobileSdkApplication {
 void Init();
 bool Initialized();
 SdkDependencyStatus Status();
-/// Calls the handler once with the outcome: at once if the check is over, else when it ends, in the order added.
+/// Calls the handler once with the outcome: at once if the check is over, else when it ends, in the order added. Any
+/// thread may add one; one called at once runs on the adding thread.
 void ExecuteAfterInit(Listener<SdkDependencyStatus> handler);
 
 /// Raised when push messaging hands out a token, in the frame after a successful check.
