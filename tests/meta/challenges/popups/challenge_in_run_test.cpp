@@ -2,12 +2,15 @@
 
 #include <set>
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/gamedata/game_data_manager.h"
 #include "meta/challenges/challenge_info.h"
+#include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"
+#include "meta/challenges/milestone_display_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
@@ -23,6 +26,7 @@
 #include "runner/modes/time_limited_run.h"
 #include "runner/modes/time_limited_run_ui.h"
 #include "runner/session/milestones/milestone.h"
+#include "runner/track/cities/cities_manager.h"
 #include "tests/runner/modes/mode_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -67,6 +71,26 @@ TEST_F(ChallengeInRunTest, EachChallengeNamesAnIconOfItsOwnAndItsRunsBannerShows
     ASSERT_TRUE(banner);
     const Shared<Sprite> shown = banner->GetObject().Find("badge/icon")->GetComponent<Image>()->GetSprite();
     EXPECT_EQ(shown, Assets::Load<Sprite>(collection->GetById("city_tour")->UI->Icon));
+}
+
+// The city tour is played in the featured city, whose id has a capital; its progress requirement names the city in
+// lower case. Its goals still come to the run's ticker, with the tour's icon.
+TEST_F(ChallengeInRunTest, ACityChallengesGoalsComeToTheTickerWithItsIconWhateverTheCaseOfTheCitysId) {
+    EnterMode("default", "city_tour");
+    StartRun();
+    ASSERT_EQ(AppManagers::Cities().GetLoadedCityId(), "newYork");
+    const Shared<ChallengeInstanceData> tour =
+        ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
+    ASSERT_TRUE(tour);
+    EXPECT_TRUE(tour->ProgressRequirementsMet());
+    std::vector<Shared<Milestone>> goals;
+    AppManagers::Challenges().GetRunMilestones(goals);
+    ASSERT_FALSE(goals.empty());
+    const std::string& icon = GameDataManager::Instance().Challenges()->GetById("city_tour")->UI->Icon;
+    for (const Shared<Milestone>& goal : goals) {
+        EXPECT_EQ(goal->ChallengeID, "city_tour");
+        EXPECT_EQ(goal->DisplayData->ImageId, icon);
+    }
 }
 
 TEST_F(ChallengeInRunTest, StarsBurstOnTheRunnerAtAChallengesGoalAndAtNoOtherMilestone) {
