@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include "core/events/event_components.h"
@@ -113,6 +114,15 @@ TEST(Variables, NotifyOnlyOnChangeAndReferencesFallBackToTheirConstant) {
     fresh.VariableId = IntVariableId::None;
     EXPECT_EQ(fresh.Value(), 0);
     EXPECT_EQ(static_cast<int>(*VariableProvider::GetInt(IntVariableId::Boards)), 3);
+
+    // NaN equals nothing, itself too: each set of it is a change.
+    GlobalFloat& cooldown = *VariableProvider::GetFloat(FloatVariableId::HoverboardCooldown);
+    Ear floats;
+    cooldown.OnChanged.Add(&floats, [&floats](float) { floats.Hear(); });
+    cooldown.SetValue(std::numeric_limits<float>::quiet_NaN());
+    cooldown.SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(floats.heard, 2);
+    cooldown.SetValue(0);
 }
 
 TEST(Variables, OtherThreadsMaySubscribeWhileTheMainThreadSets) {

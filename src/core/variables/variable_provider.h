@@ -7,20 +7,28 @@
 
 namespace Brantel {
 
+/// A listener of a shared variable: it takes the new value.
+template <class T>
+using GlobalValueChanged = Listener<T>;
+
 /// A shared value that tells its listeners when it really changes.
 template <class T>
 class GlobalVariable {
 public:
+    /// Exact for every kind: a float that is NaN equals nothing, itself too.
+    static bool IsEquals(T a, T b) { return a == b; }
+
     T Value() const { return _value; }
     operator T() const { return _value; }
-    /// Exact: a float that is NaN differs from everything, itself too, so that setting it tells the listeners again.
+    /// Setting NaN tells the listeners again each time, since it equals nothing.
     void SetValue(T value) {
-        if (value == _value) return;
+        if (IsEquals(value, _value)) return;
         _value = value;
         OnChanged(value);
     }
 
-    /// Raised on the main thread inside `SetValue`; any thread may subscribe and unsubscribe.
+    /// Raised on the main thread inside `SetValue`, with `GlobalValueChanged` listeners; any thread may subscribe and
+    /// unsubscribe.
     AtomicListeners<T> OnChanged;
 
 private:
