@@ -36,7 +36,6 @@ DESCRIBE(CharacterEffectsConfig) {
     FIELD(FlightModes, "flightModeVisuals");
     FIELD(PogostickCloud);
     FIELD(HoverboardCrashEffect);
-    FIELD(CrashEffect);
     FIELD(CoinPickupFX);
     FIELD(PowerupPickupFX);
     FIELD(RollDirtFX);
@@ -317,15 +316,6 @@ void CharacterEffectsController::ShowHoverboardCrashEffect() {
         _hoverboardCrashEffect = effect->GetComponentInChildren<ParticleSystem>();
     }
     if (_hoverboardCrashEffect) _hoverboardCrashEffect->Play();
-}
-
-void CharacterEffectsController::ShowCrashEffect() {
-    if (!_crashEffect && _config && _config->CrashEffect) {
-        _crashEffect = Instantiate(_config->CrashEffect, _effectsRootUpper ? _effectsRootUpper : Root());
-    }
-    if (!_crashEffect) return;
-    for (const Ref<ParticleSystem>& particles : _crashEffect->GetComponentsInChildren<ParticleSystem>())
-        particles->Play();
 }
 
 void CharacterEffectsController::ShowReviveEffect() {

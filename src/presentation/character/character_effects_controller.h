@@ -48,8 +48,6 @@ public:
     std::vector<FlightModeVisuals> FlightModes;
     Ref<SceneObject> PogostickCloud;
     Ref<SceneObject> HoverboardCrashEffect;
-    /// A burst where the runner's head hit, at a crash that stops the run.
-    Ref<SceneObject> CrashEffect;
     Ref<SceneObject> CoinPickupFX;
     Ref<SceneObject> PowerupPickupFX;
     Ref<RollDirtEffectController> RollDirtFX;
@@ -82,7 +80,6 @@ public:
     void ShowPogostickEffects(bool show, const Ref<ModelAttachPoints>& pogostickAttachPoints);
     void ShowScoreBoosterEffects(int tier, bool maxTier);
     void ShowHoverboardCrashEffect();
-    void ShowCrashEffect();
     void ShowReviveEffect();
     void ShowMysteryPowerupEffect(PowerType type);
     void ShowRollDirt();
@@ -135,7 +132,6 @@ private:
     Ref<SpawnPool> _pool;
     CharacterStumbleVisuals _stumbleEffects;
     Ref<ParticleSystem> _hoverboardCrashEffect;
-    Ref<SceneObject> _crashEffect;
     Ref<ParticleSystem> _mysterPickupEffect;
     Ref<SceneObject> _flightEffects;
     Ref<SceneObject> _pogostickEffects;

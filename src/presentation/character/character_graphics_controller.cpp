@@ -455,10 +455,7 @@ void CharacterGraphicsController::OnStumbleGroupExpired(StumbleGroup group) {
 
 void CharacterGraphicsController::OnDeath(const Shared<DeathCause>& cause) {
     if (!_animator || !cause) return;
-    if (_effectsController) {
-        _effectsController->HideStumbleEffects();
-        _effectsController->ShowCrashEffect();
-    }
+    if (_effectsController) _effectsController->HideStumbleEffects();
     ClearCoinsInSight();
     if (_entityTypes && IsEntity(cause->EntityType, _entityTypes->MovingTrain) &&
         cause->VerticalImpact != VerticalImpactType::Legs && cause->HorizontalImpact == HorizontalImpactType::Frontal) {
@@ -468,7 +465,8 @@ void CharacterGraphicsController::OnDeath(const Shared<DeathCause>& cause) {
     SetStumbleInts(*cause);
     _animator->SetTrigger(cause->IsDeathStumble ? Constants::ParamTrigger_StumbleDeath : Constants::ParamTrigger_Die);
     PlayGuardCatch(*cause);
-    // The capsule stops at what it hits, but the head and arms reach past it.
+    // The capsule stops at what it hits, but the head and arms reach past it: without a step back the courier would
+    // stand with its face sunk in the obstacle for as long as the run's end shows it.
     if (_modelGraphics && cause->HorizontalImpact == HorizontalImpactType::Frontal) {
         Tweens::MoveLocal(&_modelGraphics->GetTransform(), {0.0f, 0.0f, -_crashRecoilDistance}, _crashRecoilSeconds)
             .SetEase(Ease::OutBack);

@@ -153,21 +153,25 @@ TEST_F(RunCharacter, ADeathBringsTheCatchInAfterItsTimeAndARevivePutsItAway) {
     EXPECT_EQ(CatchLayerWeight(), 0.0f);
 }
 
-// A crash that stops the run bonks over the runner's head, and a head-on one springs the model back off what it ran
-// into, until the next run puts it back on its capsule; a hit from the side leaves it where it is.
-TEST_F(RunCharacter, ACrashBonksAndAHeadOnOneSpringsTheModelBackUntilTheReset) {
+// A head-on crash that stops the run springs the model back off what it ran into, until the next run puts it back on
+// its capsule; a hit from the side leaves it where it is. Neither throws an effect of its own over the runner.
+TEST_F(RunCharacter, AHeadOnCrashSpringsTheModelBackUntilTheReset) {
     Transform& model = _graphics->ModelGraphics()->GetTransform();
-    const auto bonkPlays = [this] {
-        const Ref<SceneObject> pow = _graphics->GetObject().FindDescendant("pow");
-        return pow && pow->GetComponent<ParticleSystem>()->IsPlaying();
+    const auto playingEffects = [this] {
+        int playing = 0;
+        for (const Ref<ParticleSystem>& particles : _graphics->GetObject().GetComponentsInChildren<ParticleSystem>()) {
+            if (particles->IsPlaying()) ++playing;
+        }
+        return playing;
     };
     for (const auto& [horizontal, recoil] :
          {std::pair{HorizontalImpactType::Frontal, -4.5f}, std::pair{HorizontalImpactType::Left, 0.0f}}) {
         _graphics->OnReset();
-        EXPECT_FALSE(bonkPlays());
+        RunSeconds(0.1);
+        const int before = playingEffects();
         EventProvider::Motor_Killed.DispatchEvent(Cause("entity_train", horizontal, VerticalImpactType::Head));
         RunSeconds(0.1);
-        EXPECT_TRUE(bonkPlays());
+        EXPECT_LE(playingEffects(), before);
         RunSeconds(0.5);
         EXPECT_NEAR(model.LocalPosition().z, recoil, 1e-3f);
         _graphics->OnReset();
