@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "libs/analytics/event_log_interfaces.h"
 #include "libs/core/logging/log.h"
 #include "libs/core/storage/storage.h"
 
@@ -48,41 +49,6 @@ namespace ByteArrayExtensions {
 /// The pieces one after the other.
 std::string Combine(const std::vector<std::string>& pieces);
 }  // namespace ByteArrayExtensions
-
-/// What the analytics service appends to.
-class IEventLog {
-public:
-    virtual ~IEventLog() = default;
-
-    virtual void Append(const std::string& json) = 0;
-
-    /// Raised, under the log's lock, when an append closes the buffer into a chunk. One handler: set it, or clear it.
-    std::function<void()> OnNewChunkCreated;
-};
-
-/// What a backend sends from: the oldest chunk, the same one until it is consumed.
-class IChunkConsumer {
-public:
-    virtual ~IChunkConsumer() = default;
-
-    virtual bool HasData() const = 0;
-    /// The chunk as {"events":[...]} with the Base64 MD5 of those bytes; none when nothing waits.
-    virtual std::optional<std::pair<std::string, std::string>> GetDecoratedChunkForSending() = 0;
-    virtual void ConsumeChunk() = 0;
-};
-
-/// The numbered chunk files of a log.
-class IChunker {
-public:
-    virtual ~IChunker() = default;
-
-    virtual int ChunkCount() const = 0;
-    virtual bool IsFull() const = 0;
-    virtual void RecoverLostChunks() = 0;
-    virtual void CreateChunk(const std::string& data) = 0;
-    virtual void ConsumeChunk() = 0;
-    virtual std::string GetChunkFilename(int index) const = 0;
-};
 
 /// The numbered chunk files 0 to count - 1, oldest first. Guards them with its own lock.
 class Chunker final : public IChunker {
