@@ -254,8 +254,19 @@ protected:
 private:
     TestGameData _gameData{{{"popups", R"({"popupIntervalSeconds": 300, "maxPopupsPerTime": 2,
         "preInterstitialPopups": [{"type": "External_Request_Mail"}, {"type": "External_Request_Offers"},
-            {"type": "External_Request_Collections"}]})"}}};
+            {"type": "External_Request_Collections"}, {"type": "External_Request_Calendar"}]})"}}};
 };
+
+// The calendar's opening derives from the calendar's own base, and takes its request's id from its declaration: a link
+// to a calendar that the game does not hold is used up all the same, and opens nothing.
+TEST_F(LinkPopupsTest, ALinkToAnUnknownCalendarIsUsedUpAndOpensNothing) {
+    RunSeconds(1);
+    AppManagers::Popups().HandleExternalPopupRequest("calendar_view:no_such_calendar");
+    EXPECT_TRUE(AppManagers::Popups().TryShowSpecific(PopupType::External_Request_Calendar, PopupPlacement::Pre, true));
+    EXPECT_FALSE(AppManagers::Popups().HasAnyExternalPopupRequests());
+    Settle();
+    EXPECT_EQ(Views().CurrentViewId(), ViewConfigIds::UiEmptyView);
+}
 
 TEST_F(LinkPopupsTest, EachLinkOpensItsFeaturesScreen) {
     const struct {

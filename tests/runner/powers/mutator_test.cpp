@@ -101,6 +101,34 @@ TEST(MutatorKindsTest, EveryKindButNoneHasOneClass) {
     }
 }
 
+// A mode's kind of its own, past the enum, as its templates name it.
+class LowTideMutator final : public Mutator {
+public:
+    LowTideMutator() : Mutator(MutatorFactory::Declare("ProbeLowTide")) {}
+    float Depth = 0;
+
+private:
+    void OnInitialize(const JsonDict& settings) override { Depth = settings.GetFloat("depth"); }
+};
+const MutatorClass<LowTideMutator> kLowTideMutator("ProbeLowTide");
+
+TEST_F(MutatorTest, AKindDeclaredByNameIsReadFromItsTemplatesAndMakesItsClass) {
+    EXPECT_EQ(EnumName(kLowTideMutator.Kind()), "ProbeLowTide");
+    EXPECT_GT(static_cast<int>(kLowTideMutator.Kind()), static_cast<int>(MutatorKind::FloorIsLava));
+    EXPECT_EQ(MutatorFactory::Declare("ProbeLowTide"), kLowTideMutator.Kind());
+    // The enum's own names keep their members and numbers.
+    EXPECT_EQ(MutatorFactory::Declare("Gravity"), MutatorKind::Gravity);
+
+    const Testing::TestGameData data{{{"gamemodes", R"({ "gameModeEntries": {}, "mutatorTemplates": {
+        "tide": { "id": "tide", "mutatorKind": "ProbeLowTide", "mutatorSettings": { "depth": 3 } } } })"}}};
+    const MutatorData tide = Using("tide");
+    const Shared<Mutator> mutator = MutatorFactory::CreateMutator(tide);
+    EXPECT_EQ(mutator->Kind(), kLowTideMutator.Kind());
+    const auto* lowTide = dynamic_cast<const LowTideMutator*>(mutator.Get());
+    ASSERT_NE(lowTide, nullptr) << "a number that no class registers would give the stand-in";
+    EXPECT_EQ(lowTide->Depth, 3);
+}
+
 TEST_F(MutatorTest, ATemplateOfAKindThatNoClassRegistersIsReportedAtLoadAndChangesNothing) {
     std::optional<Testing::TestGameData> data;
     {

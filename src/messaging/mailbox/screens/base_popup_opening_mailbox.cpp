@@ -1,10 +1,8 @@
 #include "messaging/mailbox/screens/base_popup_opening_mailbox.h"
 
-#include "app/app_managers.h"
 #include "ui/navigation/game_shortcut.h"
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_kind.h"
-#include "ui/popups/automatic/popup_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -17,9 +15,7 @@ void BasePopupOpeningMailbox::ShowMail(const PopupEntry& /*entry*/, std::string 
 }
 
 void PopupOpeningExternalMailbox::Open(const PopupEntry& entry) {
-    const std::string mailId = AppManagers::Popups().GetExternalPopupRequest(_requestId).value_or("");
-    AppManagers::Popups().RemoveExternalPopupRequest(_requestId);
-    ShowMail(entry, mailId);
+    ShowMail(entry, PopupOpeningExternal::UseUpRequest(_requestId));
 }
 
 namespace {

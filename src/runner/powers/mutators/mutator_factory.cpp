@@ -45,6 +45,10 @@ Shared<JsonDict> MutatorFactory::GetFinalData(Shared<JsonDict> defaults, const S
     return merged;
 }
 
+MutatorKind MutatorFactory::Declare(std::string_view name) {
+    return static_cast<MutatorKind>(TypeOf<MutatorKind>().DeclareMember(name));
+}
+
 void MutatorFactory::Register(MutatorKind kind, Maker maker) {
     // Kinds register from static objects across the modules, whose order of construction is not fixed: a second maker
     // of one kind would win or lose by link order, so the first stays and the second is kept for the tests to name.

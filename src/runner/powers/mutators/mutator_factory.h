@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/ordered_map.h"
@@ -27,6 +28,10 @@ Shared<Mutator> CreateSimpleMutator(int instanceId, const JsonDict& settings) {
     mutator->Initialize(instanceId, settings);
     return mutator;
 }
+/// The kind of that name: a member of the enum, or one that a mode declares past them, whose number comes from the
+/// name (`TypeInfo::DeclareMember`), so that a template's "mutatorKind" reads as it. For statics, as `MutatorClass`
+/// calls it.
+MutatorKind Declare(std::string_view name);
 /// For `MutatorClass`. A kind registers once; a later maker of the same kind is ignored.
 void Register(MutatorKind kind, Maker maker);
 /// The kinds that were registered more than once, which is a fault of the build.
@@ -42,11 +47,24 @@ void ReportUnregisteredKinds(const OrderedMap<std::string, Shared<MutatorTemplat
 ///
 ///     const MutatorClass<FloorIsLavaMutator> kFloorIsLavaMutator(MutatorKind::FloorIsLava);
 ///
-/// Each template of that kind then makes a new instance, with the constructor that takes no argument.
+/// A kind that the enum does not hold is declared by the name that the game data's templates write, beside the mode:
+///
+///     const MutatorClass<LowTideMutator> kLowTideMutator("LowTide");
+///
+/// and the class passes the same kind to its base, `Mutator(MutatorFactory::Declare("LowTide"))`. Each template of
+/// that kind then makes a new instance, with the constructor that takes no argument.
 template <class T>
 class MutatorClass {
 public:
-    explicit MutatorClass(MutatorKind kind) { MutatorFactory::Register(kind, &MutatorFactory::CreateSimpleMutator<T>); }
+    explicit MutatorClass(std::string_view name) : MutatorClass(MutatorFactory::Declare(name)) {}
+    explicit MutatorClass(MutatorKind kind) : _kind(kind) {
+        MutatorFactory::Register(kind, &MutatorFactory::CreateSimpleMutator<T>);
+    }
+
+    MutatorKind Kind() const { return _kind; }
+
+private:
+    MutatorKind _kind;
 };
 
 }  // namespace Brantel::Vovezur

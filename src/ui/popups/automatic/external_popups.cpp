@@ -10,9 +10,14 @@ bool CustomPopupRequirementExternalPopupRequest::Validate(PopupPlacement /*place
 }
 
 void PopupOpeningExternal::Open(const PopupEntry& entry) {
-    const std::string data = Provided<PopupManager>::Current().GetExternalPopupRequest(_requestId).value_or("");
-    Provided<PopupManager>::Current().RemoveExternalPopupRequest(_requestId);
-    OpenRequest(entry, data);
+    OpenRequest(entry, UseUpRequest(_requestId));
+}
+
+std::string PopupOpeningExternal::UseUpRequest(const std::string& requestId) {
+    PopupManager& popups = Provided<PopupManager>::Current();
+    std::string data = popups.GetExternalPopupRequest(requestId).value_or("");
+    popups.RemoveExternalPopupRequest(requestId);
+    return data;
 }
 
 }  // namespace Brantel::Vovezur

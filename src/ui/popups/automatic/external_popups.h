@@ -26,11 +26,16 @@ private:
 ///     const PopupKind<PopupOpeningExternalOffers, CustomPopupRequirementExternalPopupRequest> kOffersRequest(
 ///         PopupType::External_Request_Offers, "offers_view");
 ///
-/// and a game-data link popup whose type no feature opens is reported when the game data is read.
+/// and a game-data link popup whose type no feature opens is reported when the game data is read. An opening that
+/// derives from a feature's own base instead, as the calendar's and the mailbox's do, uses up its request with
+/// `UseUpRequest` and keeps the request id that its `PopupKind` gives it.
 class PopupOpeningExternal : public PopupOpening {
 public:
     explicit PopupOpeningExternal(std::string requestId) : _requestId(std::move(requestId)) {}
     void Open(const PopupEntry& entry) final;
+
+    /// Removes the pending request of that id, and gives what the link carried, or empty.
+    static std::string UseUpRequest(const std::string& requestId);
 
 protected:
     /// Opens what the request asks for, once it is used up; `data` is what the link carried, or empty.

@@ -9,7 +9,6 @@
 #include "ui/popups/automatic/external_popups.h"
 #include "ui/popups/automatic/popup_data.h"
 #include "ui/popups/automatic/popup_kind.h"
-#include "ui/popups/automatic/popup_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -35,10 +34,7 @@ void BasePopupOpeningCalendar::ShowCalendar(const PopupEntry&, std::string_view 
 }
 
 void PopupOpeningExternalCalendar::Open(const PopupEntry& entry) {
-    constexpr auto kRequestId = "calendar_view";
-    const std::string data = AppManagers::Popups().GetExternalPopupRequest(kRequestId).value_or("");
-    AppManagers::Popups().RemoveExternalPopupRequest(kRequestId);
-    ShowCalendar(entry, data);
+    ShowCalendar(entry, PopupOpeningExternal::UseUpRequest(_requestId));
 }
 
 namespace {
