@@ -317,7 +317,12 @@ Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultB
     ProfileManager& profiles = AppManagers::Profiles();
     const std::string id = mail->Id;
     try {
-        if (&_mailboxSystem.GetMailProvider(mail) != _defaultProvider.get()) {
+        ShopModel& shop = *profiles.Current()->Shop;
+        // A claim whose answer could not be read is still open, and its mail has left the service's list: the player's
+        // next tap asks it again by its id, as the next refresh would.
+        const bool open =
+            !mail.As<GameDataMailInstance>() && shop.FindPendingClaim(PendingClaim::KindMail, id) != nullptr;
+        if (!open && &_mailboxSystem.GetMailProvider(mail) != _defaultProvider.get()) {
             // The game's own mail: its seen mark and its attachments land together.
             co_await _mailboxSystem.ClaimAttachment(mail);
             LogReadEvent(*mail);
@@ -326,11 +331,11 @@ Task<std::optional<DerivedRewardResponse>> MailBoxManager::Claim(Shared<DefaultB
         } else {
             _claiming.push_back(id);
             const Hold claimed([this, id] { std::erase(_claiming, id); });
-            ShopModel& shop = *profiles.Current()->Shop;
             const std::string claimId = shop.AddPendingClaim(PendingClaim::KindMail, id).ClaimId;
             if (!co_await profiles.WriteAllTogether()) {
-                // Not asked: a claim that the disk does not know of could be paid and lost.
-                shop.RemovePendingClaim(PendingClaim::KindMail, id);
+                // Not asked: a claim that the disk does not know of could be paid and lost. One that was open before
+                // stays, as the service may have paid it.
+                if (!open) shop.RemovePendingClaim(PendingClaim::KindMail, id);
                 RewardSaveNotice::ShowNotClaimed();
                 co_return response;
             }
@@ -352,8 +357,9 @@ Task<std::optional<RewardList>> MailBoxManager::AskClaim(std::string mailId, std
                                                          Shared<DefaultBrantelMail> mail) {
     std::string answer;
     try {
-        answer = mail ? co_await _defaultProvider->ClaimAttachment(mail, claimId)
-                      : co_await _defaultProvider->Claim(mailId, claimId);
+        answer = mail && Mailbox::MailLookup::Contains(_defaultProvider->Mails(), mailId)
+                     ? co_await _defaultProvider->ClaimAttachment(mail, claimId)
+                     : co_await _defaultProvider->Claim(mailId, claimId);
     } catch (const Mailbox::MailboxSystemException& error) {
         LogFailure(error);
         // Judged and refused (claimed on another device, gone): the claim ends with nothing to give. Any other failure
@@ -372,9 +378,12 @@ Task<std::optional<RewardList>> MailBoxManager::AskClaim(std::string mailId, std
         if (const Shared<DefaultBrantelMail> answered = Mailbox::MailJson::DeserializeMail(answer))
             attachments = answered->Attachments;
     } catch (const std::exception& error) {
-        // Logged, as the mailbox logs its failures: the player is then paid what the mail showed, which may not be
-        // what the service paid, and with no line nobody would learn that the two parted.
+        // An answer that cannot be read (a sign-in page of a station's network, a proxy's) may not come from the
+        // service at all: paid from what the mail showed and ended, the claim would be paid again once the service,
+        // which recorded nothing, listed the mail again; and a claim that the service had paid before a kill would end
+        // with nothing given. It stays open instead, to be asked again by its id until an answer can be read.
         _logger.Error(std::string("The answer to a mail's claim could not be read: ") + error.what());
+        co_return std::nullopt;
     }
     if (!attachments && mail) attachments = mail->Attachments;
     co_return ToRewardData(attachments.value_or(std::vector<BrantelMailAttachment>{}));

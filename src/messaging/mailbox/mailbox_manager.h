@@ -81,7 +81,8 @@ public:
     /// Null when the claim was refused or failed; then nothing was granted. A mail of the service is claimed only once
     /// its claim is on the disk, and its attachments and the claim's end are written as one, so that a kill at any
     /// moment neither loses nor doubles them. When the disk has no room the player is told so, and the response is
-    /// null (nothing claimed) or empty (given, and written once there is room), never one that says "You got".
+    /// null (nothing claimed) or empty (given, and written once there is room), never one that says "You got". A claim
+    /// left open by an answer that could not be read is asked again by its id when the player claims the mail again.
     Task<std::optional<DerivedRewardResponse>> Claim(Shared<DefaultBrantelMail> mail);
     /// Asks again for the claims that a kill or a lost answer left open, and gives what they bring. `Refresh` runs it
     /// first, so that a claimed mail is not listed again.
@@ -107,8 +108,8 @@ private:
     void OnUserIdChanged(std::string userId);
     void OnApplicationFocus(bool focus);
     void FillList();
-    /// The attachments that the service answers for the claim, or null: refused (the claim then ends) or not answered
-    /// (it stays, to be asked again).
+    /// The attachments that the service answers for the claim, or null: refused (the claim then ends), or not answered
+    /// or answered with something that cannot be read (it stays, to be asked again).
     Task<std::optional<RewardList>> AskClaim(std::string mailId, std::string claimId, Shared<DefaultBrantelMail> mail);
     /// Gives them and ends the claim, in one write; empty with a notice when that write fails.
     Task<DerivedRewardResponse> GrantClaim(std::string mailId, RewardList rewards);
