@@ -66,8 +66,12 @@ Task<> BootstrapNotifyProfileLoaded::DoExecute() {
     profiles.ExecuteLocalSavePoint();
     profiles.NotifyProfileLoaded();
     const WalletOnRunModel& unfinishedRun = *profiles.Current()->WalletOnRun;
+    const bool unpaid = unfinishedRun.Coins > 0 || unfinishedRun.Keys > 0;
     AppManagers::Rewards().GiveRewardsFromRun(unfinishedRun.Coins, unfinishedRun.Keys).Dismiss();
     profiles.Current()->ClearRunWallet();
+    // The wallet that took the unfinished run's coins and the run wallet emptied of them land as one: written apart, a
+    // kill between them would leave the coins in both, to be paid again at the next start.
+    if (unpaid) profiles.WriteAllTogether();
     co_return;
 }
 

@@ -68,6 +68,9 @@ void CoreRunnerManager::FinishRun() {
 void CoreRunnerManager::TransferRunWallet() {
     if (_walletOnRun) _walletOnRun->Reset();
     AppManagers::Rewards().GiveRewardsFromRun(_runSessionData).Dismiss();
+    // The emptied run wallet and the wallet that took its coins land as one, ahead of their own writes in the queue:
+    // written apart, a kill between them kept the run and lost its coins, or, the other way round, paid them twice.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 void CoreRunnerManager::CancelRun() {

@@ -14,6 +14,7 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "platform/assets/asset.h"
+#include "platform/assets/files.h"
 #include "platform/base/type.h"
 #include "platform/device/network.h"
 #include "platform/scene/scene_object.h"
@@ -21,6 +22,7 @@
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_graphics_controller.h"
 #include "presentation/character/model_attach_points.h"
+#include "profile/profile_manager.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
@@ -118,6 +120,31 @@ TEST_F(RunFlow, ARunGoesFromTheMenuThroughDeathToTheMenuAndPaysItsCoinsAndKeys) 
     EXPECT_EQ(Profile().WalletOnRun->Coins, 0);
     EXPECT_FALSE(Runner().IsInActiveRun());
     EXPECT_FALSE(Flag(BoolVariableId::IsInPlayState));
+}
+
+// The emptied run wallet and the coins that the wallet took from it reach the disk in one write, so that a kill at any
+// frame finds both or neither. Written one by one, a kill between the two kept the run and lost its coins.
+TEST_F(RunFlow, ARunsEndEmptiesTheRunWalletAndPaysItsCoinsInOneWrite) {
+    StartRun(/*previousRuns=*/0);
+    for (int coin = 0; coin < 3; ++coin) {
+        EventProvider::Pickups_Coin.DispatchEvent();
+    }
+    Send(EventProvider::State_CharacterDied);
+    ProfileManager& profiles = AppManagers::Profiles();
+    ASSERT_TRUE(RunUntil([&] { return !profiles.IsSaving(); }));
+    const std::string folder = ProfileManager::GetProfilePath();
+    const auto read = [&](std::string_view file) { return Files::Read(folder + std::string(file)); };
+    const std::string wallet = read("wallet.json");
+    const std::string runWallet = read("wallet_on_run.json");
+    ASSERT_EQ(Profile().WalletOnRun->Coins, 3);
+
+    // The revive offer runs out, and the run ends.
+    for (int frame = 0; frame < 60 * 20 && (State() != MainMenu || profiles.IsSaving()); ++frame) {
+        RunFrames(1);
+        ASSERT_EQ(read("wallet.json") != wallet, read("wallet_on_run.json") != runWallet) << "Split at frame " << frame;
+    }
+    ASSERT_EQ(State(), MainMenu);
+    EXPECT_NE(read("wallet_on_run.json"), runWallet);
 }
 
 TEST_F(RunFlow, AKeyReviveIsOfferedAfterASecondAndTakesTheRunnerBackWithinOneFrame) {
