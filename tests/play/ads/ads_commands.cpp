@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_manager.h"
@@ -61,12 +62,18 @@ const DriverCommand kAdCap("ad-cap PLACEMENT on|off", [](Driver&, CommandArgumen
     }
 });
 
-/// Waits for the view as a player reaches it: a popup that the game opens by itself on the way (a promotion, an
-/// offer, a first-time popup, or the missions' overlay that a run's end opens over its end screen when a set is
-/// done) is closed by its close button, however many come.
-const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID", [](Driver& driver,
-                                                                             CommandArguments& arguments) {
+/// Waits for the view as a player reaches it, closing by its close button each popup that the script expects the game
+/// to open by itself on the way (a promotion, an offer, a first-time popup, or the missions' overlay that a run's end
+/// opens over its end screen when a set is done). Each id named after the view may be closed once; a popup named twice
+/// may come twice. A named popup need not come, as a day may bring it or not; one that is not named, or comes more
+/// often than it is named, fails the script, so that a popup over the way at the wrong step, or a second time, is
+/// caught. Each popup closed is printed.
+const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID [POPUP...]", [](Driver& driver,
+                                                                                        CommandArguments& arguments) {
     const std::string id = arguments.Word();
+    std::vector<std::string> expected;
+    while (!arguments.IsEmpty())
+        expected.push_back(arguments.Word());
     constexpr int kFrameLimit = 60 * 60;
     constexpr int kClosingFrames = 30;
     for (int frame = 0; frame < kFrameLimit; ++frame) {
@@ -74,6 +81,13 @@ const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID", [](Dri
         const std::vector<std::string> views = OpenViews::Collect();
         if (!views.empty() && views.front() == id) return;
         if (!views.empty() && (IsPopupView(views.front()) || views.front() == "ui_missions_overlay_view")) {
+            const std::string popup = views.front();
+            const auto found = std::ranges::find(expected, popup);
+            if (found == expected.end())
+                throw ScriptFailure("on the way to " + id + ", the popup " + popup +
+                                    " opened, which this step does not expect");
+            expected.erase(found);
+            fmt::print("closed {} on the way to {}\n", popup, id);
             TapObject(driver, "closeButton");
             driver.RunFrames(kClosingFrames);
             continue;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/events/event_provider.h"
 #include "json/json_dom.h"
@@ -33,6 +35,21 @@ protected:
     /// A run that starts with no runner: an ability mutator that still listens would fail on it.
     static void StartRunWithoutRunner() { EXPECT_NO_THROW(EventProvider::State_GameStartedRun.DispatchEvent()); }
 
+    /// How many mutators listen for a run's start: each one that does fails on a run with no runner, after it stops
+    /// listening, so the runs are started until one goes through. They listen no more afterwards.
+    static int CountListening() {
+        constexpr int kMost = 10;
+        int failed = 0;
+        for (; failed < kMost; ++failed) {
+            try {
+                EventProvider::State_GameStartedRun.DispatchEvent();
+                break;
+            } catch (const std::exception&) {
+            }
+        }
+        return failed;
+    }
+
     Testing::TestGameData _data{{{"gamemodes", kModes}}};
     MutatorController _controller;
 };
@@ -48,6 +65,8 @@ TEST_F(MutatorTest, DataThatNamesNoTemplateKeepsItsOwnId) {
     EXPECT_EQ(missing.InstanceId, heavy.InstanceId + 1);
     // The dummy took nobody's place: the real mutator still listens once it is enabled, and stops when removed.
     _controller.EnableAllStatic();
+    ASSERT_EQ(CountListening(), 1) << "the real mutator, and not the dummy, listens";
+    _controller.EnableAllStatic();
     _controller.RemoveAllMutators();
     StartRunWithoutRunner();
     EXPECT_EQ(real->Kind(), MutatorKind::Gravity);
@@ -59,11 +78,17 @@ TEST_F(MutatorTest, LeavingTheSceneDisablesEveryMutator) {
     for (const char* id : {"heavy", "fast"}) {
         const MutatorData data = Using(id);
         held.push_back(_controller.AddLiveEventMutator(data));
-        held.back()->Enable();
     }
     const MutatorData staticData = Using("fast");
     _controller.AddStaticMutator(staticData);
-    _controller.EnableAllStatic();
+    const auto enableAll = [&] {
+        for (const Shared<Mutator>& mutator : held)
+            mutator->Enable();
+        _controller.EnableAllStatic();
+    };
+    enableAll();
+    ASSERT_EQ(CountListening(), 3) << "each enabled mutator listens for the run's start";
+    enableAll();
 
     _controller.RemoveAllMutators();
     StartRunWithoutRunner();
@@ -72,6 +97,8 @@ TEST_F(MutatorTest, LeavingTheSceneDisablesEveryMutator) {
 TEST_F(MutatorTest, AbilityMutatorDisabledBeforeAnyRunStopsListening) {
     const MutatorData data = Using("heavy");
     const Shared<Mutator> mutator = _controller.AddStaticMutator(data);
+    mutator->Enable();
+    ASSERT_EQ(CountListening(), 1) << "an enabled mutator listens for the run's start";
     mutator->Enable();
     mutator->Disable();
     StartRunWithoutRunner();
