@@ -35,6 +35,7 @@
 #include "ui/popups/info_popup_state_info.h"
 #include "ui/seen/ui_seen_model.h"
 #include "ui/tabs/tabbed_slice_state_info.h"
+#include "ui/tooltips/generic_tooltips.h"
 #include "ui/tooltips/tooltip_behaviours.h"
 #include "ui/tooltips/tooltip_kind.h"
 #include "ui/tooltips/tooltip_manager.h"
@@ -419,6 +420,28 @@ TEST_F(PopupsTest, AContainerHoldsItsTooltipsAndTakesThemWithIt) {
     RunFrames();
     EXPECT_FALSE(shownAgain);
     EXPECT_FALSE(AppManagers::Tooltips().HasActiveTooltip("two"));
+}
+
+// Each bubble takes the data of its own kind: a timer's or a second text's bubble given a plain bubble's data fails at
+// once, rather than showing no countdown or binding a text to nothing.
+TEST_F(PopupsTest, ABubbleTakesOnlyTheDataOfItsOwnKind) {
+    const Ref<SceneObject> root = SpawnJson(R"({"layer": "UI", "components": {"Canvas": {}}, "children": {
+        "timer": {"extends": "tooltip_timer"}, "double": {"extends": "tooltip_double"}}})");
+    const Ref<TooltipView> timer = root->Find("timer")->GetComponent<TooltipView>();
+    const Ref<TooltipView> twoTexts = root->Find("double")->GetComponent<TooltipView>();
+    ASSERT_TRUE(timer && twoTexts);
+    const Shared<TooltipData> plain = GenericTooltip::CreateData([] { return "Soon"; }, TooltipArrowAnchor::TopCenter);
+    EXPECT_THROW(timer->Initialize(plain), InvalidCastException);
+    EXPECT_THROW(twoTexts->Initialize(plain), InvalidCastException);
+
+    const DateTime end = Clock::UtcNow() + TimeSpan::FromHours(2);
+    timer->Initialize(GenericTimerTooltip::CreateData([] { return "Soon"; }, true, end, TooltipArrowAnchor::TopCenter));
+    twoTexts->Initialize(GenericDoubleTooltip::CreateData([] { return "Gold"; }, [] { return "Top ten"; },
+                                                          TooltipArrowAnchor::TopCenter));
+    RunSeconds(0.5);
+    EXPECT_TRUE(ShowsText("Soon"));
+    EXPECT_TRUE(ShowsText("Top ten"));
+    EXPECT_TRUE(root->Find("timer")->FindDescendant("timer")->IsActiveInHierarchy()) << "the countdown that its data asks for";
 }
 
 TEST_F(PopupsTest, AMovingHintWhoseAnchorIsGoneStaysAndSaysSoEachFrame) {

@@ -33,7 +33,8 @@ DESCRIBE(TooltipArrowAnchorPosition) {
     FIELD(Rotation);
 }
 
-DESCRIBE(GenericTooltip) {
+template <class T>
+void DescribeType(TypeBuilder<GenericBaseTooltip<T>>& type) {
     FIELD(_text);
     FIELD(_arrowAnchorPositions);
     FIELD(_arrowRoot);
@@ -46,6 +47,12 @@ DESCRIBE(GenericTooltip) {
     FIELD(_icon, OptionalReference());
     FIELD(_imageLoader, OptionalReference());
 }
+
+REGISTER_TYPE(GenericBaseTooltip<GenericTooltipData>);
+REGISTER_TYPE(GenericBaseTooltip<GenericDoubleTooltipData>);
+REGISTER_TYPE(GenericBaseTooltip<GenericTimerTooltipData>);
+
+DESCRIBE(GenericTooltip) {}
 
 DESCRIBE(GenericDoubleTooltip) {
     FIELD(_subText);
@@ -61,33 +68,37 @@ Shared<GenericTooltipData> GenericTooltip::CreateData(TooltipLocale text, Toolti
     return MakeBubbleData<GenericTooltipData>(std::move(text), anchor);
 }
 
-void GenericTooltip::OnTooltipClicked() {
-    if (_data->Shortcut == ShortcutLocation::None) {
+template <class T>
+void GenericBaseTooltip<T>::OnTooltipClicked() {
+    if (this->_data->Shortcut == ShortcutLocation::None) {
         _clickAnimation->Play();
         return;
     }
-    GameShortcut::Open(_data->Shortcut, _data->ShortcutData);
-    HideMe();
+    GameShortcut::Open(this->_data->Shortcut, this->_data->ShortcutData);
+    this->HideMe();
 }
 
-void GenericTooltip::OnInitialize(GenericTooltipData& data) {
-    _text->SetText([data = _data] { return data->GetLocalizedText(); });
+template <class T>
+void GenericBaseTooltip<T>::OnInitialize(T& data) {
+    _text->SetText([data = this->_data] { return data->GetLocalizedText(); });
     if (_icon) {
         _icon->SetActive(!data.Icon.empty());
         if (!data.Icon.empty()) _imageLoader->Request(data.Icon);
     }
     _canvasGroup->SetAlpha(0);
-    StartRoutine(Appear());
+    this->StartRoutine(Appear());
 }
 
-Routine GenericTooltip::Appear() {
+template <class T>
+Routine GenericBaseTooltip<T>::Appear() {
     co_await Wait::EndOfFrame();
     co_await Wait::EndOfFrame();
-    PlaceArrow(_data->Anchor);
+    PlaceArrow(this->_data->Anchor);
     _spawnAnimation->Play();
 }
 
-void GenericTooltip::PlaceArrow(TooltipArrowAnchor anchor) {
+template <class T>
+void GenericBaseTooltip<T>::PlaceArrow(TooltipArrowAnchor anchor) {
     const auto place = std::ranges::find(_arrowAnchorPositions, anchor, &TooltipArrowAnchorPosition::Anchor);
     if (place == _arrowAnchorPositions.end()) return;
     Layout::RebuildNow(*_bubbleRoot);
@@ -97,7 +108,8 @@ void GenericTooltip::PlaceArrow(TooltipArrowAnchor anchor) {
     _graphicsRoot->SetAnchoredPosition(ArrowOffset(anchor) - arrow);
 }
 
-Vector2 GenericTooltip::ArrowOffset(TooltipArrowAnchor anchor) const {
+template <class T>
+Vector2 GenericBaseTooltip<T>::ArrowOffset(TooltipArrowAnchor anchor) const {
     switch (anchor) {
         case TooltipArrowAnchor::TopLeft:
         case TooltipArrowAnchor::TopCenter:
@@ -112,6 +124,10 @@ Vector2 GenericTooltip::ArrowOffset(TooltipArrowAnchor anchor) const {
     }
 }
 
+template class GenericBaseTooltip<GenericTooltipData>;
+template class GenericBaseTooltip<GenericDoubleTooltipData>;
+template class GenericBaseTooltip<GenericTimerTooltipData>;
+
 Shared<GenericDoubleTooltipData> GenericDoubleTooltip::CreateData(TooltipLocale text, TooltipLocale subText,
                                                                   TooltipArrowAnchor anchor) {
     const auto data = MakeBubbleData<GenericDoubleTooltipData>(std::move(text), anchor);
@@ -119,9 +135,9 @@ Shared<GenericDoubleTooltipData> GenericDoubleTooltip::CreateData(TooltipLocale 
     return data;
 }
 
-void GenericDoubleTooltip::OnInitialize(GenericTooltipData& data) {
-    GenericTooltip::OnInitialize(data);
-    _subText->SetText([data = _data.As<GenericDoubleTooltipData>()] { return data->GetLocalizedSubText(); });
+void GenericDoubleTooltip::OnInitialize(GenericDoubleTooltipData& data) {
+    GenericBaseTooltip::OnInitialize(data);
+    _subText->SetText([data = _data] { return data->GetLocalizedSubText(); });
 }
 
 Shared<GenericTimerTooltipData> GenericTimerTooltip::CreateData(TooltipLocale text, bool showTimer, DateTime endTime,
@@ -132,12 +148,10 @@ Shared<GenericTimerTooltipData> GenericTimerTooltip::CreateData(TooltipLocale te
     return data;
 }
 
-void GenericTimerTooltip::OnInitialize(GenericTooltipData& data) {
-    GenericTooltip::OnInitialize(data);
-    const auto timed = _data.As<GenericTimerTooltipData>();
-    const bool showsTimer = timed && timed->ShowTimer;
-    _timer->GetObject().SetActive(showsTimer);
-    if (showsTimer) _timer->Init(timed->EndTime);
+void GenericTimerTooltip::OnInitialize(GenericTimerTooltipData& data) {
+    GenericBaseTooltip::OnInitialize(data);
+    _timer->GetObject().SetActive(data.ShowTimer);
+    if (data.ShowTimer) _timer->Init(data.EndTime);
 }
 
 Shared<GenericCallbackTooltipData> GenericCallbackTooltip::CreateData(Listener<> callback) {

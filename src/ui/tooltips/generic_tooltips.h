@@ -25,19 +25,21 @@ struct TooltipArrowAnchorPosition {
     float Rotation = 0;
 };
 
-/// A speech bubble with a text and perhaps an icon, whose arrow points at the anchor. See `kit/tooltip`.
-class GenericTooltip : public SimpleTooltip<GenericTooltipData> {
+/// A speech bubble with a text and perhaps an icon, whose arrow points at the anchor, for data of the kind `T` (a
+/// `GenericTooltipData`); data of another kind is a cast error. See `kit/tooltip`. Its instances for the generic data
+/// kinds are made in its `.cpp`.
+template <class T>
+class GenericBaseTooltip : public SimpleTooltip<T> {
 public:
-    static Shared<GenericTooltipData> CreateData(TooltipLocale text, TooltipArrowAnchor anchor);
-
-    TooltipLocation Location() const override { return _data ? _data->Location : TooltipLocation::Other; }
+    TooltipLocation Location() const override { return this->_data ? this->_data->Location : TooltipLocation::Other; }
     void OnTooltipClicked() override;
 
 protected:
-    void OnInitialize(GenericTooltipData& data) override;
+    void OnInitialize(T& data) override;
 
 private:
-    DESCRIBED(GenericTooltip);
+    template <class U>
+    friend void DescribeType(TypeBuilder<GenericBaseTooltip<U>>& type);
 
     Routine Appear();
     void PlaceArrow(TooltipArrowAnchor anchor);
@@ -57,8 +59,18 @@ private:
     Ref<ImageLoader> _imageLoader;
 };
 
+extern template class GenericBaseTooltip<GenericTooltipData>;
+extern template class GenericBaseTooltip<GenericDoubleTooltipData>;
+extern template class GenericBaseTooltip<GenericTimerTooltipData>;
+
+/// The bubble with one text.
+class GenericTooltip : public GenericBaseTooltip<GenericTooltipData> {
+public:
+    static Shared<GenericTooltipData> CreateData(TooltipLocale text, TooltipArrowAnchor anchor);
+};
+
 /// With a second text. It needs a `GenericDoubleTooltipData`.
-class GenericDoubleTooltip final : public GenericTooltip {
+class GenericDoubleTooltip final : public GenericBaseTooltip<GenericDoubleTooltipData> {
 public:
     static Shared<GenericDoubleTooltipData> CreateData(TooltipLocale text, TooltipLocale subText,
                                                        TooltipArrowAnchor anchor);
@@ -66,13 +78,13 @@ public:
 private:
     DESCRIBED(GenericDoubleTooltip);
 
-    void OnInitialize(GenericTooltipData& data) override;
+    void OnInitialize(GenericDoubleTooltipData& data) override;
 
     Ref<RichTextLocalized> _subText;
 };
 
-/// With a countdown, when its data is a `GenericTimerTooltipData` that asks for one.
-class GenericTimerTooltip final : public GenericTooltip {
+/// With a countdown, when its data asks for one. It needs a `GenericTimerTooltipData`.
+class GenericTimerTooltip final : public GenericBaseTooltip<GenericTimerTooltipData> {
 public:
     static Shared<GenericTimerTooltipData> CreateData(TooltipLocale text, bool showTimer, DateTime endTime,
                                                       TooltipArrowAnchor anchor);
@@ -80,7 +92,7 @@ public:
 private:
     DESCRIBED(GenericTimerTooltip);
 
-    void OnInitialize(GenericTooltipData& data) override;
+    void OnInitialize(GenericTimerTooltipData& data) override;
 
     Ref<UITimeUpdater> _timer;
 };
