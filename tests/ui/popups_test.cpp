@@ -607,6 +607,17 @@ TEST_F(PopupsTest, FeedbackStepsWaitForTheViewBeforeThem) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(PopupsTest, AnInfoPopupWithoutATitleOrTitleImageIdKeepsItsImageAndFillsOneItemAKey) {
+    Open(ViewConfigIds::UiInfoStandardPopupView,
+         InfoPopupStateInfo::Build("", "", {std::string("ui.common.yes"), std::string("ui.common.leave")}));
+    Settle();
+    const Ref<Slice> slice = Views().GetSliceManager().TryGetActiveSlice();
+    ASSERT_TRUE(slice);
+    EXPECT_TRUE(slice->GetObject().FindDescendant("imageLoader")->IsActiveInHierarchy()) << "still asked for";
+    EXPECT_FALSE(slice->GetObject().FindDescendant("ribbon")->FindDescendant("title")->IsActiveInHierarchy());
+    EXPECT_TRUE(ShowsText("Yes") && ShowsText("Leave"));
+}
+
 // Each place leads to its view with the state infos that its data stands for, and the shared parameters are used once.
 class ShortcutsTest : public UiFixture {
 protected:

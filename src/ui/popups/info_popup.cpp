@@ -18,8 +18,6 @@ void ShowTextOrHide(SceneObject& root, RichTextLocalized& text, const std::strin
     if (!key.empty()) text.SetKey(key);
 }
 
-// Hidden for an empty id rather than asked for it: a request for no sprite fails, and the loader would then show its
-// placeholder in a view that has no picture to give.
 void ShowImageOrHide(SceneObject& root, ImageLoader& loader, const std::string& spriteId) {
     root.SetActive(!spriteId.empty());
     if (!spriteId.empty()) loader.Request(spriteId);
@@ -90,7 +88,7 @@ void InfoPopup::PopulateHeader(const InfoPopupData& data) {
     _titleKey = data.TitleTextKey;
     _speechBubbleKey = data.SpeechBubbleTextKey;
     ShowTextOrHide(_titleText->GetObject(), *_titleText, data.TitleTextKey);
-    ShowImageOrHide(_imageLoader->GetObject(), *_imageLoader, data.TitleImageId);
+    _imageLoader->Request(data.TitleImageId);
     if (_speechBubbleRoot) ShowTextOrHide(*_speechBubbleRoot, *_speeechBubbleText, data.SpeechBubbleTextKey);
 
     const bool hasCountdown = _timer && !VovezurTime::IsMinValueUTC(data.EndTime);

@@ -19,6 +19,7 @@
 #include "ui/widgets/animation/propagators.h"
 #include "ui/widgets/animation/state_switcher.h"
 #include "ui/widgets/animation/ui_animation.h"
+#include "ui/widgets/backgrounds/modular_background.h"
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/radio_group.h"
 #include "ui/widgets/buttons/toggle_button.h"
@@ -28,6 +29,7 @@
 #include "ui/widgets/colors/shared_color_receivers.h"
 #include "ui/widgets/effects/gradient_effects.h"
 #include "ui/widgets/effects/render_image.h"
+#include "ui/widgets/effects/shape_effects.h"
 #include "ui/widgets/effects/ui_override_color_modifier.h"
 #include "ui/widgets/effects/ui_shine_material_modifier.h"
 #include "ui/widgets/input/detect_click_widget.h"
@@ -696,6 +698,42 @@ TEST_F(Controls, SchemasAreFoundInAnyCaseAndAColourWithoutAlphaHides) {
         ColorReceiver{.ColorIndex = index, .Graphics = {Named("text").GetComponent<Graphic>()}}.ApplyColor(texts);
         EXPECT_EQ(Get<TextLabel>("text").GetColor(), expected) << index;
     }
+}
+
+TEST_F(Controls, AGroupKnowsItsSchemaTypeWhileEmptyAndIsFoundByItOrByItsOwnClass) {
+    Catalog::AddInline("empty", "asset",
+                       R"({"type": "UIColorSchemaGroup", "schemaType": "ModularBackgroundColorSchema"})");
+    Catalog::AddInline("plain", "asset", R"({"type": "UIColorSchemaGroup", "schemas": [{"id": "only"}]})");
+    Show(R"("provider": {"components": {"UIColorSchemaProvider": {"schemas": {"groups": ["empty", "plain"]}}}})");
+    const UIColorSchemaCollection& collection = *Get<UIColorSchemaProvider>("provider").Schemas();
+    const Shared<UIColorSchemaGroup> empty = collection.GetGroup<ModularBackgroundColorSchema>();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->GetSchemaType(), typeid(ModularBackgroundColorSchema));
+    EXPECT_EQ(collection.GetGroup<UIColorSchemaGroup>(), empty) << "the first group, by its own class";
+    EXPECT_EQ(collection.GetGroupSchemas<UIColorSchema>(), std::vector<std::string>{"only"});
+    {
+        const Testing::ExpectError refused(
+            "Trying to add a schema of the wrong type. Should be T instead of UIColorSchema");
+        auto stray = MakeShared<UIColorSchema>();
+        stray->ID = "stray";
+        empty->AddSchema(stray, false);
+    }
+    EXPECT_TRUE(empty->GetAllSchemaIDs().empty());
+    auto fitting = MakeShared<ModularBackgroundColorSchema>();
+    fitting->ID = "Sunny";
+    empty->AddSchema(fitting, true);
+    EXPECT_EQ(collection.Get<ModularBackgroundColorSchema>("sunny"), fitting);
+}
+
+TEST_F(Controls, AColourReceiverColoursTheStripesOfAnArrayButNotOfAList) {
+    Show(R"("stripes": {"solid": "#ffffff", "size": 100, "components": {"SquareRepeatImageEffect": {}}})");
+    const ColorReceiver receiver{.Graphics = {Named("stripes").GetComponent<Graphic>()}};
+    receiver.ApplyColor(std::vector<std::string>{"#ff0000"});
+    EXPECT_EQ(Get<Image>("stripes").GetColor(), Color::Red());
+    EXPECT_EQ(Get<SquareRepeatImageEffect>("stripes").GetColor(), Color::White());
+    const std::string array[] = {"#00ff00"};
+    receiver.ApplyColor(std::span<const std::string>(array));
+    EXPECT_EQ(Get<SquareRepeatImageEffect>("stripes").GetColor(), Color::Green());
 }
 
 }  // namespace

@@ -263,6 +263,29 @@ TEST_F(RecyclingLists, ASelectorSnapsToTheNearestItemAndCopesWithOnlyOne) {
     ExpectOnScreen("RecycleSlot - Item 0", {0, 910, 1080, 100});
 }
 
+// The selection is a child index of the content, which a scene keeps to the slots alone: a child without one, here a
+// switched-off note before them, still counts.
+TEST_F(RecyclingLists, ASelectorCountsTheContentsChildrenAndPassesOverThoseWithoutASlot) {
+    Show(R"("entry": {"active": false, "height": 100,
+                      "components": {"ScrollingSelectorElement": {}, "LayoutElement": {"preferredHeight": 100}}},
+            "wheel": {"extends": "kit/recycling_list", "height": 500, "ScrollView.viewport": "frame",
+                "components": {"ScrollingSelector": {"elementsRoot": "content", "entryPrefab": "entry",
+                                                     "selectedElementFrame": "frame", "snapVelocityThreshold": 50}},
+                "children": {"content": null, "frame": {"height": 100, "children": {
+                    "content": {"anchor": "top", "fit": "height", "column": 0,
+                                "children": {"note": {"active": false, "height": 100}}}}}}})");
+    ScrollingSelector& wheel = Get<ScrollingSelector>("wheel");
+    static_cast<void>(wheel.Setup(20, nullptr, 5));
+    Step(20);
+    Press({540, 960});
+    Move({540, 975});
+    Move({540, 980});
+    Step(10);
+    Lift({540, 980});
+    Step(60);
+    EXPECT_EQ(wheel.SelectedElementIndex(), 6) << "item 5, behind the note";
+}
+
 TEST_F(RecyclingLists, ASelectorStepsWithinItsItemsAndAKilledGlideStartsAgain) {
     Show(R"("entry": {"active": false, "height": 100,
                       "components": {"ScrollingSelectorElement": {}, "LayoutElement": {"preferredHeight": 100}}},

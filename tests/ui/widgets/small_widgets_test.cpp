@@ -6,6 +6,7 @@
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/layout/viewport_catcher.h"
 #include "ui/widgets/text/caption_widgets.h"
+#include "ui/widgets/text/text_widgets.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -23,6 +24,34 @@ TEST(StoryboardClip, ShowsTheFrameOfItsShareOfTheClipAndHoldsTheLastToTheEnd) {
     for (const auto& [time, frame] : cases) {
         EXPECT_EQ(clip.FrameAt(time), clip.Frames[frame]) << time;
     }
+}
+
+TEST(StoryboardTrack, EveryClipWritesInTurnSoTheLastOneWithFramesShows) {
+    const auto frames = [](int count) {
+        std::vector<Shared<Texture>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(MakeShared<Texture>(1, 1, PixelFormat::R8));
+        return made;
+    };
+    std::vector<StoryboardClip> clips(3);
+    clips[0] = {.Start = 0, .Duration = 2, .Frames = frames(4)};
+    clips[1] = {.Start = 2, .Duration = 2, .Frames = frames(4)};
+    EXPECT_EQ(StoryboardTrack::ShownFrame(clips, 1), clips[1].Frames[0]) << "a clip yet to begin holds its first frame";
+    EXPECT_EQ(StoryboardTrack::ShownFrame(clips, 3), clips[1].Frames[2]);
+    EXPECT_EQ(StoryboardTrack::ShownFrame(clips, 9), clips[1].Frames[3]) << "an ended clip holds its last frame";
+    EXPECT_FALSE(StoryboardTrack::ShownFrame({StoryboardClip{}}, 1)) << "no frames leave the image as it was";
+}
+
+TEST_F(SmallWidgets, ALinkWatcherReadsItsOwnLabelWhenGivenNone) {
+    Show(R"("words": {"literal": "<link=a>first</link><br>plain<br><link=b>second</link>", "fontSize": 50,
+                      "components": {"RichTextClickLink": {}}})");
+    std::vector<std::pair<std::string, int>> clicked;
+    Get<RichTextClickLink>("words").OnLinkClicked.Add(
+        [&](const std::string& id, int index) { clicked.emplace_back(id, index); });
+    Tap({540, 960});
+    EXPECT_TRUE(clicked.empty()) << "a tap beside every link";
+    Tap({540, 900});
+    EXPECT_EQ(clicked, (std::vector<std::pair<std::string, int>>{{"b", 1}}));
 }
 
 TEST_F(SmallWidgets, ADividerShowsItsCaptionAsItStands) {

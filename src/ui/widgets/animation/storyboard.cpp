@@ -30,11 +30,17 @@ void StoryboardTrack::SetTime(float seconds) {
     ShowFrame();
 }
 
+Shared<Texture> StoryboardTrack::ShownFrame(const std::vector<StoryboardClip>& clips, float seconds) {
+    Shared<Texture> shown;
+    for (const StoryboardClip& clip : clips) {
+        if (!clip.Frames.empty()) shown = clip.FrameAt(seconds - clip.Start);
+    }
+    return shown;
+}
+
 void StoryboardTrack::ShowFrame() {
     if (!_image) return;
-    for (const StoryboardClip& clip : _clips) {
-        if (_time >= clip.Start && !clip.Frames.empty()) _image->SetTexture(clip.FrameAt(_time - clip.Start));
-    }
+    if (Shared<Texture> frame = ShownFrame(_clips, _time)) _image->SetTexture(std::move(frame));
 }
 
 }  // namespace Brantel::Vovezur

@@ -22,11 +22,15 @@ struct StoryboardClip {
     std::vector<Shared<Texture>> Frames;
 };
 
-/// Shows frame-by-frame clips on an image. An animation clip drives its "time"; of the clips that have begun by then,
-/// the last in the list shows.
+/// Shows frame-by-frame clips on an image. An animation clip drives its "time". Clips are not weighted: each writes
+/// the image in turn, at its own local time held between its start and its end, so the last clip in the list shows.
 class StoryboardTrack final : public Component {
 public:
     void SetTime(float seconds);
+
+    /// The frame that the clips leave on the image at that time: the last clip's that has frames; null when none
+    /// has any, and the image keeps what it showed.
+    static Shared<Texture> ShownFrame(const std::vector<StoryboardClip>& clips, float seconds);
 
 private:
     DESCRIBED(StoryboardTrack);

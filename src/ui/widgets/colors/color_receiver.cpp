@@ -45,7 +45,9 @@ void ElementColorReceiver::ApplySchema(std::string_view id) {
 
 void ElementColorReceiver::TryApplySchema(const UIColorSchema& schema) {
     if (ApplyIfOwnType(schema)) return;
-    Logger().WarningFormat("Attempt to convert color schema {0} to {1} failed", schema.ID, Reflect(*this).type->Name());
+    const TypeInfo* wanted = FindType(SchemaType());
+    Logger().WarningFormat("Attempt to convert color schema {0} to {1} failed", Reflect(schema).type->Name(),
+                           wanted != nullptr ? wanted->Name() : std::string());
 }
 
 void ElementColorReceiver::ApplyColor(Ref<Graphic> graphic, Color color) {
@@ -83,11 +85,20 @@ void ElementColorReceiver::WarnOfWrongData(std::string_view dataName) {
 }
 
 void ColorReceiver::ApplyColor(std::span<const std::string> colors) const {
+    Apply(colors, true);
+}
+
+void ColorReceiver::ApplyColor(const std::vector<std::string>& colors) const {
+    Apply(colors, false);
+}
+
+void ColorReceiver::Apply(std::span<const std::string> colors, bool toEffects) const {
     // A negative index, as content may write, would read before the list.
     if (ColorIndex < 0 || ColorIndex >= std::ssize(colors) || colors[ColorIndex].empty()) return;
     const Color color = ColorHelper::ParseHTMLColor(colors[ColorIndex]);
     for (const Ref<Graphic>& graphic : Graphics) {
         graphic->SetColor(color);
+        if (!toEffects) continue;
         if (const auto effect = graphic->GetComponentInParent<SquareRepeatImageEffect>()) effect->SetColor(color);
     }
 }

@@ -67,7 +67,7 @@ private:
     DESCRIBED(ElementColorReceiver);
 
     static void WarnOfWrongData(std::string_view dataName);
-    virtual std::type_index SchemaType() const = 0;
+    virtual const std::type_info& SchemaType() const = 0;
     virtual bool ApplyIfOwnType(const UIColorSchema& schema) = 0;
 
     std::string _defaultColorSchemaID;
@@ -82,7 +82,7 @@ protected:
     virtual void OnApplySchema(const T& /*schema*/) {}
 
 private:
-    std::type_index SchemaType() const final { return typeid(T); }
+    const std::type_info& SchemaType() const final { return typeid(T); }
 
     bool ApplyIfOwnType(const UIColorSchema& schema) final {
         const auto* typed = dynamic_cast<const T*>(&schema);
@@ -96,11 +96,17 @@ using DefaultUIElementColorReceiver = UIElementColorReceiver<UIColorSchema>;
 
 /// Gives graphics one colour out of a list of colour texts, as game data holds them.
 struct ColorReceiver {
-    /// An index outside the list, or an empty text, changes nothing; a text that is no colour gives white.
+    /// An index outside the list, or an empty text, changes nothing; a text that is no colour gives white. A
+    /// square-repeat effect on a graphic or above it takes the colour too.
     void ApplyColor(std::span<const std::string> colors) const;
+    /// The same for the graphics alone.
+    void ApplyColor(const std::vector<std::string>& colors) const;
 
     int ColorIndex = 0;
     std::vector<Ref<Graphic>> Graphics;
+
+private:
+    void Apply(std::span<const std::string> colors, bool toEffects) const;
 };
 
 }  // namespace Brantel::Vovezur

@@ -21,10 +21,6 @@ Shared<UIColorSchema> FindIn(const Schemas& schemas, std::string_view id) {
     return found == schemas.end() ? nullptr : *found;
 }
 
-std::type_index ClassOf(const UIColorSchema& schema) {
-    return typeid(schema);
-}
-
 }  // namespace
 
 DESCRIBE(UIColorSchema) {
@@ -32,6 +28,7 @@ DESCRIBE(UIColorSchema) {
 }
 
 DESCRIBE(UIColorSchemaGroup) {
+    FIELD(_schemaType);
     FIELD(_schemas);
     FIELD(_defaultSchemas);
 }
@@ -44,9 +41,17 @@ DESCRIBE(UIColorSchemaProvider) {
     FIELD(_schemas);
 }
 
-std::type_index UIColorSchemaGroup::GetSchemaType() const {
+const TypeInfo* UIColorSchemaGroup::SchemaTypeInfo() const {
+    if (!_schemaType.empty()) {
+        if (const TypeInfo* declared = FindType(_schemaType)) return declared;
+    }
     const Schemas& schemas = _schemas.empty() ? _defaultSchemas : _schemas;
-    return schemas.empty() ? typeid(void) : ClassOf(*schemas.front());
+    return schemas.empty() ? nullptr : Reflect(*schemas.front()).type;
+}
+
+std::type_index UIColorSchemaGroup::GetSchemaType() const {
+    const TypeInfo* type = SchemaTypeInfo();
+    return type != nullptr ? std::type_index(type->Id()) : std::type_index(typeid(void));
 }
 
 Shared<UIColorSchema> UIColorSchemaGroup::GetSchema(std::string_view id) const {
@@ -67,7 +72,8 @@ void UIColorSchemaGroup::GetAllSchemaIDs(std::vector<std::string>& ids) const {
 }
 
 void UIColorSchemaGroup::AddSchema(Shared<UIColorSchema> schema, bool asDefault) {
-    if (GetSchemaType() != typeid(void) && GetSchemaType() != ClassOf(*schema)) {
+    const TypeInfo* type = SchemaTypeInfo();
+    if (type != nullptr && !Reflect(*schema).type->IsA(*type)) {
         return AppLegacyLoggers::Instance().UI.ErrorFormat(
             "Trying to add a schema of the wrong type. Should be T instead of {0}", Reflect(*schema).type->Name());
     }
@@ -80,13 +86,16 @@ void UIColorSchemaGroup::AddSchema(Shared<UIColorSchema> schema, bool asDefault)
 }
 
 Shared<UIColorSchemaGroup> UIColorSchemaCollection::GetGroup(std::type_index type) const {
-    const auto found = std::ranges::find(_groups, type, [](const auto& group) { return group->GetSchemaType(); });
+    auto found = std::ranges::find(_groups, type, [](const auto& group) { return group->GetSchemaType(); });
+    if (found == _groups.end()) {
+        found = std::ranges::find(_groups, type, [](const auto& group) { return group->GetGroupType(); });
+    }
     return found == _groups.end() ? nullptr : *found;
 }
 
 Shared<UIColorSchema> UIColorSchemaCollection::Get(std::string_view id, std::type_index type) const {
-    const Shared<UIColorSchemaGroup> group = GetGroup(type);
-    return group ? group->GetSchema(id) : nullptr;
+    const auto group = std::ranges::find(_groups, type, [](const auto& found) { return found->GetSchemaType(); });
+    return group == _groups.end() ? nullptr : (*group)->GetSchema(id);
 }
 
 std::vector<std::string> UIColorSchemaCollection::GetGroupSchemas(std::type_index type) const {

@@ -18,10 +18,11 @@ struct UIColorSchema {
     std::string ID;
 };
 
-/// The schemas of one class, each of which names it as its "type" in content.
+/// The schemas of one class, each of which names it as its "type" in content. The group names that class as its
+/// "schemaType", so that it knows it while it is still empty.
 class UIColorSchemaGroup final : public ConfigAsset {
 public:
-    /// That of `void` while the group is empty.
+    /// The class of "schemaType"; where that is not given, that of the first schema, and `void` while it has none.
     std::type_index GetSchemaType() const;
     /// These two ignore case, and give null for an unknown id.
     Shared<UIColorSchema> GetSchema(std::string_view id) const;
@@ -35,12 +36,15 @@ public:
         GetAllSchemaIDs(ids);
         return ids;
     }
-    /// Replaces a schema of the same id. One of another class is refused.
+    /// Replaces a schema of the same id. One that is not of the schema type is refused with an error.
     void AddSchema(Shared<UIColorSchema> schema, bool asDefault);
 
 private:
     DESCRIBED(UIColorSchemaGroup);
 
+    const TypeInfo* SchemaTypeInfo() const;
+
+    std::string _schemaType;
     std::vector<Shared<UIColorSchema>> _schemas;
     std::vector<Shared<UIColorSchema>> _defaultSchemas;
 };
@@ -55,12 +59,14 @@ public:
     Shared<T> Get(std::string_view id) const {
         return Get(id, typeid(T)).template As<T>();
     }
+    /// The first group whose schemas are of that class; else the first whose schemas or whose own class it is.
     Shared<UIColorSchemaGroup> GetGroup(std::type_index type) const;
     /// The group of the schemas of class `T`.
     template <class T>
     Shared<UIColorSchemaGroup> GetGroup() const {
         return GetGroup(typeid(T));
     }
+    /// The ids of `GetGroup(type)`; none without one.
     std::vector<std::string> GetGroupSchemas(std::type_index type) const;
     template <class T>
     std::vector<std::string> GetGroupSchemas() const {

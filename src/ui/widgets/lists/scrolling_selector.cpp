@@ -105,12 +105,12 @@ void ScrollingSelector::KillCurrentSnap() {
     _snapTween = {};
 }
 
-void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& slot) {
+void ScrollingSelector::BuildElement(UIRecycleScrollingElement& element, int index, UIRecycleScrollingSlot& /*slot*/) {
     auto& entry = dynamic_cast<ScrollingSelectorElement&>(element);
     entry.Initialize({this, [this, index] { SnapToElement(index); }});
     // An element that the list fills as it scrolls may be built after this selector's pass over the scroll's change,
     // and would keep its template's look until the list next moved.
-    entry.Animate(DistanceFromFrame(slot));
+    entry.Animate(DistanceFromFrame(entry));
     if (_buildElementCallback) _buildElementCallback(element, index);
 }
 
@@ -140,17 +140,21 @@ float ScrollingSelector::PositionOf(int index) const {
     return range > 0 ? 1 - itemHeight * static_cast<float>(index) / range : 1;
 }
 
-float ScrollingSelector::DistanceFromFrame(const UIRecycleScrollingSlot& slot) const {
-    const Rect area = UIExtensions::GetLocalRectRelativeTo(slot.GetRectTransform(), *_selectedElementFrame);
-    return glm::distance(area.Center(), _selectedElementFrame->LocalRect().Center());
+float ScrollingSelector::DistanceFromFrame(const Component& item) const {
+    return glm::distance(item.GetTransform().Position(), _selectedElementFrame->GetTransform().Position());
 }
 
+// A child index of the content, which is the item's own where the content holds the slots alone, in their order.
 int ScrollingSelector::NearestIndex() const {
-    const auto& slots = _recycleScrolling->RecycleScrollingSlots();
+    const Vector3 frame = _selectedElementFrame->GetTransform().Position();
     int nearest = -1;
     float least = Math::kInfinity;
-    for (int index = 0; index < std::ssize(slots); ++index) {
-        const float distance = slots[index] ? DistanceFromFrame(*slots[index]) : Math::kInfinity;
+    const std::vector<Ref<SceneObject>> children = _scrollRect->Content()->GetObject().Children();
+    for (int index = 0; index < std::ssize(children); ++index) {
+        const Ref<UIRecycleScrollingSlot> slot = children[index]->GetComponentInChildren<UIRecycleScrollingSlot>();
+        if (!slot) continue;
+        const Vector3 offset = slot->GetTransform().Position() - frame;
+        const float distance = glm::dot(offset, offset);
         if (distance >= least) continue;
         least = distance;
         nearest = index;
@@ -159,8 +163,10 @@ int ScrollingSelector::NearestIndex() const {
 }
 
 void ScrollingSelector::AnimateElements() {
-    for (const Ref<UIRecycleScrollingSlot>& slot : _recycleScrolling->RecycleScrollingSlots()) {
-        if (slot && slot->IsFilled()) slot->Element.As<ScrollingSelectorElement>()->Animate(DistanceFromFrame(*slot));
+    for (const Ref<SceneObject>& child : _scrollRect->Content()->GetObject().Children()) {
+        if (const auto element = child->GetComponentInChildren<ScrollingSelectorElement>()) {
+            element->Animate(DistanceFromFrame(*element));
+        }
     }
 }
 

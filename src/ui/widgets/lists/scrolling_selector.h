@@ -83,7 +83,8 @@ private:
     void OnBeginDrag();
     void OnEndDrag() { _isDragging = false; }
     float PositionOf(int index) const;
-    float DistanceFromFrame(const UIRecycleScrollingSlot& slot) const;
+    /// Between the world positions of the item and of the frame.
+    float DistanceFromFrame(const Component& item) const;
     int NearestIndex() const;
     void AnimateElements();
 

@@ -8,7 +8,7 @@
 namespace Brantel::Vovezur {
 
 DESCRIBE(RichTextClickLink) {
-    FIELD(_textComponent);
+    FIELD(_textComponent, OptionalReference());
 }
 
 DESCRIBE(CopyTextWidget) {
@@ -17,6 +17,7 @@ DESCRIBE(CopyTextWidget) {
 }
 
 void RichTextClickLink::OnPointerTap(const PointerEvent& event) {
+    if (!_textComponent) _textComponent = GetComponent<TextLabel>();
     if (const auto link = _textComponent->LinkAt(event.Position, event.PressCamera.Get())) {
         OnLinkClicked(link->Id, link->Index);
     }
@@ -25,11 +26,12 @@ void RichTextClickLink::OnPointerTap(const PointerEvent& event) {
 void CopyTextWidget::OnStart() {
     _myText = GetComponent<TextLabel>();
     if (!_referenceText) return SetEnabled(false);
-    _myText->SetText(_referenceText->Text());
+    if (_myText->Text() != _referenceText->Text()) _myText->SetText(_referenceText->Text());
 }
 
 void CopyTextWidget::OnLateUpdate() {
-    if (_dynamic && _referenceText) _myText->SetText(_referenceText->Text());
+    if (_dynamic && _referenceText && _myText->Text() != _referenceText->Text())
+        _myText->SetText(_referenceText->Text());
 }
 
 }  // namespace Brantel::Vovezur

@@ -23,6 +23,7 @@ public:
 private:
     DESCRIBED(RichTextClickLink);
 
+    /// Its own label where none is given.
     Ref<TextLabel> _textComponent;
 };
 

@@ -11,7 +11,8 @@ DESCRIBE(SeasonHuntColorReceiver) {
 
 void SeasonHuntColorReceiver::ApplyColors(const SeasonHuntData& data) const {
     for (const ColorReceiver& receiver : _colorReceivers) {
-        receiver.ApplyColor(data.UIColors);
+        // The season's colours are a fixed array, whose form colours the receivers' square-repeat effects too.
+        receiver.ApplyColor(std::span<const std::string>(data.UIColors));
     }
 }
 
