@@ -28,6 +28,7 @@ bool BaseDropdown::ShouldShow() const {
 }
 
 void BaseDropdown::Show() {
+    // Placed below the view's title, back button and tabs before it drops, rather than over them; see FollowView.
     FollowView();
     if (!_active) {
         _active = true;

@@ -61,7 +61,10 @@ public:
     bool ShouldShow() const;
     virtual void Show();
     /// Rests just below the title, back button and tabs of the view under it (what it marks with `NoticeClearance`),
-    /// which may have changed or moved since the notice dropped.
+    /// which may have changed or moved since the notice dropped. Where the template places it, at the top of the
+    /// screen, a notice would hide for its three seconds the title that says where the player is and the back button
+    /// and tabs that they reach for; and the view under it may still be opening, or be left for another, while it
+    /// shows, so the panel calls this again each frame.
     void FollowView();
 
 protected:

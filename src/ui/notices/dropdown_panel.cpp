@@ -70,6 +70,7 @@ void DropdownPanel::OnDisabled() {
 }
 
 void DropdownPanel::OnUpdate() {
+    // The view under the notice may open, move or change while it shows; see FollowView for what it keeps in sight.
     if (_activeDropdown) _activeDropdown->FollowView();
     if (_dropdownQueue.empty() || _activeDropdown) return;
     if (DropdownHold::AnyHolds()) return;

@@ -6,7 +6,6 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
-#include "platform/canvas/canvas_group.h"
 #include "platform/scene/transform.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"
@@ -22,9 +21,6 @@ DESCRIBE(TooltipBehavior) {
 }
 
 DESCRIBE(TooltipParentContainerBehaviour) {}
-DESCRIBE(TooltipGiveWayBehaviour) {
-    FIELD(_tipsContainer);
-}
 DESCRIBE(MoveableTooltipBehaviour) {}
 DESCRIBE(DismissableTooltipBehaviour) {}
 
@@ -52,15 +48,6 @@ void TooltipParentContainerBehaviour::AddTooltip(Ref<TooltipView> view) {
 
 void TooltipParentContainerBehaviour::RemoveTooltip(const TooltipView& view) {
     std::erase_if(_tooltips, [&](const Ref<TooltipView>& each) { return each.Get() == &view; });
-}
-
-void TooltipGiveWayBehaviour::OnLateUpdate() {
-    const Ref<TooltipParentContainerBehaviour> tips =
-        _tipsContainer ? _tipsContainer->GetComponent<TooltipParentContainerBehaviour>() : nullptr;
-    const bool givingWay = tips && !tips->Tooltips().empty();
-    CanvasGroup& group = *GetObject().GetComponent<CanvasGroup>();
-    group.SetAlpha(givingWay ? 0.0f : 1.0f);
-    group.SetTakesHits(!givingWay);
 }
 
 void TooltipParentContainerBehaviour::OnDestroyed() {

@@ -49,18 +49,6 @@ private:
     std::vector<Ref<TooltipView>> _tooltips;
 };
 
-/// Keeps the standing hints of its container out of sight and out of reach while another container holds a tip, such
-/// as one that the player tapped for beside them, so that two bubbles never cut each other; they come back when the tip
-/// goes. Its object needs a `CanvasGroup`.
-class TooltipGiveWayBehaviour : public Component {
-private:
-    DESCRIBED(TooltipGiveWayBehaviour);
-
-    void OnLateUpdate() override;
-
-    Ref<SceneObject> _tipsContainer;
-};
-
 /// Keeps a tooltip on an anchor that moves.
 class MoveableTooltipBehaviour : public Component {
 public:
