@@ -134,6 +134,17 @@ TEST_F(NavigationTest, RemoveCurrentMovesAViewToTheTop) {
     Open("popup", RemoveCurrentFromStackStateInfo::Instance());
     EXPECT_EQ(History(), (Ids{"base", "layer", "popup"}));
     EXPECT_EQ(Views().GetSliceManager().ActiveSlices().size(), 3u);
+
+    // Removing a view takes every copy of it and only those, wherever they stand.
+    Open("popup");
+    Open("layer");
+    Views().RemoveView("popup");
+    RunFrames(2);
+    EXPECT_EQ(History(), (Ids{"base", "layer", "layer"}));
+    ASSERT_EQ(Views().GetSliceManager().ActiveSlices().size(), 3u);
+    for (const Ref<Slice>& slice : Views().GetSliceManager().ActiveSlices()) {
+        EXPECT_NE(slice->GetNavigationContext()->ViewConfigId(), "popup");
+    }
 }
 
 TEST_F(NavigationTest, StackedDialogsAreDrawnInOrderAndAnswerTheirOwnCallers) {

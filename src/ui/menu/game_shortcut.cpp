@@ -34,10 +34,14 @@ struct Destination {
     GetInfosFunc addInfos = nullptr;
 };
 
-/// The store tab scrolls to the product; the offers tab also buys or opens it.
-template <bool AutoOpen>
-void SelectInShop(const std::string& data, NavigationContext& context) {
-    if (!data.empty()) context.Set(MakeShared<ShopStateInfo>(data, AutoOpen));
+/// The store tab scrolls to the product.
+void GetShopInfo(const std::string& data, NavigationContext& context) {
+    if (!data.empty()) context.Set(MakeShared<ShopStateInfo>(data, false));
+}
+
+/// The offers tab also buys or opens it.
+void GetOfferInfo(const std::string& data, NavigationContext& context) {
+    if (!data.empty()) context.Set(MakeShared<ShopStateInfo>(data, true));
 }
 
 void ClearHistoryContext(const std::string& /*data*/, NavigationContext& /*context*/) {
@@ -56,17 +60,17 @@ void GetChallengePopupInfo(const std::string& data, NavigationContext& context) 
 }
 
 /// "character.outfit"; without data the panel opens on its own choice.
-void SelectCharacter(const std::string& data, NavigationContext& context) {
+void GetCharacterInfo(const std::string& data, NavigationContext& context) {
     if (!data.empty()) context.Set(ItemPanelStateInfo::ForCharacter(data));
 }
 
 /// "board.upgrade".
-void SelectBoard(const std::string& data, NavigationContext& context) {
+void GetBoardInfo(const std::string& data, NavigationContext& context) {
     if (!data.empty()) context.Set(ItemPanelStateInfo::ForBoard(data));
 }
 
 /// A tier number; an empty or other text gives no tier.
-void SelectSeasonTier(const std::string& data, NavigationContext& context) {
+void GetTier(const std::string& data, NavigationContext& context) {
     int tier = -1;
     const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), tier);
     if (data.empty() || error != std::errc() || end != data.data() + data.size()) return;
@@ -76,44 +80,44 @@ void SelectSeasonTier(const std::string& data, NavigationContext& context) {
 }
 
 /// The calendar that the data names; for an id that the player holds no calendar of, the popup closes itself.
-void SelectCalendar(const std::string& data, NavigationContext& context) {
+void GetCalendarInfo(const std::string& data, NavigationContext& context) {
     context.Set(CalendarStateInfo::FromCalendarId(data));
 }
 
 /// The challenge whose popup opens once the list is shown.
-void SelectWorldTourChallenge(const std::string& data, NavigationContext& context) {
+void GetWorldTourData(const std::string& data, NavigationContext& context) {
     auto info = MakeShared<WorldTourStateInfo>();
     info->AutoSelectChallengeId = data;
     context.Set(info);
 }
 
 /// The mail that the data names opens over the list.
-void SelectMail(const std::string& data, NavigationContext& context) {
+void GetMailData(const std::string& data, NavigationContext& context) {
     context.Set(MakeShared<MailboxNavigationStateInfo>(data));
 }
 
 using enum ShortcutLocation;
 
 constexpr Destination kDestinations[] = {
-    {SeasonHunt, ViewConfigIds::UiSeasonHuntView, {}, &SelectSeasonTier},
+    {SeasonHunt, ViewConfigIds::UiSeasonHuntView, {}, &GetTier},
     // The word-hunt view holds two tabs, the word and then the daily events: indices 2 and 1 would name a tab that
     // is not there, so the daily events' way in would open the word and the word's the daily events.
     {DailyEvents, ViewConfigIds::UiWordHuntView, 1},
     {WordHunt, ViewConfigIds::UiWordHuntView, 0},
     {MiniStore, ViewConfigIds::UiMiniStoreView},
-    {WorldTour, ViewConfigIds::UiWorldTourView, {}, &SelectWorldTourChallenge},
+    {WorldTour, ViewConfigIds::UiWorldTourView, {}, &GetWorldTourData},
     {ChallengePopup, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<true>},
     {ChallengePopup_NoAccess, ViewConfigIds::UiGenericChallengePopupView, {}, &GetChallengePopupInfo<false>},
-    {Shop, ViewConfigIds::UiStoreView, 1, &SelectInShop<false>},
-    {Offers, ViewConfigIds::UiStoreView, 0, &SelectInShop<true>},
+    {Shop, ViewConfigIds::UiStoreView, 1, &GetShopInfo},
+    {Offers, ViewConfigIds::UiStoreView, 0, &GetOfferInfo},
     {MainMenu, ViewConfigIds::UiMainMenuView, {}, &ClearHistoryContext},
-    {Calendar, ViewConfigIds::UiCalendarPopupView, {}, &SelectCalendar},
+    {Calendar, ViewConfigIds::UiCalendarPopupView, {}, &GetCalendarInfo},
     // The missions view holds the missions and then the achievements: index 1 would open the achievements.
     {Missions, ViewConfigIds::UiMissionsView, 0},
-    {Characters, ViewConfigIds::UiCharactersPopupView, 0, &SelectCharacter},
-    {Boards, ViewConfigIds::UiBoardsPopupView, 1, &SelectBoard},
+    {Characters, ViewConfigIds::UiCharactersPopupView, 0, &GetCharacterInfo},
+    {Boards, ViewConfigIds::UiBoardsPopupView, 1, &GetBoardInfo},
     {TopRun, ViewConfigIds::UiTopRunAndLeaderboardsView},
-    {MailBox, ViewConfigIds::UiMailboxView, {}, &SelectMail},
+    {MailBox, ViewConfigIds::UiMailboxView, {}, &GetMailData},
     {Quests, ViewConfigIds::UiQuestsView},
     {Achievements, ViewConfigIds::UiAchievementsView},
     {Collections, ViewConfigIds::UICollectionsMainView, 3},

@@ -188,8 +188,8 @@ Routine MainMenuSlice::AfterShowCheck() {
     if (const auto rewards = GetSystem<RewardViewSystem>(); rewards && rewards->IsDisplaying()) co_return;
     if (NavigationManager::Instance().IsLoadingAnyView()) co_return;
     if (TryToShowPendingRedeemCodes()) co_return;
-    if (SocialProviderConnectionHelper::GiveOwedConnectionRewards())
-        co_return;  // A link that a kill cut off from its gift.
+    // A kill between a provider's link and its gift would otherwise lose the gift until the player linked again.
+    if (SocialProviderConnectionHelper::GiveOwedConnectionRewards()) co_return;
     if (_eligablePopups && _eligablePopups->TryOpenFirstOfPlacement(PopupPlacement::Pre)) co_return;
     // Closing the interstitial, as any other ad, opens the first Post popup.
     if (_interstitialsControl && _interstitialsControl->AttemptShowInterstitial()) co_return;

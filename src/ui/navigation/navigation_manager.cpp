@@ -241,11 +241,8 @@ void NavigationManager::RemoveView(std::string_view viewConfigId) {
 }
 
 void NavigationManager::RemoveCopiesOf(std::string_view viewConfigId) {
-    for (size_t index = _historyStack.size(); index-- > 0;) {
-        if (index >= _historyStack.size() || _historyStack[index].ViewConfigId != viewConfigId) continue;
-        _historyStack.erase(_historyStack.begin() + static_cast<std::ptrdiff_t>(index));
-        _sliceManager->DestroySliceAt(static_cast<int>(index), _instantTransition->GetHideTransition(), nullptr);
-    }
+    std::erase_if(_historyStack, [&](const HistoryInfo& entry) { return entry.ViewConfigId == viewConfigId; });
+    _sliceManager->DestroySlices(viewConfigId, _instantTransition);
 }
 
 void NavigationManager::ClearAll() {

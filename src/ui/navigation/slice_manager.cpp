@@ -137,6 +137,15 @@ void SliceManager::DestroySliceAt(int index, Shared<Transition> transition, Call
     if (const Ref<Slice> slice = SliceAt(index)) DestroySlice(slice, std::move(transition), std::move(onClosed));
 }
 
+void SliceManager::DestroySlices(std::string_view viewConfigId, const Shared<TransitionConfig>& transitionConfig) {
+    for (int index = static_cast<int>(_activeSlices.size()) - 1; index >= 0; --index) {
+        const Ref<Slice> slice = SliceAt(index);
+        const Shared<NavigationContext> context = slice ? slice->GetNavigationContext() : nullptr;
+        if (context && context->ViewConfigId() == viewConfigId)
+            DestroySlice(slice, transitionConfig->GetHideTransition());
+    }
+}
+
 void SliceManager::HideAllSlices() {
     const std::vector<Ref<Slice>> slices = std::exchange(_activeSlices, {});
     for (const auto& [slice, transition] : std::exchange(_activeTransitions, {})) {

@@ -16,6 +16,7 @@ namespace Brantel::Vovezur {
 class GenericCameraInstance;
 class ITopBar;
 class Transition;
+class TransitionConfig;
 class UICameraController;
 class ViewBackgroundController;
 class ViewConfig;
@@ -65,6 +66,8 @@ public:
                    Callback onShown);
     void DestroySlice(Ref<Slice> slice, Shared<Transition> transition, Callback onClosed = nullptr);
     void DestroySliceAt(int index, Shared<Transition> transition, Callback onClosed);
+    /// From the top down, every slice whose context has exactly that view id; one transition of the config each.
+    void DestroySlices(std::string_view viewConfigId, const Shared<TransitionConfig>& transitionConfig);
     /// At once, with no transitions and none of their callbacks. It includes the slices that are on their way out.
     void HideAllSlices();
 

@@ -29,7 +29,6 @@ struct ViewConfigIds : StringEnumIds<ViewConfigIds> {
     static constexpr auto UiMainMenuView = "ui_main_menu_view";
     static constexpr auto UiMainMenuCityView = "ui_main_menu_city_view";
     static constexpr auto UiMainMenuFtueView = "ui_main_menu_ftue_view";
-    static constexpr auto UiDailyEventPopupView = "ui_daily_event_popup_view";
     static constexpr auto UiDailyVideoPopupView = "ui_daily_video_popup_view";
     static constexpr auto UiSettingsView = "ui_settings_view";
     static constexpr auto UiChangeLanguageView = "ui_change_language_view";
@@ -111,7 +110,6 @@ struct ViewConfigIds : StringEnumIds<ViewConfigIds> {
     static constexpr auto UIRewardedVideoView = "ui_rewarded_video_view";
     static constexpr auto UICollectionsMainView = "ui_collections_main_view";
     static constexpr auto UICollectionsMeterPopup = "ui_collections_meter_popup_view";
-    static constexpr auto UICollectionsLockedPopup = "ui_collections_locked_popup_view";
     static constexpr auto UIAdTokenMultiplierPopup = "ui_popup_ad_token_multiplier_view";
     static constexpr auto UIPhotoMode = "ui_photo_mode_view";
     static constexpr auto UIPhotoModeCharacters = "ui_photo_mode_character_view";

@@ -19,8 +19,6 @@ namespace Brantel::Vovezur {
 // dialog window (`UIDialogWindow`, `DialogPopupSlice`). It stays as the plainer window kit that a popup may still be
 // built from (`kit/popup_base_slice`), and tests/ui plays it.
 
-enum class PopupBackgroundStyle { Plain, RadialGradient };
-
 struct PopupBackgroundType {
     PopupBackgroundStyle Style = PopupBackgroundStyle::Plain;
     Color BackgroundColor;

@@ -213,7 +213,7 @@ TEST_F(CollectionsLockedTest, WithoutTheMultiplierThePopupSaysWhatUnlocksThemAnd
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
     EXPECT_FALSE(World::FindFirst<CollectionsLockedPopupSlice>());
 
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
+    NavigationManager::Instance().QueueNavigation(CollectionsLockedPopupSlice::ViewId);
     RunSeconds(2);
     const Ref<CollectionsLockedPopupSlice> popup = World::FindFirst<CollectionsLockedPopupSlice>();
     ASSERT_TRUE(popup);
@@ -223,12 +223,12 @@ TEST_F(CollectionsLockedTest, WithoutTheMultiplierThePopupSaysWhatUnlocksThemAnd
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Invoke(ScoreMultiplierType::PermanentMissionSetMultiplier,
                                                                      2, Listener<>());
     RunSeconds(1);
-    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), CollectionsLockedPopupSlice::ViewId);
     common.AccessRequirement = nullptr;
     AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Invoke(ScoreMultiplierType::PermanentMissionSetMultiplier,
                                                                      4, Listener<>());
     RunSeconds(1);
-    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), CollectionsLockedPopupSlice::ViewId);
 }
 
 TEST_F(CollectionsLockedTest, TheLockedTabChosenSaysWhatUnlocksThemOnceAVisitAndTheRecountThatBringsAccessClosesIt) {
@@ -250,14 +250,14 @@ TEST_F(CollectionsLockedTest, TheLockedTabChosenSaysWhatUnlocksThemOnceAVisitAnd
         RunSeconds(2);
     };
     chooseTab();
-    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), CollectionsLockedPopupSlice::ViewId);
     NavigationManager::QueueGoBack();
     RunSeconds(2);
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsMainView);
 
     // Leaving the tab and coming back is another visit. Access that only a recount announces closes the popup.
     chooseTab();
-    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UICollectionsLockedPopup);
+    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), CollectionsLockedPopupSlice::ViewId);
     common.AccessRequirement = nullptr;
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Invoke();
     RunSeconds(1);

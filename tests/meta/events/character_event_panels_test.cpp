@@ -6,6 +6,7 @@
 #include "meta/events/live/live_event_data.h"
 #include "meta/events/live/live_events_manager.h"
 #include "meta/events/live/screens/character_event_panels.h"
+#include "meta/events/live/screens/daily_event_pop_up_slice.h"
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_view_system.h"
@@ -34,7 +35,7 @@ class CharacterEventPanelsTest : public Testing::EconomyFixture {
 protected:
     template <class Panel>
     Ref<Panel> OpenDailyEvent() {
-        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+        NavigationManager::Instance().QueueNavigation(DailyEventPopUpSlice::ViewId);
         RunSeconds(1);
         return World::FindFirst<Panel>();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/events/live/screens/daily_event_panel.h"
+#include "meta/events/live/screens/daily_event_pop_up_slice.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -30,7 +31,7 @@ TEST_F(ProductEventPanelTest, TheProductDrawsThroughTheRenderImageAndLeavesNoRig
     for (const Case& test : {Case{"2025-01-15T12:00:00Z", true}, Case{"2025-01-22T12:00:00Z", false}}) {
         SCOPED_TRACE(test.day);
         GoTo(At(test.day));
-        NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+        NavigationManager::Instance().QueueNavigation(DailyEventPopUpSlice::ViewId);
         RunSeconds(2);
         const Ref<BonusWednesdayPanel> panel = World::FindFirst<BonusWednesdayPanel>();
         ASSERT_TRUE(panel);
@@ -68,7 +69,7 @@ TEST_F(ProductEventPanelTest, ABoardThatArrivesAfterThePanelsCleanupIsNotPlaced)
     const auto placedBoards = [](const BonusWednesdayPanel& shown) {
         return std::ssize(shown.BoardRoot()->GetObject().GetComponentsInChildren<BoardController>(Inactive::Include));
     };
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+    NavigationManager::Instance().QueueNavigation(DailyEventPopUpSlice::ViewId);
     ASSERT_TRUE(RunUntil([] { return bool(World::FindFirst<BonusWednesdayPanel>()); }));
     const Ref<BonusWednesdayPanel> panel = World::FindFirst<BonusWednesdayPanel>();
     ASSERT_EQ(placedBoards(*panel), 0) << "the board loads in a later frame than the panel is made";
@@ -83,7 +84,7 @@ TEST_F(ProductEventPanelTest, ABoardThatArrivesAfterThePanelsCleanupIsNotPlaced)
 
     NavigationManager::QueueGoBack();
     RunSeconds(2);
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+    NavigationManager::Instance().QueueNavigation(DailyEventPopUpSlice::ViewId);
     RunSeconds(2);
     int open = 0;
     for (const Ref<BonusWednesdayPanel>& each : World::FindAll<BonusWednesdayPanel>()) {

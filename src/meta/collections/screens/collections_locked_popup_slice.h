@@ -14,6 +14,9 @@ class ButtonBase;
 /// reached.
 class CollectionsLockedPopupSlice final : public ComposedPopupSlice {
 public:
+    /// The view that shows it. It belongs to the collections rather than to the shared list of view ids.
+    static constexpr auto ViewId = "ui_collections_locked_popup_view";
+
     /// Shown again once access came (back from the missions that brought it), the popup closes.
     void ViewFullyShown() override;
     void PrepareHide() override;

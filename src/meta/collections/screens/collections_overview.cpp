@@ -20,6 +20,7 @@
 #include "meta/collections/screens/collection_season_crew.h"
 #include "meta/collections/screens/collection_state_info.h"
 #include "meta/collections/screens/collection_widget.h"
+#include "meta/collections/screens/collections_locked_popup_slice.h"
 #include "meta/collections/screens/collections_meter_widget.h"
 #include "meta/collections/screens/collections_no_access_widget.h"
 #include "meta/collections/screens/collections_overview.h"
@@ -272,7 +273,7 @@ void CollectionsOverview::TryShowLockedPopup() {
     if (!navigation.IsReadyForNavigation() || navigation.HasNavigationQueued()) return;
     if (std::ranges::find(FtueViews, navigation.CurrentViewId()) == FtueViews.end()) return;
     _lockedPopupShown = true;
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UICollectionsLockedPopup);
+    NavigationManager::Instance().QueueNavigation(CollectionsLockedPopupSlice::ViewId);
 }
 
 void CollectionsOverview::HandleShowInfoView() {

@@ -399,11 +399,9 @@ void EndRunSlice::StartRun() {
 void EndRunSlice::QuitButton_OnClicked() {
     if (IsShowingFeedback()) return;
     AppManagers::Profiles().ExecuteRemoteSavePoint();
-    // The menu stands over the world, so the result must go rather than stay drawn beneath it.
-    NavigationManager& navigation = NavigationManager::Instance();
-    navigation.RemoveView(ViewConfigIds::UiEndRunView);
-    // While the first run's lessons are unfinished, their own menu leads back into them.
-    navigation.QueueNavigation(DefaultMainMenuViewProvider().GetView());
+    // A scene loaded without its menu's choice would otherwise leave the player stuck on this screen.
+    const Shared<MainMenuViewInfo> menu = AppManagers::Scenes().GetInfo<MainMenuViewInfo>();
+    (menu ? menu : MainMenuViewInfo::AsDefault())->Load();
 }
 
 void EndRunSlice::BoosterButton_OnClicked() {

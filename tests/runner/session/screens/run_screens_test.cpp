@@ -46,6 +46,7 @@
 #include "runner/session/states/runner_state_machine.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/dialogs/ui_dialog_window.h"
+#include "ui/dialogs/ui_dialog_window_state_info.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
 #include "ui/navigation/top_bar.h"
@@ -446,8 +447,15 @@ TEST_F(RunScreens, TheButtonsWaitForTheCountUpAndNoCountSoundOutlastsIt) {
     RunSeconds(6);
     EXPECT_EQ(end->Sequence()->DisplayedCoins(), 40) << "nothing counts on afterwards";
     EventProvider::Audio_StopKeyCountup.RemoveListeners(&_listener);
+    // Home opens the scene's menu as its first showing does, over nothing: what the run had queued goes with the
+    // result.
+    NavigationManager& navigation = NavigationManager::Instance();
+    navigation.QueueNavigation(ViewConfigIds::UiDialogWindowPopupView,
+                               UIDialogWindowStateInfo::AsMessage("title", "message", "ok"));
     end->QuitButton_OnClicked();
     RunFrames(60);
+    ASSERT_EQ(navigation.HistoryStack().size(), 1u) << navigation.HistoryStack().front().ViewConfigId;
+    EXPECT_EQ(navigation.CurrentViewId(), ViewConfigIds::UiMainMenuView);
 }
 
 // The season's bar fills with the count, as the challenge's does; where a season reward waits to be claimed, the bar

@@ -18,6 +18,10 @@ class DailyEventPanel;
 
 /// The daily event that is on, in a popup of its own; its panel stays the same while it is open.
 class DailyEventPopUpSlice final : public ComposedPopupSlice {
+public:
+    /// The view that shows it. It belongs to the daily events rather than to the shared list of view ids.
+    static constexpr auto ViewId = "ui_daily_event_popup_view";
+
 private:
     DESCRIBED(DailyEventPopUpSlice);
 

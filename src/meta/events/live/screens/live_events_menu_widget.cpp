@@ -5,6 +5,7 @@
 #include "core/gamedata/game_data_manager.h"
 #include "core/localization/localized_texts.h"
 #include "meta/events/live/live_events_manager.h"
+#include "meta/events/live/screens/daily_event_pop_up_slice.h"
 #include "meta/inventory/screens/item_panel_state_info.h"
 #include "platform/base/describe.h"
 #include "platform/scene/scene_object.h"
@@ -86,7 +87,7 @@ void LiveEventsMenuWidget::Refresh() {
 
 void LiveEventsMenuWidget::OpenDailyEvent() {
     if (!Events().GetActiveDailyEvent()) return;
-    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiDailyEventPopupView);
+    NavigationManager::Instance().QueueNavigation(DailyEventPopUpSlice::ViewId);
 }
 
 void LiveEventsMenuWidget::OpenFestival() {
