@@ -54,4 +54,24 @@ while IFS=: read -r file line text; do
     echo "src/$file:$line: the kit includes the main menu: $text" >&2
     status=1
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]ui/menu/' ui --include='*.h' --include='*.cpp')
+# The badges' manager decides for no feature: each feature declares its badge rules beside itself (BadgeRule), and the
+# manager runs them by name. Of the features it knows only the inventory's badges for one item, which its named
+# operations take, and the profile's top-run model, whose changes it watches.
+badge_manager=(messaging/notifications/badge_rule.h messaging/notifications/badge_rule.cpp
+    messaging/notifications/in_game_notifications_manager.h messaging/notifications/in_game_notifications_manager.cpp
+    messaging/notifications/in_game_notifications_rules.cpp)
+badge_known=" meta/inventory/inventory_badges.h meta/progress/top_run/top_run_model.h "
+for file in "${badge_manager[@]}"; do
+    [[ -f $file ]] || { echo "layers: no badge manager file src/$file" >&2; exit 1; }
+    while IFS=: read -r line text; do
+        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+).*/\1/' <<< "$text")
+        case $target in
+            meta/* | ads/* | identity/* | privacy/* | runner/* | presentation/* | messaging/*)
+                [[ $target == messaging/notifications/* || $badge_known == *" $target "* ]] && continue
+                echo "src/$file:$line: the badges' manager includes a feature: $text" >&2
+                status=1
+                ;;
+        esac
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file")
+done
 exit $status

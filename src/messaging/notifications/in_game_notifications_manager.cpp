@@ -2,25 +2,13 @@
 
 #include <algorithm>
 
-#include "ads/placements/ad_placements_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_time.h"
 #include "core/gamedata/game_data_manager.h"
-#include "messaging/mailbox/mailbox_manager.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_model.h"
-#include "meta/challenges/challenge_manager.h"
-#include "meta/challenges/model/challenge_instance_data.h"
-#include "meta/collections/collections_manager.h"
-#include "meta/events/calendars/calendar_manager.h"
-#include "meta/inventory/boards/boards_manager.h"
-#include "meta/inventory/characters/characters_manager.h"
-#include "meta/progress/achievements/achievements_manager.h"
-#include "meta/progress/missions/missions_manager.h"
-#include "meta/progress/score_multiplier_manager.h"
 #include "meta/progress/top_run/top_run_model.h"
-#include "meta/rewards/reward_origin.h"
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
@@ -49,27 +37,9 @@ void InGameNotificationsManager::Initialize() {
     profiles.OnProfileMerged.Add(this, &InGameNotificationsManager::HandleProfileLoaded);
     GameDataManager::Instance().OnPostGameDataProcessed.Add(this,
                                                             &InGameNotificationsManager::HandleOnGameDataProcessed);
-    AppManagers::MailBox().OnMailsUpdated.Add(this, &InGameNotificationsManager::HandleOnMailsUpdated);
-    AppManagers::Achievements().AchievementsStateSaved.Add(this,
-                                                           &InGameNotificationsManager::AddAchievementNotifications);
-    ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();
-    multiplier.OnScoreMultiplierUpdated.Add(this, &InGameNotificationsManager::AddChallengesNotifications);
-    ChallengeManager& challenges = AppManagers::Challenges();
-    challenges.OnEliteChallengeJoined.Add(
-        this, [this](const Shared<ChallengeInstanceData>&) { AddChallengesNotifications(); });
-    challenges.OnUpdateChallengeNotifications.Add(this, &InGameNotificationsManager::AddChallengesNotifications);
-    AppManagers::Calendars().OnCalendarUpdate.Add(this, &InGameNotificationsManager::AddOrUpdateCalendarNotifications);
-    AppManagers::Missions().OnProgressUpdated.Add(this, &InGameNotificationsManager::AddOrUpdateMissionsNotification);
-    AppManagers::AdPlacements().OnAdMeterProgressUpdated.Add(
-        this, [this](const std::string& meterId) { AddAdMetersClaimNotifications(meterId); });
-    CollectionsManager& collections = AppManagers::Collections();
-    collections.OnItemClaimed.Add(this, &InGameNotificationsManager::HandleItemClaimed);
-    collections.OnProgressUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
-    multiplier.OnScoreMultiplierUpdated.Add(this, &InGameNotificationsManager::HandleCollectionsNotifications);
-    CharactersManager& characters = AppManagers::Characters();
-    characters.OnCharacterAdded.Add(this, &InGameNotificationsManager::HandleCharacterOwned);
-    characters.OnOutfitAdded.Add(this, &InGameNotificationsManager::HandleCharacterOwned);
-    AppManagers::Boards().OnBoardAdded.Add(this, &InGameNotificationsManager::HandleBoardOwned);
+    // The features' events, in the order of their rules' places: the challenges hear a new score multiplier before
+    // the collections do.
+    SubscribeRules();
 }
 
 void InGameNotificationsManager::Update() {
@@ -80,6 +50,10 @@ void InGameNotificationsManager::Update() {
 
 InGameNotificationsModel& InGameNotificationsManager::Store() const {
     return *AppManagers::Profiles().Current()->InGameNotifications;
+}
+
+const std::vector<Shared<InGameNotificationInstance>>& InGameNotificationsManager::AllNotifications() const {
+    return Store().CurrentNotifications;
 }
 
 DateTime InGameNotificationsManager::Now() const {

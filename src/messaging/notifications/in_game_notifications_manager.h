@@ -17,10 +17,8 @@ class AvailableCharacter;
 class InGameNotificationsModel;
 class ModelBase;
 class ProfileModel;
-class SkinnableItem;
 struct BoardUpgradeIdentifier;
 struct CharacterOutfitIdentifier;
-struct CollectionInstanceData;
 struct CollectionItemInstance;
 enum class RewardOrigin;
 
@@ -29,7 +27,8 @@ enum class RewardOrigin;
 /// their node and redraw on `OnChange`, which comes at most once a frame, on the `Update` after a change. The records
 /// live in the current profile, read anew at each use, so a loaded or merged profile needs no re-binding. Besides,
 /// the manager rebuilds most badges from the game state in one gather pass, and keeps some up to date from the
-/// features' events. Main thread only.
+/// features' events. Each feature declares its rules beside itself (`BadgeRule`, `badge_rule.h`); the named rules below
+/// run them by name. Main thread only.
 ///
 /// A filter (node path) F matches a path P when P is F, or P starts with F and a dot, letter case ignored; an empty
 /// filter matches nothing. Unless seen ones are asked for, a record whose seen mark contains F is left out.
@@ -92,11 +91,18 @@ public:
     /// Requests a broadcast unless a gather pass runs.
     void TryToBroadcastChange();
 
-    /// Rebuilds most badges from the game state, with one save and one `OnChange` for the whole pass. The runner
-    /// scene calls it when its theme is ready.
+    /// Every record in store order, seen ones too, for a rule that sums up others.
+    const std::vector<Shared<InGameNotificationInstance>>& AllNotifications() const;
+    DateTime Now() const;
+    /// The next UTC midnight, when most badges lapse unless a rule renews them.
+    DateTime Tomorrow() const;
+
+    /// Rebuilds most badges from the game state, with one save and one `OnChange` for the whole pass: the features'
+    /// gathered rules, in the order of their places. The runner scene calls it when its theme is ready.
     void GatherNotifications();
 
-    // The rules, each of which brings one feature's badges up to date from its state.
+    // The rules, each of which brings one feature's badges up to date from its state: each runs the rule that the
+    // feature declares.
     void AddAchievementNotifications();
     void AddCharacterNotifications();
     void AddBoardNotifications();
@@ -141,15 +147,11 @@ public:
 
 private:
     InGameNotificationsModel& Store() const;
-    DateTime Now() const;
-    DateTime Tomorrow() const;
     void RequestBroadcast();
+    /// Lets each declared rule subscribe to its feature's events, and reports the named rules that no feature declares.
+    void SubscribeRules();
     void HandleProfileLoaded(Shared<ProfileModel> profile);
     void OnTopRunModelChanged(ModelBase* model);
-    /// The type and end of an item's badge, from the first of its sources that gives one.
-    bool FindSourceBadge(const SkinnableItem& item, bool isBoard, UINotificationType& type, DateTime& expiration) const;
-    void UpdateCollectionsNotifications(const std::vector<Shared<CollectionInstanceData>>& instances,
-                                        DateTime expiration);
 
     /// Reused by the queries that hand no list back; valid until the next one.
     mutable std::vector<Shared<InGameNotificationInstance>> _helper;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "app/app_managers.h"
 #include "messaging/mailbox/mailbox_manager.h"
+#include "messaging/notifications/badge_rule.h"
 #include "messaging/notifications/in_game_notifications_helper.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
 #include "messaging/notifications/in_game_notifications_model.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 
 namespace Brantel::Vovezur {
@@ -147,6 +154,38 @@ TEST_F(InGameNotificationsManagerTest, AGatherPassDropsExpiredFutureAndStoreReco
     EXPECT_EQ(Paths("calendar"), std::vector<std::string>{"calendar.reward"});
     EXPECT_TRUE(Paths("topRun").empty());
     EXPECT_TRUE(Paths("inbox").empty()) << "created after now: the clock went back";
+}
+
+// A rule of the tests' own, after the features' rules: the gather pass reaches it as it reaches theirs.
+void RefreshProbeBadge(InGameNotificationsManager& badges) {
+    badges.AddOrUpdateNotification("probe.gathered", Generic, badges.Tomorrow());
+}
+const BadgeRule kProbeBadge("ProbeLast", 1000, &RefreshProbeBadge);
+
+// The features declare their rules beside themselves; the gather pass runs them in this order, and the calendar's,
+// the mail's and the unclaimed quests' only on their own events and callers.
+TEST_F(InGameNotificationsManagerTest, TheGatherPassRunsTheFeaturesRulesInTheirOrder) {
+    std::vector<std::string_view> gathered;
+    std::vector<std::string_view> others;
+    for (const BadgeRule::Declared& rule : BadgeRule::All())
+        (rule.Gathered ? gathered : others).push_back(rule.Name);
+    EXPECT_EQ(gathered, (std::vector<std::string_view>{"Achievements", "Characters", "Boards", "MeSummaries",
+                                                       "FreeGifts", "SeasonHunt", "TopRun", "Challenges", "Promotions",
+                                                       "Missions", "AdMeters", "Quests", "Collections", "ProbeLast"}));
+    std::ranges::sort(others);
+    EXPECT_EQ(others, (std::vector<std::string_view>{"Calendar", "Mail", "UnclaimedQuests"}));
+
+    Manager().GatherNotifications();
+    EXPECT_EQ(Paths("probe"), std::vector<std::string>{"probe.gathered"});
+}
+
+TEST_F(InGameNotificationsManagerTest, ARuleThatNoFeatureDeclaresIsReportedAndChangesNothing) {
+    const Testing::ExpectError report("No feature declares the badge rule Nowhere; its badges are never made.");
+    BadgeRule::Run("Nowhere", Manager());
+    EXPECT_EQ(report.Count(), 1);
+    EXPECT_EQ(BadgeRule::Find("Nowhere"), nullptr);
+    ASSERT_NE(BadgeRule::Find("Mail"), nullptr);
+    EXPECT_FALSE(BadgeRule::Find("Mail")->Gathered);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app_managers.h"
+#include "messaging/notifications/badge_rule.h"
 #include "platform/base/type.h"
 #include "tests/play/registry.h"
 #include "ui/notices/dropdown_source.h"
@@ -14,7 +15,8 @@ using namespace Vovezur;
 
 /// What the features declare beside their screens, as the running game holds it: `kinds.popups.RateUs` is true for a
 /// popup type that opens, `kinds.tooltips.ScoreMultiplier` for a tooltip kind with a view to make, and
-/// `kinds.noticeSources.Quests` is the place of a source that the notice panel subscribes to.
+/// `kinds.noticeSources.Quests` is the place of a source that the notice panel subscribes to, and
+/// `kinds.badgeRules.Quests` the place of a badge rule in the gather pass (0 for one that only its events run).
 const StateKey kDeclaredKinds("kinds", []() -> nlohmann::json {
     nlohmann::json popups = nlohmann::json::object();
     for (const PopupKinds::Kind& kind : PopupKinds::All())
@@ -29,7 +31,10 @@ const StateKey kDeclaredKinds("kinds", []() -> nlohmann::json {
     nlohmann::json noticeSources = nlohmann::json::object();
     for (const DropdownSource::Declared& source : DropdownSource::All())
         noticeSources[std::string(source.Name)] = source.Place;
-    return {{"popups", popups}, {"tooltips", tooltips}, {"noticeSources", noticeSources}};
+    nlohmann::json badgeRules = nlohmann::json::object();
+    for (const BadgeRule::Declared& rule : BadgeRule::All())
+        badgeRules[std::string(rule.Name)] = rule.Place;
+    return {{"popups", popups}, {"tooltips", tooltips}, {"noticeSources", noticeSources}, {"badgeRules", badgeRules}};
 });
 
 }  // namespace
