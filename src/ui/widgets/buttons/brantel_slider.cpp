@@ -51,7 +51,7 @@ void BrantelSlider::SetDirection(SliderDirection direction) {
     for (const SceneObject* part : GetObject().ChildSpan()) {
         if (RectTransform* rect = RectTransform::Of(*part)) rect->Mirror(kAxisX, true);
     }
-    UpdateVisuals();
+    UpdateVisuals();  // A filled image's origin, which mirroring does not turn, follows the direction (see UpdateFill).
 }
 
 void BrantelSlider::Set(float input, bool sendCallback) {

@@ -99,11 +99,22 @@ void SimpleRadioGroup::AddToggleButton(Ref<SimpleToggleButton> button) {
 
 void SimpleRadioGroup::Initialize(bool silentInitialize, int activeStartIndex) {
     if (_isInitialized) return;
-    CheckHasChoice(_toggleButtons.size());
+    ResetToggles();
     _silentInitialize |= silentInitialize;
     _activeStartIndex = activeStartIndex >= 0 && activeStartIndex < std::ssize(_toggleButtons) ? activeStartIndex : 0;
     SetInitialToggle(_activeStartIndex);
     _isInitialized = true;
+}
+
+void SimpleRadioGroup::ResetToggles() {
+    if (std::exchange(_isTogglesInitialized, true)) return;
+    CheckHasChoice(_toggleButtons.size());
+}
+
+void SimpleRadioGroup::CleanToggleContainers() {
+    for (const Ref<SimpleToggleButton>& button : std::exchange(_toggleButtons, {})) {
+        if (button) button->OnToggle.RemoveAll(this);
+    }
 }
 
 void SimpleRadioGroup::SetInitialToggle(int index) {

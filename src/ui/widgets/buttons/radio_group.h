@@ -55,17 +55,23 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroyed() override { CleanToggleContainers(); }
 
 private:
     DESCRIBED(SimpleRadioGroup);
 
+    /// Checks, once, that there is a choice to keep; the buttons stay linked to the group.
+    void ResetToggles();
     void SetInitialToggle(int index);
+    /// Stops hearing of every button.
+    void CleanToggleContainers();
     void OnToggledOn(int index);
 
     bool _initializeOnAwake = false;
     bool _silentInitialize = false;
     int _activeStartIndex = 0;
     bool _isInitialized = false;
+    bool _isTogglesInitialized = false;
     std::vector<Ref<SimpleToggleButton>> _toggleButtons;
 };
 
