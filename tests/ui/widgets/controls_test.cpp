@@ -22,6 +22,7 @@
 #include "ui/widgets/backgrounds/modular_background.h"
 #include "ui/widgets/buttons/brantel_slider.h"
 #include "ui/widgets/buttons/radio_group.h"
+#include "ui/widgets/buttons/simple_toggle_button.h"
 #include "ui/widgets/buttons/toggle_button.h"
 #include "ui/widgets/colors/background_color_data.h"
 #include "ui/widgets/colors/color_receiver.h"
@@ -91,6 +92,30 @@ TEST_F(Controls, TabsStartOnTheFirstForABadIndexAndKeepTheirTogglesWhenTooFewAre
     Named("b").SetActive(true);
     Click("b");
     EXPECT_EQ(chosen, std::vector{1}) << "the toggles found before still report to the group";
+}
+
+TEST_F(Controls, ASimpleRadioGroupKeepsOneOfTheButtonsItIsGivenOnUntilItGoes) {
+    Show(R"("group": {"components": {"SimpleRadioGroup": {}}},
+            "a": {"solid": "#ffffff", "size": 100, "components": {"SimpleToggleButton": {"fillImage": ".:Image"}}},
+            "b": {"solid": "#ffffff", "size": 100, "components": {"SimpleToggleButton": {"fillImage": ".:Image"}}},
+            "c": {"solid": "#ffffff", "size": 100, "components": {"SimpleToggleButton": {"fillImage": ".:Image"}}})");
+    SimpleRadioGroup& group = Get<SimpleRadioGroup>("group");
+    std::vector<int> chosen;
+    group.OnIndexChosen.Add([&](int index) { chosen.push_back(index); });
+    for (const char* name : {"a", "b", "c"}) {
+        group.AddToggleButton(Named(name).GetComponent<SimpleToggleButton>());
+    }
+    group.Initialize(false, 5);
+    EXPECT_EQ(chosen, std::vector{0}) << "an index past the buttons starts on the first";
+    Get<SimpleToggleButton>("c").SetToggleState(true);
+    EXPECT_EQ(chosen, (std::vector{0, 2}));
+    EXPECT_FALSE(Get<SimpleToggleButton>("a").ToggleState());
+
+    Named("group").Destroy();
+    Step();
+    Get<SimpleToggleButton>("b").SetToggleState(true);
+    EXPECT_TRUE(Get<SimpleToggleButton>("c").ToggleState()) << "a group that is gone switches nothing off";
+    EXPECT_EQ(chosen, (std::vector{0, 2}));
 }
 
 // Without caching each switch destroys the pane it leaves and makes the next from its template; with caching the pane

@@ -41,21 +41,27 @@ void RadioGroup::OnStart() {
     if (_initializeOnAwake && !GetComponent<IRadioGroupOwner>()) Initialize(_silentInitialize, _activeStartIndex);
 }
 
+RadioGroup::ToggleButtonContainer::ToggleButtonContainer(int index, Ref<Vovezur::ToggleButton> toggle)
+    : Index(index), ToggleButton(toggle) {
+    toggle->OnToggle.Add(this, [this](bool isOn) {
+        if (OnToggle) OnToggle(Index, isOn);
+    });
+}
+
 void RadioGroup::InitializeToggles(bool force) {
     if (IsTogglesInitialized && !force) return;
     IsTogglesInitialized = true;
     _toggleButtons = GetComponentsInChildren<ToggleButton>();
     if (!CheckHasChoice(_toggleButtons.size())) return;  // The toggles attached before stay attached.
 
-    for (const Ref<ToggleButton>& toggle : std::exchange(_attached, {})) {
-        if (toggle) toggle->OnToggle.RemoveAll(this);
+    for (const Shared<ToggleButtonContainer>& container : std::exchange(_toggleButtonContainers, {})) {
+        container->OnToggle = nullptr;
     }
-    _attached = _toggleButtons;
     for (int index = 0; index < std::ssize(_toggleButtons); ++index) {
         _toggleButtons[index]->Initialize(this, false);
-        _toggleButtons[index]->OnToggle.Add(this, [this, index](bool isOn) {
-            if (isOn) OnToggledOn(index);
-        });
+        const auto container = MakeShared<ToggleButtonContainer>(index, _toggleButtons[index]);
+        container->OnToggle = [this](int chosen, bool isOn) { OnToggleChanged(chosen, isOn); };
+        _toggleButtonContainers.push_back(container);
     }
 }
 
@@ -81,7 +87,8 @@ void RadioGroup::Initialize(bool silentInitialize, int activeStartIndex) {
     IsInitialized = true;
 }
 
-void RadioGroup::OnToggledOn(int index) {
+void RadioGroup::OnToggleChanged(int index, bool isOn) {
+    if (!isOn) return;
     SwitchOthersOff(_toggleButtons, index);
     OnIndexChosen(index);
 }
@@ -90,11 +97,22 @@ void SimpleRadioGroup::OnStart() {
     if (_initializeOnAwake) Initialize(_silentInitialize, _activeStartIndex);
 }
 
-void SimpleRadioGroup::AddToggleButton(Ref<SimpleToggleButton> button) {
-    button->OnToggle.Add(this, [this, index = static_cast<int>(_toggleButtons.size())](bool isOn) {
-        if (isOn) OnToggledOn(index);
+SimpleRadioGroup::SimpleToggleButtonContainer::SimpleToggleButtonContainer(int index, Ref<SimpleToggleButton> toggle)
+    : ToggleButton(toggle), _index(index) {
+    toggle->OnToggle.Add(this, [this](bool isOn) {
+        if (OnToggle) OnToggle(_index, isOn);
     });
+}
+
+void SimpleRadioGroup::SimpleToggleButtonContainer::Release() {
+    if (ToggleButton) ToggleButton->OnToggle.RemoveAll(this);
+}
+
+void SimpleRadioGroup::AddToggleButton(Ref<SimpleToggleButton> button) {
     _toggleButtons.push_back(button);
+    const auto container = MakeShared<SimpleToggleButtonContainer>(static_cast<int>(_toggleButtons.size()) - 1, button);
+    container->OnToggle = [this](int chosen, bool isOn) { OnToggleChanged(chosen, isOn); };
+    _toggleButtonContainers.push_back(container);
 }
 
 void SimpleRadioGroup::Initialize(bool silentInitialize, int activeStartIndex) {
@@ -112,8 +130,9 @@ void SimpleRadioGroup::ResetToggles() {
 }
 
 void SimpleRadioGroup::CleanToggleContainers() {
-    for (const Ref<SimpleToggleButton>& button : std::exchange(_toggleButtons, {})) {
-        if (button) button->OnToggle.RemoveAll(this);
+    for (const Shared<SimpleToggleButtonContainer>& container : std::exchange(_toggleButtonContainers, {})) {
+        container->OnToggle = nullptr;
+        container->Release();
     }
 }
 
@@ -127,7 +146,8 @@ void SimpleRadioGroup::SetInitialToggle(int index) {
     }
 }
 
-void SimpleRadioGroup::OnToggledOn(int index) {
+void SimpleRadioGroup::OnToggleChanged(int index, bool isOn) {
+    if (!isOn) return;
     SwitchOthersOff(_toggleButtons, index);
     OnIndexChosen(index);
 }

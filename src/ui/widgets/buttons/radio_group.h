@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "platform/base/shared.h"
 #include "platform/canvas/ui_component.h"
 #include "platform/scene/callback_list.h"
 
@@ -19,12 +21,24 @@ protected:
 /// Keeps one of the active `ToggleButton`s below it on. They must not initialise themselves.
 class RadioGroup : public UiComponent {
 public:
+    using RadioEvent = CallbackList<int>;
+
+    /// Hears one toggle, and tells whoever it is attached to the toggle's place with its new state. Its listener on
+    /// the toggle goes with it.
+    struct ToggleButtonContainer final : Object {
+        ToggleButtonContainer(int index, Ref<Vovezur::ToggleButton> toggle);
+
+        std::function<void(int, bool)> OnToggle;
+        int Index;
+        Ref<Vovezur::ToggleButton> ToggleButton;
+    };
+
     /// Switches the first toggle on; when silent, without events. Only the first call counts.
     void Initialize(bool silentInitialize, int activeStartIndex);
     /// Collects the toggles in hierarchy order: once, unless forced.
     void InitializeToggles(bool force);
 
-    CallbackList<int> OnIndexChosen;
+    RadioEvent OnIndexChosen;
     bool IsInitialized = false;
     bool IsTogglesInitialized = false;
 
@@ -34,19 +48,32 @@ protected:
 private:
     DESCRIBED(RadioGroup);
 
-    void OnToggledOn(int index);
+    void OnToggleChanged(int index, bool isOn);
 
     bool _initializeOnAwake = false;
     bool _silentInitialize = false;
     int _activeStartIndex = 0;
     std::vector<Ref<ToggleButton>> _toggleButtons;
     /// Those that report to this group, which a collection of fewer than two leaves as they are.
-    std::vector<Ref<ToggleButton>> _attached;
+    std::vector<Shared<ToggleButtonContainer>> _toggleButtonContainers;
 };
 
 /// Keeps one of the `SimpleToggleButton`s that code adds to it on.
 class SimpleRadioGroup : public UiComponent {
 public:
+    /// Hears one button for the group, until it is released.
+    struct SimpleToggleButtonContainer final : Object {
+        SimpleToggleButtonContainer(int index, Ref<SimpleToggleButton> toggle);
+        /// Removes the listener from the button.
+        void Release();
+
+        std::function<void(int, bool)> OnToggle;
+        Ref<SimpleToggleButton> ToggleButton;
+
+    private:
+        int _index;
+    };
+
     void AddToggleButton(Ref<SimpleToggleButton> button);
     /// An index out of range means the first. Only the first call counts.
     void Initialize(bool silentInitialize, int activeStartIndex);
@@ -65,7 +92,7 @@ private:
     void SetInitialToggle(int index);
     /// Stops hearing of every button.
     void CleanToggleContainers();
-    void OnToggledOn(int index);
+    void OnToggleChanged(int index, bool isOn);
 
     bool _initializeOnAwake = false;
     bool _silentInitialize = false;
@@ -73,6 +100,7 @@ private:
     bool _isInitialized = false;
     bool _isTogglesInitialized = false;
     std::vector<Ref<SimpleToggleButton>> _toggleButtons;
+    std::vector<Shared<SimpleToggleButtonContainer>> _toggleButtonContainers;
 };
 
 }  // namespace Brantel::Vovezur

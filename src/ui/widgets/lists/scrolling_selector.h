@@ -22,7 +22,7 @@ class ScrollingSelectorElement : public UIRecycleScrollingElement, public IPress
 public:
     void Initialize(Listener<> selectedCallback) { _selectedCallback = std::move(selectedCallback); }
     void Select() { _selectedCallback(); }
-    /// Gives the animator, if there is one, the distance from the frame in canvas units.
+    /// Gives the animator, if there is one, the distance from the frame in world units.
     void Animate(float distance);
 
     void OnPointerEnter(const PointerEvent& /*event*/) override { _dragStartPosition.reset(); }
