@@ -122,7 +122,7 @@ TEST_F(DataProtectionService, ADeletionRemovesThePlayersRowsAndNoOthers) {
         Count("SELECT 1 FROM data_jobs WHERE user_id = ? AND state = 1 AND ended = '2025-01-15T12:00:30.0000000Z'"), 1);
     _backend.WithDatabase([](Database& database) {
         EXPECT_EQ(database.Query("SELECT 1 FROM profiles WHERE user_id = 'bob'").size(), 1u);
-        EXPECT_EQ(database.Query("SELECT event_id FROM analytics_events WHERE user_id = 'bob'").size(), 1u);
+        EXPECT_EQ(database.Query("SELECT body FROM analytics_events WHERE user_id = 'bob'").size(), 1u);
     });
 }
 

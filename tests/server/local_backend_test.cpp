@@ -179,8 +179,16 @@ TEST(LocalBackend, ADatabaseOfAnEarlierBuildGainsWhatThisOneNeeds) {
     }
     LocalBackend backend({.dataFolder = folder.Path()});
     backend.WithDatabase([](Database& database) {
-        database.Execute("INSERT INTO analytics_events VALUES ('new', 'run_end', 0, '{}', 0, 'ada')");
-        EXPECT_EQ(database.Query("SELECT event_id FROM analytics_events").size(), 2u);
+        // Its events move to this build's table, which keeps each id in the event's text alone, and count what they
+        // take there.
+        const std::vector<Row> moved = database.Query("SELECT body, user_id, stored_bytes FROM analytics_events");
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(moved[0][0].Text(), "{}");
+        EXPECT_TRUE(moved[0][1].IsNull());
+        EXPECT_EQ(database.QueryOne("SELECT stored_bytes FROM analytics_usage WHERE user_id = ''")->at(0).Integer(),
+                  moved[0][2].Integer());
+        EXPECT_TRUE(
+            database.Query("SELECT 1 FROM pragma_table_info('analytics_events') WHERE name = 'event_id'").empty());
     });
 }
 
