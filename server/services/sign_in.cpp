@@ -26,9 +26,10 @@ constexpr const char* kEveryService = "";
 // Without a bound on wrong secrets, a bare client could try one password after another for any account at loopback
 // speed, each refused at once, until the player's own was found: the consent's secret could be found by trying. An
 // account's consent may miss its secret a few times, as a player who mistypes does; beyond that, each wrong secret
-// makes the account wait twice as long as the one before, and meanwhile every consent of it that gives a secret is
-// refused, the right secret too, so that the wait tells nothing of which secrets are wrong. A device that holds a
-// session of the account proves it by that session, which nobody can guess, and is not made to wait.
+// makes the account's wrong secrets wait twice as long as the one before, and meanwhile every wrong secret is refused
+// with the time that is left. The secret is checked first, and the right one is always taken: every device of this
+// machine reaches the service from one address, so that a wait that refused the right secret too let a client that
+// guessed once a second keep the owner's own devices out for as long as it went on.
 constexpr int kFreeWrongSecrets = 5;
 constexpr TimeSpan kFirstSecretWait = TimeSpan::FromSeconds(2);
 constexpr TimeSpan kLongestSecretWait = TimeSpan::FromMinutes(15);
@@ -59,7 +60,7 @@ void KeepSecret(Database& database, std::string_view service, std::string_view a
     database.Execute("INSERT OR IGNORE INTO account_secrets VALUES (?, ?, ?, ?)", SecretRow(service, account, secret));
 }
 
-/// How long the account must still wait before its secret is checked again; zero when it need not.
+/// How long the account's wrong secrets are still refused as too many; zero when they are not.
 TimeSpan SecretWaitOf(const Request& request, std::string_view service, std::string_view account) {
     const std::optional<Row> row =
         request.database.QueryOne("SELECT blocked_until FROM secret_guesses WHERE service = ? AND account = ?",
@@ -125,14 +126,17 @@ HttpResponse Consent(const Request& request) {
                                      SecretRow(service, id, made));
         } else if (secret.empty()) {
             throw Refusal(403, "The account's secret does not match");
-        } else if (const TimeSpan wait = SecretWaitOf(request, service, id); wait > TimeSpan::Zero()) {
-            return RetryLaterReply(429, "Too many wrong secrets for this account; try again later", wait);
-        } else if (!Crypt::SecretsEqual(SignInProvider::SecretDigest(secret, salt),
-                                        Base64::Decode((*kept)[1].Text()))) {
-            // A reply and not a refusal, so that the count stays.
+        } else if (const TimeSpan wait = SecretWaitOf(request, service, id); !Crypt::SecretsEqual(
+                       SignInProvider::SecretDigest(secret, salt), Base64::Decode((*kept)[1].Text()))) {
+            // Replies and not refusals, so that the count stays.
             CountWrongSecret(request, service, id);
+            if (wait > TimeSpan::Zero()) {
+                return RetryLaterReply(429, "Too many wrong secrets for this account; try again later",
+                                       SecretWaitOf(request, service, id));
+            }
             return ErrorReply(403, "The account's secret does not match");
-        } else {
+        } else if (wait == TimeSpan::Zero()) {
+            // The right secret forgives the mistakes before it, but not a guesser's wait that it came in during.
             request.database.Execute("DELETE FROM secret_guesses WHERE service = ? AND account = ?", {service, id});
         }
     } else {

@@ -96,10 +96,10 @@ TEST(AuthService, TheProviderSignsOnItsOwnSideAndTheBackendTakesOnlyItsCodes) {
     EXPECT_EQ(Base64::Decode(nlohmann::json::parse(key.body).at("key").get<std::string>()).size(), 32U);
 }
 
-// A client that tries one secret after another for an account is made to wait, longer each time, and is refused even
-// the right secret meanwhile; a player who mistypes a few times is not, and a device that holds the account's session
-// gets in at once.
-TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTime) {
+// A client that tries one secret after another for an account is made to wait, longer with each wrong secret; a player
+// who mistypes a few times is not, and the right secret is taken however many wrong ones another client sent, since
+// every device here reaches the service from one machine.
+TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTimeAndTheOwnerNever) {
     ManualClock clock;
     TestBackend backend;
     const HttpResponse first =
@@ -108,17 +108,30 @@ TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTime) {
     const auto consent = [](std::string_view secret) {
         return AskProvider("consent", {{"service", "facebook"}, {"account", "pella"}, {"secret", std::string(secret)}});
     };
+    const auto retryAfter = [](const HttpResponse& response) { return response.headers.Find("Retry-After"); };
     for (const char* typo : {"sesame-41", "Sesame-417"})
         EXPECT_EQ(consent(typo).status, 403) << typo;
     EXPECT_EQ(consent("sesame-417").status, 200) << "a right secret forgives the mistakes before it";
 
     std::map<int, int> answers;
-    for (int guess = 0; guess < 200; ++guess)
-        ++answers[consent(fmt::format("guess-{:04}", guess)).status];
-    EXPECT_EQ(answers, (std::map<int, int>{{403, 6}, {429, 194}}));
-    const HttpResponse refused = consent("sesame-417");
-    EXPECT_EQ(refused.status, 429) << "the wait tells nothing of which secret is right";
-    EXPECT_EQ(refused.headers.Find("Retry-After"), "2");
+    std::vector<std::optional<std::string>> waits;
+    for (int guess = 0; guess < 10; ++guess) {
+        const HttpResponse answer = consent(fmt::format("guess-{:04}", guess));
+        ++answers[answer.status];
+        if (answer.status == 429) waits.push_back(retryAfter(answer));
+    }
+    EXPECT_EQ(answers, (std::map<int, int>{{403, 6}, {429, 4}}));
+    EXPECT_EQ(waits, (std::vector<std::optional<std::string>>{"4", "8", "16", "32"})) << "each doubles the wait";
+
+    // A guesser at one secret a second, and the owner's other device between its guesses.
+    int ownerIn = 0;
+    for (int second = 0; second < 40; ++second) {
+        EXPECT_EQ(consent(fmt::format("again-{:04}", second)).status, 429);
+        ownerIn += consent("sesame-417").status == 200;
+        clock.AdvanceSeconds(1);
+    }
+    EXPECT_EQ(ownerIn, 40) << "the right secret is never refused for another's wrong ones";
+    EXPECT_EQ(retryAfter(consent("guess-more")), "900") << "the wait grows to a quarter of an hour";
     EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", "other"}}).status, 200)
         << "another service's account is its own";
 
@@ -127,12 +140,11 @@ TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTime) {
     EXPECT_EQ(bySession.status, 200);
     const std::string newSecret = bySession.headers.Find("Account-Secret").value_or("");
     ASSERT_FALSE(newSecret.empty());
-
-    clock.AdvanceSeconds(2);
-    EXPECT_EQ(consent("guess-again").status, 403);
-    EXPECT_EQ(consent(newSecret).status, 429) << "each wrong secret doubles the wait";
-    clock.AdvanceSeconds(4);
     EXPECT_EQ(consent(newSecret).status, 200);
+    EXPECT_EQ(consent("sesame-417").status, 429) << "the secret that it replaced is wrong now";
+
+    clock.AdvanceSeconds(24 * 3600);
+    EXPECT_EQ(consent("guess-tomorrow").status, 403) << "a day without a wrong secret starts the count anew";
 }
 
 // A game registers once, and again only when its account is refused or deleted; a machine that registers more is
