@@ -1,6 +1,8 @@
 // The manager's set-up and account. Tokens are in auth_manager_tokens.cpp, providers in auth_manager_providers.cpp.
 #include "identity/auth_manager.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "app/app_core.h"
@@ -35,6 +37,10 @@ using namespace Auth;
 namespace {
 
 constexpr const char* kApiVersion = "v2.0";
+/// How often a session registers again after the backend asked it to wait, and the longest wait that it takes.
+constexpr int kRegistrationRetries = 10;
+constexpr TimeSpan kShortestRegistrationWait = TimeSpan::FromSeconds(1);
+constexpr TimeSpan kLongestRegistrationWait = TimeSpan::FromMinutes(15);
 /// Never contacted.
 constexpr std::string_view kPlaceholderEndpoint = "https://unused.invalid";
 
@@ -201,8 +207,28 @@ Task<> AuthManager::RegisterInternal(CancellationToken ct) {
         // would store the new anonymous account over the player's own, and the device would lose its way back to it.
         if (_isSwitchingAccount || co_await TryLoadUsableIdentity(ct)) co_return;
         co_await _service->Register(ct);
+    } catch (const RetryLaterException& refusal) {
+        LogFailure(Operation::Register, std::current_exception());
+        // The backend takes only a few registrations from one machine, and then one a minute; every device here is on
+        // that machine. Nothing else registers while the network stays up, so a first start that met the wait stayed
+        // without an account for its whole session.
+        _registrationWait = std::clamp(refusal.Wait(), kShortestRegistrationWait, kLongestRegistrationWait);
+        if (!_registrationRetryTask.IsPending()) _registrationRetryTask = RegisterWhenAllowed();
     } catch (const std::exception&) {
         LogFailure(Operation::Register, std::current_exception());
+    }
+}
+
+Task<> AuthManager::RegisterWhenAllowed() {
+    for (int retry = 0; retry < kRegistrationRetries && _registrationWait; ++retry) {
+        co_await Delay(*std::exchange(_registrationWait, std::nullopt));
+        if (_isSwitchingAccount || HasValidToken()) co_return;
+        // A refusal again sets the next wait.
+        co_await Register();
+        if (!HasValidToken()) continue;
+        // Told as a start tells of its account, once the start has told that it had none.
+        if (_hasBeenInitialized) co_await InitializeUser();
+        co_return;
     }
 }
 

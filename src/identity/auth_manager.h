@@ -111,6 +111,8 @@ private:
     Task<> OnNetworkChanged(bool isOnline);
     Task<> InitializeLocalAndRefreshIfNeeded(CancellationToken ct);
     Task<> RegisterInternal(CancellationToken ct);
+    /// Registers again each time that the backend's wait is over, a few times at most, while no account has come.
+    Task<> RegisterWhenAllowed();
     Task<bool> TryLoadUsableIdentity(CancellationToken ct);
     void OnRefreshTokenRefused();
     /// Registers as a first start does, in place of the account that the backend no longer knows, and tells of it.
@@ -153,6 +155,9 @@ private:
     std::optional<CancellationTokenSource> _timeBasedCancellationToken;
     Task<Auth::AuthIdentityToken> _activeProvideAuthTask;
     Task<> _registerTask;
+    /// The wait that the backend gave the last refused registration, until a retry takes it.
+    std::optional<TimeSpan> _registrationWait;
+    Task<> _registrationRetryTask;
 };
 
 }  // namespace Brantel::Vovezur

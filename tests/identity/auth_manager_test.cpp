@@ -48,6 +48,33 @@ TEST_F(AuthManagerTest, AFirstStartOfflineRegistersWithTheNextTokenRequest) {
     EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
 }
 
+// Every device here reaches the backend from one machine, which registers a few accounts at once and then one a
+// minute. A first start that meets the wait registers again once it is over, within the session, and tells of the
+// account as a start does; meanwhile it asks nothing.
+TEST_F(AuthManagerTest, AFirstStartThatTheBackendAsksToWaitRegistersOnceTheWaitIsOver) {
+    for (int account = 0; account < 10; ++account) {
+        ASSERT_EQ(TestBackend::Send("POST", "/v2.0/auth/register", "{}").status, 200);
+    }
+    const size_t before = Requests("/auth/register");
+    std::vector<std::string> told;
+    {
+        const ExpectError errors("Register Exception: RetryLaterException");
+        EXPECT_EQ(Start(), "");
+    }
+    Manager().OnUserIdChanged.Add(&Manager(), [&](const std::string& userId) { told.push_back(userId); });
+    EXPECT_EQ(Requests("/auth/register"), before + 1);
+
+    RunFrames(58, 1);
+    EXPECT_EQ(Requests("/auth/register"), before + 1) << "no request before the wait is over";
+    EXPECT_EQ(Manager().GetUserId(), "");
+    RunFrames(3, 1);
+    PumpUntil([&] { return !told.empty(); });
+    EXPECT_EQ(Requests("/auth/register"), before + 2);
+    EXPECT_FALSE(Manager().GetUserId().empty());
+    EXPECT_EQ(told, std::vector<std::string>{Manager().GetUserId()});
+    EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
+}
+
 TEST_F(AuthManagerTest, RefreshesAheadOfExpiryAndSharesTheWork) {
     Start();
     int attempts = 0;

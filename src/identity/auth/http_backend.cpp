@@ -36,7 +36,17 @@ void CheckCredentials(const HttpResponse& response, const AuthProvider& provider
     RefuseOn<ProviderCredentialsException>(BAD_REQUEST, response, "Invalid credentials for provider", provider);
 }
 
-void RegisterRule(const HttpResponse&, const AuthProvider&) {}
+constexpr int kTooManyRequests = 429;
+
+/// A refusal for now, with the wait that the backend gave: the caller registers again once it is over. Taken as any
+/// other failure, it left a first start without an account for the whole session.
+void RegisterRule(const HttpResponse& response, const AuthProvider&) {
+    if (response.status != kTooManyRequests) return;
+    const std::optional<int> seconds = Strings::ParseInt(response.headers.Find("Retry-After").value_or(""));
+    if (!seconds || *seconds < 0) return;
+    throw RetryLaterException(TimeSpan::FromSeconds(*seconds),
+                              fmt::format("Registration refused for {} s: {}", *seconds, response.reasonPhrase));
+}
 
 void RefreshRule(const HttpResponse& response, const AuthProvider&) {
     RefuseOn<InvalidRefreshTokenException>(BAD_REQUEST, response, "Invalid refresh token");
