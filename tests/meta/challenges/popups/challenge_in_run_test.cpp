@@ -42,7 +42,7 @@ TEST_F(ChallengeInRunTest, AChallengeRunStatesItsNextTargetOnceAndHandsOverToThe
     ASSERT_TRUE(banner->Loaded());
     const Shared<ChallengeInstanceData> tour =
         ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
-    const std::string& text = banner->GetObject().Find("ribbon")->Find("tip")->GetComponent<TextLabel>()->Text();
+    const std::string& text = banner->GetObject().Find("body/ribbon/tip")->GetComponent<TextLabel>()->Text();
     EXPECT_EQ(text, banner->BuildLabelText(tour->GetNextLockedRewardTier()->RequiredScore));
     EXPECT_FALSE(text.empty());
     EXPECT_TRUE(banner->GetObject().IsActiveSelf());
@@ -69,7 +69,7 @@ TEST_F(ChallengeInRunTest, EachChallengeNamesAnIconOfItsOwnAndItsRunsBannerShows
     StartRun();
     const Ref<ChallengeObjectiveBanner> banner = World::FindFirst<ChallengeObjectiveBanner>(Inactive::Include);
     ASSERT_TRUE(banner);
-    const Shared<Sprite> shown = banner->GetObject().Find("badge/icon")->GetComponent<Image>()->GetSprite();
+    const Shared<Sprite> shown = banner->GetObject().Find("body/badge/icon")->GetComponent<Image>()->GetSprite();
     EXPECT_EQ(shown, Assets::Load<Sprite>(collection->GetById("city_tour")->UI->Icon));
 }
 
