@@ -145,6 +145,17 @@ TEST_F(NavigationTest, RemoveCurrentMovesAViewToTheTop) {
     for (const Ref<Slice>& slice : Views().GetSliceManager().ActiveSlices()) {
         EXPECT_NE(slice->GetNavigationContext()->ViewConfigId(), "popup");
     }
+
+    // A view updated in place holds the context of the view it was updated for, and still goes with its own entry.
+    Open("popup");
+    Views().QueueNavigation("screen", {UpdateCurrentFromStackStateInfo::Instance()});
+    ASSERT_EQ(Views().GetSliceManager().ActiveSlices().back()->GetNavigationContext()->ViewConfigId(), "screen");
+    Views().RemoveView("popup");
+    RunFrames(2);
+    EXPECT_EQ(History(), (Ids{"base", "layer", "layer"}));
+    ASSERT_EQ(Views().GetSliceManager().ActiveSlices().size(), 3u);
+    EXPECT_EQ(Views().GetSliceManager().ActiveSlices().back()->Identifier(),
+              Views().HistoryStack().back().SliceIdentifier);
 }
 
 TEST_F(NavigationTest, StackedDialogsAreDrawnInOrderAndAnswerTheirOwnCallers) {

@@ -37,7 +37,8 @@ int ViewBackgroundController::UpdateBackgroundDepth(int depth) {
 }
 
 void ViewBackgroundController::SetBackground(Ref<BaseViewBackground> background) {
-    // One that stays is left on, so that it does not fade in again between two popups.
+    // One that stays is left on: hidden and shown again within one layout, its dim would fade in afresh from clear, and
+    // flash each time a view opened or closed over a popup.
     if (_displayedBackground && _displayedBackground != background) _displayedBackground->Hide();
     _displayedBackground = background;
 }

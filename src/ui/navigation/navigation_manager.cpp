@@ -241,8 +241,22 @@ void NavigationManager::RemoveView(std::string_view viewConfigId) {
 }
 
 void NavigationManager::RemoveCopiesOf(std::string_view viewConfigId) {
-    std::erase_if(_historyStack, [&](const HistoryInfo& entry) { return entry.ViewConfigId == viewConfigId; });
-    _sliceManager->DestroySlices(viewConfigId, _instantTransition);
+    std::vector<int> removed;
+    std::erase_if(_historyStack, [&](const HistoryInfo& entry) {
+        if (entry.ViewConfigId != viewConfigId) return false;
+        removed.push_back(entry.SliceIdentifier);
+        return true;
+    });
+    // By the removed entries' own slices, not by the slices' contexts (`SliceManager::DestroySlices`): a slice that
+    // `QueueOrUpdate` updated in place holds another view's context, so by context it would stay while its entry went,
+    // or go while its entry stayed, and every later go-back would close a slice other than the top view's.
+    std::vector<Ref<Slice>> slices;
+    for (const Ref<Slice>& slice : _sliceManager->ActiveSlices()) {
+        if (std::ranges::find(removed, slice->Identifier()) != removed.end()) slices.push_back(slice);
+    }
+    for (const Ref<Slice>& slice : slices | std::views::reverse) {
+        _sliceManager->DestroySlice(slice, _instantTransition->GetHideTransition());
+    }
 }
 
 void NavigationManager::ClearAll() {

@@ -85,7 +85,8 @@ void SliceManager::AssignTopBarTemplate(Ref<Component> topBarTemplate) {
 
 void SliceManager::AssignOverlayComponent(Ref<IUiCanvasProvider> provider) {
     if (!_dynamicCameraController) return;
-    _dynamicCameraController->Register(provider)->Depth = std::numeric_limits<int>::max();
+    _overlayCamera = _dynamicCameraController->Register(provider);
+    _overlayCamera->Depth = std::numeric_limits<int>::max();
     // The waiting overlay and the notices have to draw before the first view has opened.
     _dynamicCameraController->SolveRenderingOrder();
 }

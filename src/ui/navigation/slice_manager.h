@@ -124,6 +124,7 @@ private:
     Shared<UICameraController> _dynamicCameraController;
     Shared<GenericCameraInstance> _viewBackgroundCamera;
     Shared<GenericCameraInstance> _topBarCamera;
+    Shared<GenericCameraInstance> _overlayCamera;
 };
 
 }  // namespace Brantel::Vovezur
