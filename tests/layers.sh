@@ -54,6 +54,13 @@ while IFS=: read -r file line text; do
     echo "src/$file:$line: the kit includes the main menu: $text" >&2
     status=1
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]ui/menu/' ui --include='*.h' --include='*.cpp')
+# The mutators' factory knows no game mode: each mode registers its mutator beside itself (MutatorClass), by the name
+# that its templates write. A link popup's opening lives in its feature too, which the kit's own check above holds.
+while IFS=: read -r file line text; do
+    echo "src/$file:$line: the mutators' factory includes a game mode: $text" >&2
+    status=1
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]runner/modes/' runner/powers/mutators \
+    --include='*.h' --include='*.cpp')
 # The badges' manager decides for no feature: each feature declares its badge rules beside itself (BadgeRule), and the
 # manager runs them by name. Of the features it knows only the inventory's badges for one item, which its named
 # operations take, and the profile's top-run model, whose changes it watches.
