@@ -441,7 +441,8 @@ TEST_F(PopupsTest, ABubbleTakesOnlyTheDataOfItsOwnKind) {
     RunSeconds(0.5);
     EXPECT_TRUE(ShowsText("Soon"));
     EXPECT_TRUE(ShowsText("Top ten"));
-    EXPECT_TRUE(root->Find("timer")->FindDescendant("timer")->IsActiveInHierarchy()) << "the countdown that its data asks for";
+    EXPECT_TRUE(root->Find("timer")->FindDescendant("timer")->IsActiveInHierarchy())
+        << "the countdown that its data asks for";
 }
 
 TEST_F(PopupsTest, AMovingHintWhoseAnchorIsGoneStaysAndSaysSoEachFrame) {

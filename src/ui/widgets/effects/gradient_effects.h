@@ -54,6 +54,7 @@ public:
     float Offset() const { return _offset; }
     void SetOffset(float offset) { _offset = offset; }
     const ColorGradient& EffectGradient() const { return _effectGradient; }
+    void SetEffectGradient(ColorGradient gradient) { _effectGradient = std::move(gradient); }
     void ApplyColors(ColorGradient gradient) { _effectGradient = std::move(gradient); }
     /// From `begin` to `end`, alpha too, and the mesh is rebuilt.
     void ApplyColors(Color begin, Color end) {

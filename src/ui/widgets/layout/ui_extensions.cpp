@@ -38,6 +38,11 @@ Rect UIExtensions::GetWorldRect(const RectTransform& rect) {
     return Transformed(rect.LocalRect(), rect.LocalToWorld());
 }
 
+void UIExtensions::GetWorldRectNoAlloc(const RectTransform& rect, std::array<Vector3, 4>& corners, Rect& worldRect) {
+    corners = rect.WorldCorners();
+    worldRect = Rect::FromMinMax(corners[0], corners[2]);
+}
+
 Rect UIExtensions::GetLocalRectRelativeTo(const RectTransform& source, const Transform& target) {
     SceneObject* common = &source.GetObject();
     while (common != nullptr && !target.GetObject().IsDescendantOf(common)) {
