@@ -138,15 +138,9 @@ void EventCoinsMiniBar::ShowImmediate() {
 void EventCoinsMiniBar::UpdateVisibility(bool visible) {
     if (visible) {
         if (!HasRunningSeason()) return;  // As in `ShowImmediate`.
-        if (!IsShown()) {
-            // A bar that comes into view starts from its resting place above.
-            Measure();
-            const Vector2 at = _content->AnchoredPosition();
-            _content->SetAnchoredPosition({at.x, _originalAnchorY});
-        }
         Show();
         DropDown(_dropAnimationTs);
-    } else if (IsShown()) {
+    } else {
         DropUp();
     }
 }

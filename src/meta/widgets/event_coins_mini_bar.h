@@ -41,9 +41,9 @@ public:
     void ShowImmediate();
     /// Slides it down into place over that many seconds, from wherever a running slide left it.
     void DropDown(float duration);
-    /// Slides it up by its height over the drop's time, then hides it.
+    /// Slides it up to one slide above its resting place over the drop's time, then hides it.
     void DropUp();
-    /// Shows it and drops it into view, or slides it away and then hides it.
+    /// Shows it and drops it into place from wherever it stands, or slides it up and then hides it, shown or not.
     void UpdateVisibility(bool visible);
     void SetParent(Ref<RectTransform> parent);
     /// A season hunt is current and has not expired.

@@ -94,6 +94,32 @@ TEST_F(EventCoinsWidgetsTest, TheBarHidesAndShowsByItsTransparencyAndKeepsItsPla
     EXPECT_TRUE(bar->IsShown());
 }
 
+TEST_F(EventCoinsWidgetsTest, TheBarDropsFromWhereItsLastSlideLeftIt) {
+    const Ref<EventCoinsMiniBar> bar = TopBarMiniBar();
+    ASSERT_TRUE(bar);
+    const Ref<RectTransform> slide = bar->GetObject().FindDescendant("slide")->GetComponent<RectTransform>();
+    bar->ShowImmediate();
+    const float shown = slide->AnchoredPosition().y;
+    const float height = slide->Height();
+    ASSERT_GT(height, 0);
+
+    // A bar hidden in place still slides up when told to go.
+    bar->Hide();
+    bar->UpdateVisibility(false);
+    RunSeconds(1);
+    const float away = slide->AnchoredPosition().y;
+    EXPECT_NEAR(away, shown + 2 * height, 0.5f) << "up from its place to one slide above where it rests";
+    EXPECT_FALSE(bar->IsShown());
+
+    // Shown again, it comes down from there, not from where it rests.
+    bar->UpdateVisibility(true);
+    RunFrames(1);
+    EXPECT_GT(slide->AnchoredPosition().y, shown + height) << "the drop starts where the slide up ended";
+    RunSeconds(1);
+    EXPECT_NEAR(slide->AnchoredPosition().y, shown, 0.5f);
+    EXPECT_TRUE(bar->IsShown());
+}
+
 TEST_F(EventCoinsWidgetsTest, TheStoreButtonIsLitOnlyWhileTheCoinsHeldBuySomethingOnTheOffersPage) {
     Open(ViewConfigIds::UiWorldTourView);
     const Ref<EventCoinsStoreButton> button = World::FindFirst<EventCoinsStoreButton>();

@@ -295,6 +295,12 @@ TEST_F(SeasonHuntTest, TheRepairOfTheStatesDropsDuplicatesAndFillsGaps) {
           std::pair{2, SeasonRewardStatus::Claimed}, std::pair{3, SeasonRewardStatus::Unlocked}}) {
         model.AddReward(tier, status, 1);
     }
+    // A stored null entry, as a damaged save reads, is dropped rather than followed.
+    const SeasonHuntModel stored =
+        JsonApi::ReflectionDeserializeDom<SeasonHuntModel>(JsonApi::DeserializeDom(R"({"rewardsThisSeason": [null]})"));
+    ASSERT_EQ(stored.Rewards.size(), 1u);
+    ASSERT_FALSE(stored.Rewards[0]);
+    model.Rewards.insert(model.Rewards.begin() + 1, nullptr);
     model.EnsureRewardsConsistency();
     std::string repaired;
     for (const Shared<SeasonHuntRewardState>& state : model.Rewards) {
@@ -482,7 +488,7 @@ protected:
     Ref<SeasonHuntPanel> _panel;
 };
 
-TEST_F(SeasonHuntLadderTest, EachTierShowsItsNumberOrGiftItsLookItsRewardsAndWhatItTakes) {
+TEST_F(SeasonHuntLadderTest, EachTierShowsItsNumberOrGiftItsLookAndItsRewards) {
     UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kKeys)});
     RefreshAt("2025-03-03T12:00:00Z");
     Wallet().SetCurrency(CurrencyType::Keys, 100);
@@ -492,33 +498,27 @@ TEST_F(SeasonHuntLadderTest, EachTierShowsItsNumberOrGiftItsLookItsRewardsAndWha
     const Ref<SeasonHuntTierWidget> gated = TierWidget(2);
     ASSERT_TRUE(gift && next && gated);
 
-    // The free tier: a gift mark, both its rewards, ready to claim and costing nothing.
+    // The free tier: a gift mark, both its rewards, ready to claim.
     EXPECT_TRUE(Shown(*gift, "badge/gift"));
     EXPECT_FALSE(Shown(*gift, "badge/label"));
     EXPECT_EQ(Looks(*gift), "claimable");
     EXPECT_TRUE(Shown(*gift, "card/face/rewards/reward1"));
     EXPECT_TRUE(Shown(*gift, "card/face/rewards/reward2"));
-    EXPECT_FALSE(Shown(*gift, "card/face/cost"));
 
-    // The tier above it: its number, one reward with its second slot off, and its token cost.
+    // The tier above it: its number and one reward with its second slot off.
     EXPECT_FALSE(Shown(*next, "badge/gift"));
     EXPECT_EQ(TextOf(*next, "badge/label/number"), "1");
     EXPECT_EQ(Looks(*next), "locked");
     EXPECT_TRUE(Shown(*next, "card/face/rewards/reward1"));
     EXPECT_FALSE(Shown(*next, "card/face/rewards/reward2"));
-    EXPECT_EQ(TextOf(*next, "card/face/cost/amount"), "5");
-    EXPECT_EQ(TextOf(*gated, "card/face/cost/amount"), "10");
 
-    // Only the current tier carries the skip, priced at the keys for its missing tokens.
+    // Only the current tier carries the skip; its price is the skip popup's to show.
     const std::vector<bool> skips = {Shown(*gift, "card/face/skipButton"), Shown(*next, "card/face/skipButton"),
                                      Shown(*gated, "card/face/skipButton")};
     const int current = static_cast<int>(std::find(skips.begin(), skips.end(), true) - skips.begin());
     ASSERT_LT(current, 3) << "one tier shows the skip";
     EXPECT_EQ(std::count(skips.begin(), skips.end(), true), 1);
     EXPECT_TRUE(_panel->IsTierDisplayedAsCurrent(current));
-    EXPECT_EQ(TextOf(*TierWidget(current), "card/face/skipButton/face/price/amount"),
-              std::to_string(Seasons().GetSkipTierPrice().Value));
-    EXPECT_EQ(Seasons().GetSkipTierPrice().CurrencyType, CurrencyType::Keys);
 
     // Claimed, the gift turns green and marks its rewards.
     ClaimNext();
@@ -579,13 +579,13 @@ TEST_F(SeasonHuntLadderTest, ARewardMakesItsSpecialVisualsOnceAndDropsThemWhenNo
     const Ref<SeasonRewardItemWidget> item = cell->GetComponent<SeasonRewardItemWidget>();
     ASSERT_TRUE(item);
     const Shared<RewardItemData> reward = RewardItemData::Create(RewardType::Currency, "Coins", 100);
-    item->SetData(reward, false, true);
-    item->SetData(reward, false, true);
+    item->SetData(reward, false, true, nullptr, nullptr);
+    item->SetData(reward, false, true, nullptr, nullptr);
     RunFrames(1);
     EXPECT_EQ(item->SpecialVisualsShown(), 1u);
     EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 1);
     EXPECT_FALSE(cell->Find("check")->IsActiveSelf());
-    item->SetData(reward, true, false);
+    item->SetData(reward, true, false, nullptr, nullptr);
     RunFrames(1);
     EXPECT_EQ(item->SpecialVisualsShown(), 0u);
     EXPECT_EQ(cell->Find("glowRoot")->ChildCount(), 0);
@@ -604,14 +604,14 @@ TEST_F(SeasonHuntLadderTest, ACourierOnTheLadderStandsAsAModelThatGoesWhenItsCel
     ASSERT_TRUE(stage);
     EXPECT_FALSE(stage->IsActiveInHierarchy()) << "no courier before one is shown";
 
-    item->SetData(RewardItemData::Create(RewardType::Character, "tavrin.gala", 1), false, true);
+    item->SetData(RewardItemData::Create(RewardType::Character, "tavrin.gala", 1), false, true, nullptr, nullptr);
     RunFrames(2);
     EXPECT_EQ(courier->CurrentCharacter().Character, "tavrin");
     EXPECT_TRUE(stage->IsActiveInHierarchy());
     EXPECT_EQ(cell->Find("amount")->GetComponent<TextLabel>()->Text(), "Tavrin");
 
     // A list that fills the cell with coins next must not leave the courier standing over them.
-    item->SetData(RewardItemData::Create(RewardType::Currency, "Coins", 100), false, true);
+    item->SetData(RewardItemData::Create(RewardType::Currency, "Coins", 100), false, true, nullptr, nullptr);
     RunFrames(2);
     EXPECT_FALSE(stage->IsActiveInHierarchy());
     cell->Destroy();

@@ -43,7 +43,6 @@ DESCRIBE(LiveEventData) {
     FIELD(LootTableOverrides, "lootTableOverrides");
     FIELD(RecurringData, "recurringData", ArrayMinItemsAttribute(1));
     FIELD(Mutators, "mutators");
-    FIELD(Icon, "icon");
 }
 
 DESCRIBE(LiveEventDataCollection) {

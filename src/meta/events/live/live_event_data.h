@@ -65,8 +65,6 @@ struct LiveEventData {
     std::vector<Shared<LootTableOverride>> LootTableOverrides;
     std::vector<Shared<RecurringLiveEventData>> RecurringData;
     std::vector<Shared<MutatorData>> Mutators;
-    /// The picture that the menu and the daily-event views show for it; empty for none.
-    std::string Icon;
 };
 
 /// The section "liveEvents".

@@ -142,7 +142,6 @@ Shared<SeasonHuntRewardData> SeasonHuntData::GetRewardDataForRepeatingTier(int i
     if (step->TokensRequired <= 0) return nullptr;
     auto tier = MakeShared<SeasonHuntRewardData>();
     tier->TierRewards = step->TierRewards;
-    tier->HasSpecialVisuals = step->HasSpecialVisuals;
     tier->TokensRequired = GetLastFixedTierRequirement() + (index - regular - fixed + 1) * step->TokensRequired;
     return tier;
 }

@@ -120,7 +120,7 @@ void SeasonHuntManager::UpdateActiveSeasonData() {
     }
     if (!season.Data) {
         _log.Warning("Cannot find a current season hunt! Searching for last active");
-        season.Data = GetLastActiveSeasonHunt(&season.TimeSlot);
+        season.Data = GetLastActiveSeasonHunt();
         season.Expired = true;
     }
     season.Tiers.clear();
@@ -159,7 +159,7 @@ void SeasonHuntManager::UpdateActiveSeasonData() {
     AddRepeatingTiersIfNeeded(false, false);
 }
 
-Shared<SeasonHuntData> SeasonHuntManager::GetLastActiveSeasonHunt(TimeSlotStatus* status) const {
+Shared<SeasonHuntData> SeasonHuntManager::GetLastActiveSeasonHunt() const {
     if (_currentSeasonHunt && _currentSeasonHunt->Data) return _currentSeasonHunt->Data;
     Shared<SeasonHuntData> latest;
     DateTime latestEnd = VovezurTime::MinValueUTC;
@@ -171,7 +171,6 @@ Shared<SeasonHuntData> SeasonHuntManager::GetLastActiveSeasonHunt(TimeSlotStatus
         if (occurrence.EndTime > latestEnd) {
             latestEnd = occurrence.EndTime;
             latest = data;
-            if (status) *status = occurrence;
         }
     }
     return latest;
@@ -183,6 +182,9 @@ void SeasonHuntManager::SetNewActiveSeason() {
     SeasonHunt& season = *_currentSeasonHunt;
     if (!season.ShouldReset()) return;
     season.Model()->SetNewActiveSeasonHunt(season.ID());
+    // The day part is still one of the old season's, which the new season does not hold, so its end would read as the
+    // new season's start: the gift tiers unlocked next would get badges that expired before they were added, and the
+    // player would never see them.
     season.RefreshCurrentPart(Now());
     TryToUnlockRewards(false);
     season.TierIndex = season.Model()->RewardCount();
@@ -552,10 +554,19 @@ Shared<RewardItemData> SeasonHuntManager::FindItemReward(const Identifier& ident
 }
 
 Shared<RewardItemData> SeasonHuntManager::FindSeasonHuntItemReward(const CharacterOutfitIdentifier& identifier) const {
-    return FindItemReward(identifier, RewardType::Character);
+    return FindSeasonHuntCharacterReward(identifier);
 }
 
 Shared<RewardItemData> SeasonHuntManager::FindSeasonHuntItemReward(const BoardUpgradeIdentifier& identifier) const {
+    return FindSeasonHuntBoardReward(identifier);
+}
+
+Shared<RewardItemData> SeasonHuntManager::FindSeasonHuntCharacterReward(
+    const CharacterOutfitIdentifier& identifier) const {
+    return FindItemReward(identifier, RewardType::Character);
+}
+
+Shared<RewardItemData> SeasonHuntManager::FindSeasonHuntBoardReward(const BoardUpgradeIdentifier& identifier) const {
     return FindItemReward(identifier, RewardType::Hoverboard);
 }
 

@@ -87,6 +87,8 @@ public:
     /// The reward of the last tier that holds that courier or board as its main reward.
     Shared<RewardItemData> FindSeasonHuntItemReward(const CharacterOutfitIdentifier& identifier) const;
     Shared<RewardItemData> FindSeasonHuntItemReward(const BoardUpgradeIdentifier& identifier) const;
+    Shared<RewardItemData> FindSeasonHuntCharacterReward(const CharacterOutfitIdentifier& identifier) const;
+    Shared<RewardItemData> FindSeasonHuntBoardReward(const BoardUpgradeIdentifier& identifier) const;
     void AddItemSources();
 
     const Shared<SeasonHunt>& CurrentSeasonHunt() const { return _currentSeasonHunt; }
@@ -107,7 +109,7 @@ private:
     Shared<SeasonHuntModel> Model() const;
     void InitializeSeasonHunt(bool notify);
     void UpdateActiveSeasonData();
-    Shared<SeasonHuntData> GetLastActiveSeasonHunt(TimeSlotStatus* status) const;
+    Shared<SeasonHuntData> GetLastActiveSeasonHunt() const;
     void SetNewActiveSeason();
     void SetSeason();
     bool RefreshCurrentSeasonPart();

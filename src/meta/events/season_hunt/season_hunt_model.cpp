@@ -108,6 +108,8 @@ int SeasonHuntModel::GetLastRewardIndexWith(SeasonRewardStatus status) const {
 }
 
 void SeasonHuntModel::EnsureRewardsConsistency() {
+    // A null entry in a stored list ("rewardsThisSeason": [null]) would throw at the first look at its tier index, on
+    // every build of the season's tiers, so the season could never be shown or claimed again.
     std::erase(Rewards, nullptr);
     std::vector<Shared<SeasonHuntRewardState>> kept;
     int highest = -1;

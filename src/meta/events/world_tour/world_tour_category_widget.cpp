@@ -116,7 +116,7 @@ void WorldTourSectionWidget::Initialize(const Shared<ChallengeUiCategory>& categ
     _emptySectionContainer->SetActive(isEmpty);
     if (!isEmpty || !category) return;
     _emptySectionText->SetText(Translate(category->EmptyLabel));
-    AddHeight(_layoutElement, _emptySectionAddedHeight);
+    if (_layoutElement) _layoutElement->SetMin(kAxisY, _layoutElement->Min(kAxisY) + _emptySectionAddedHeight);
     if (_subLabelText) _subLabelText->GetObject().SetActive(false);
 }
 

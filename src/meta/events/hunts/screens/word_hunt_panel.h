@@ -16,6 +16,8 @@ public:
     /// Which day is current and which are collected: the current one is the streak's day, or the one just paid, and
     /// the last day stands for every later one.
     static void GetRewardStates(int streak, int rewardCount, bool done, int index, bool& isCurrent, bool& collected);
+    /// The word hunt's tab keeps no badges of its own to clear.
+    void ClearInGameNotifications() {}
 
 private:
     DESCRIBED(WordHuntPanel);

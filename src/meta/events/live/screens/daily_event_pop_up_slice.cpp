@@ -19,7 +19,6 @@ namespace Brantel::Vovezur {
 DESCRIBE(DailyEventPopUpSlice) {
     FIELD(_panelMappings);
     FIELD(_panelRoot);
-    FIELD(_noEventsRoot, OptionalReference());
     FIELD(_renderCamera, OptionalReference());
     FIELD(_renderModelsRoot, OptionalReference());
 }
@@ -38,9 +37,6 @@ void DailyEventPopUpSlice::OnPrepare() {
     const LiveEventInstance* active = Events().GetActiveDailyEvent();
     _eventId = active ? active->EventId : std::string();
     _eventEndTime = active ? active->TimeSlot.EndTime : DateTime();
-    // Without a daily event the popup says so, as the tab does: with no panel it would open as an empty frame under
-    // its title, which reads as a screen that failed to load.
-    if (_noEventsRoot) _noEventsRoot->SetActive(active == nullptr);
     if (active) ShowPanel(_eventId);
 }
 

@@ -32,7 +32,6 @@ private:
 
     std::vector<DailyEventPanelMapping> _panelMappings;
     Ref<Transform> _panelRoot;
-    Ref<SceneObject> _noEventsRoot;
     Ref<Camera> _renderCamera;
     Ref<Transform> _renderModelsRoot;
     DateTime _eventEndTime;

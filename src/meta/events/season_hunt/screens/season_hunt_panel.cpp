@@ -14,8 +14,11 @@
 #include "platform/animation/tween.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
+#include "platform/base/curve.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/render/camera.h"
+#include "platform/scene/transform.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice.h"
@@ -42,6 +45,8 @@ DESCRIBE(SeasonHuntPanel) {
     FIELD(_lastTierTemplate, OptionalReference());
     FIELD(_repeatingTierTemplate, OptionalReference());
     FIELD(_unlockSequence, OptionalReference());
+    FIELD(_renderCamera, OptionalReference());
+    FIELD(_renderModelsRoot, OptionalReference());
     METHOD(OpenInfo);
     METHOD(DownloadUpdate);
     METHOD(OnProgressWidgetClicked);
@@ -144,6 +149,7 @@ void SeasonHuntPanel::OnDisabled() {
 }
 
 void SeasonHuntPanel::OnSeasonRefreshed() {
+    if (!_season) return;
     _season = Seasons().CurrentSeasonHunt();
     Repopulate();
 }
@@ -202,30 +208,32 @@ void SeasonHuntPanel::ScrollToTier(int tierIndex, bool immediate) {
     ScrollToTierOver(tierIndex, snap ? 0 : ScrollListSnapping::kAutomaticDuration);
 }
 
-void SeasonHuntPanel::ScrollToTierOver(int tierIndex, float seconds) {
+void SeasonHuntPanel::ScrollToTierOver(int tierIndex, float seconds, const KeyframeCurve* ease) {
     if (!_scrollSnapping) return;
     _pendingScroll.Stop();
     // The slots are laid out by the end of the frame.
-    _pendingScroll = StartRoutine(ScrollAtEndOfFrame(tierIndex, seconds));
+    _pendingScroll = StartRoutine(ScrollAtEndOfFrame(tierIndex, seconds, ease ? std::optional(*ease) : std::nullopt));
 }
 
-void SeasonHuntPanel::ScrollToListPosition(float position, float seconds) {
+void SeasonHuntPanel::ScrollToListPosition(float position, float seconds, const KeyframeCurve* ease) {
     if (!_scrollSnapping) return;
     _pendingScroll.Stop();
     if (seconds <= 0) {
         _scrollSnapping->SetScrollPos(position);
-    } else {
-        _scrollSnapping->DOScroll(position, seconds);
+        return;
     }
+    const Tween scroll = _scrollSnapping->DOScroll(position, seconds);
+    if (ease) scroll.SetEase(*ease);
 }
 
-Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, float seconds) {
+Routine SeasonHuntPanel::ScrollAtEndOfFrame(int tierIndex, float seconds, std::optional<KeyframeCurve> ease) {
     co_await Wait::EndOfFrame();
     const auto& slots = _list->RecycleScrollingSlots();
     if (slots.empty()) co_return;
     const int slot = std::clamp(tierIndex, 0, static_cast<int>(slots.size()) - 1);
     if (!slots[static_cast<size_t>(slot)]) co_return;
-    _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(), seconds);
+    _scrollSnapping->ScrollToElement(slots[static_cast<size_t>(slot)]->GetRectTransform(), seconds,
+                                     ease ? &*ease : nullptr);
 }
 
 Ref<SeasonHuntTierWidget> SeasonHuntPanel::FindBuiltTierWidget(int tierIndex) const {
@@ -265,7 +273,7 @@ void SeasonHuntPanel::BuildElement(UIRecycleScrollingElement& element, int index
             ? (index < static_cast<int>(_season->Tiers.size()) ? _season->Tiers[static_cast<size_t>(index)] : nullptr)
             : _season->GetRepeatingTierToDisplay();
     if (!tier) return;
-    widget->Populate(std::move(tier), *this);
+    widget->Populate(std::move(tier), *this, _renderCamera, _renderModelsRoot);
     if (_unlockSequence && _unlockSequence->IsInstalled()) _unlockSequence->HandleTierWidgetBuilt(*widget);
 }
 

@@ -10,6 +10,12 @@
 #include "ui/tabs/tabbed_slice.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
 
+namespace Brantel {
+class Camera;
+class KeyframeCurve;
+class Transform;
+}  // namespace Brantel
+
 namespace Brantel::Vovezur {
 
 class ScrollListSnapping;
@@ -36,9 +42,10 @@ public:
     /// Opens the game's page in the store, where a version that knows the coming seasons waits.
     void DownloadUpdate();
     const Shared<SeasonHunt>& Season() const { return _season; }
-    /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0.
-    void ScrollToTierOver(int tierIndex, float seconds);
-    void ScrollToListPosition(float position, float seconds);
+    /// Snaps the ladder to a tier's slot over that many seconds, or at once with 0; with the snapping's own easing
+    /// unless given one.
+    void ScrollToTierOver(int tierIndex, float seconds, const KeyframeCurve* ease = nullptr);
+    void ScrollToListPosition(float position, float seconds, const KeyframeCurve* ease = nullptr);
     /// The widget that shows a tier now; null while the list has not built it.
     Ref<SeasonHuntTierWidget> FindBuiltTierWidget(int tierIndex) const;
     /// Draws every built tier again.
@@ -61,7 +68,7 @@ private:
     void ShowTooltip(const Ref<SceneObject>& anchor, const std::string& key, bool countdown);
     void HideTooltip();
     void ScrollToTier(int tierIndex, bool immediate);
-    Routine ScrollAtEndOfFrame(int tierIndex, float seconds);
+    Routine ScrollAtEndOfFrame(int tierIndex, float seconds, std::optional<KeyframeCurve> ease);
     void PrepareUnlockAnimation();
     void RunOpenSequence();
     void OnPrepareShow();
@@ -81,6 +88,9 @@ private:
     Ref<SeasonHuntTierWidget> _lastTierTemplate;
     Ref<SeasonHuntTierWidget> _repeatingTierTemplate;
     Ref<SeasonHuntUnlockTierSequence> _unlockSequence;
+    /// Draw the 3D models of the tiers' rewards; without them the canvas draws the models in place.
+    Ref<Camera> _renderCamera;
+    Ref<Transform> _renderModelsRoot;
 
     Shared<SeasonHunt> _season;
     RoutineHandle _pendingScroll;

@@ -3,10 +3,8 @@
 #include "app/app_managers.h"
 #include "json/field_flag_attributes.h"
 #include "meta/events/season_hunt/screens/season_hunt_panel.h"
-#include "meta/events/season_hunt/screens/season_hunt_token_image_loader.h"
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/rewards/widgets/reward_widget.h"
-#include "meta/widgets/price_display.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
@@ -56,10 +54,6 @@ DESCRIBE(SeasonHuntTierWidget) {
     FIELD(_dividerTimeGated, OptionalReference());
     FIELD(_unlockFlash, OptionalReference());
     FIELD(_card, OptionalReference());
-    FIELD(_tokenCost, OptionalReference());
-    FIELD(_tokenCostRoot, OptionalReference());
-    FIELD(_tokenCostImage, OptionalReference());
-    FIELD(_skipPrice, OptionalReference());
     METHOD(OnMainRewardClicked);
     METHOD(OnSkipTierClicked);
 }
@@ -99,8 +93,12 @@ void SeasonHuntTierVisuals::UpdateLabel(const SeasonHuntTier& tier) const {
 
 // A tier's rewards.
 
-void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool showSpecialVisuals) {
-    if (_reward) _reward->SetData(std::move(reward));
+void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool showSpecialVisuals, Ref<Camera> renderCamera,
+                                     Ref<Transform> modelRoot) {
+    if (_reward) {
+        _reward->SetRenderElements(std::move(renderCamera), std::move(modelRoot));
+        _reward->SetData(std::move(reward));
+    }
     if (showSpecialVisuals) {
         ShowSpecialVisuals();
     } else {
@@ -108,8 +106,9 @@ void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool showSpe
     }
 }
 
-void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool claimed, bool showSpecialVisuals) {
-    SetData(std::move(reward), showSpecialVisuals);
+void SeasonRewardItemWidget::SetData(Shared<RewardItemData> reward, bool claimed, bool showSpecialVisuals,
+                                     Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    SetData(std::move(reward), showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
     SetActive(_claimedRoot, claimed);
     SetActive(_unclaimedRoot, !claimed);
     SetActive(_checkmark, claimed);
@@ -137,13 +136,14 @@ void SeasonRewardItemWidget::Cleanup() {
     if (_reward) _reward->Cleanup();
 }
 
-void SeasonTierRewardItemsWidget::SetRewards(const RewardList& rewards, bool showSpecialVisuals) {
+void SeasonTierRewardItemsWidget::SetRewards(const RewardList& rewards, bool showSpecialVisuals,
+                                             Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
     for (size_t i = 0; i < _slots.size(); ++i) {
         const Ref<SeasonRewardItemWidget>& slot = _slots[i];
         if (!slot) continue;
         const bool shown = i < rewards.size() && rewards[i];
         slot->GetObject().SetActive(shown);
-        if (shown) slot->SetData(rewards[i], showSpecialVisuals);
+        if (shown) slot->SetData(rewards[i], showSpecialVisuals, renderCamera, modelRoot);
     }
 }
 
@@ -151,8 +151,9 @@ void SeasonTierRewardItemsWidget::SetIcon(bool claimed) {
     SetActive(_checkmark, claimed);
 }
 
-void SeasonTierRewardItemsWidget::SetData(const RewardList& rewards, bool claimed, bool showSpecialVisuals) {
-    SetRewards(rewards, showSpecialVisuals);
+void SeasonTierRewardItemsWidget::SetData(const RewardList& rewards, bool claimed, bool showSpecialVisuals,
+                                          Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
+    SetRewards(rewards, showSpecialVisuals, std::move(renderCamera), std::move(modelRoot));
     SetIcon(claimed);
 }
 
@@ -164,7 +165,8 @@ void SeasonTierRewardItemsWidget::Cleanup() {
 
 // A tier.
 
-void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel) {
+void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel, Ref<Camera> renderCamera,
+                                    Ref<Transform> renderModelRoot) {
     _panel = Ref<SeasonHuntPanel>(&panel);
     _tier = std::move(tier);
     const bool current = panel.IsTierDisplayedAsCurrent(_tier->TierIndex);
@@ -178,14 +180,8 @@ void SeasonHuntTierWidget::Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel
 
     const bool claimed = _tier->IsMainRewardClaimed();
     const RewardList rewards = Seasons().GetDisplayedTierRewards(_tier->TierIndex);
-    _rewardsWidget->SetData(rewards, claimed, !claimed && _tier->HasSpecialVisuals());
-
-    // What the tier takes, until it is reached.
-    const bool showCost = !_tier->IsGift() && !_tier->HasBeenUnlocked();
-    SetActive(_tokenCostRoot, showCost);
-    if (showCost && _tokenCost) _tokenCost->SetText(AppManagers::Localization().FormatNumber(_tier->TokensRequired()));
-    if (showCost && _tokenCostImage) _tokenCostImage->LoadToken();
-    if (current && _skipPrice) _skipPrice->SetPrice(Seasons().GetSkipTierPrice(), false);
+    _rewardsWidget->SetData(rewards, claimed, !claimed && _tier->HasSpecialVisuals(), std::move(renderCamera),
+                            std::move(renderModelRoot));
 }
 
 void SeasonHuntTierWidget::RefreshVisuals() {
@@ -258,7 +254,6 @@ void SeasonHuntTierWidget::PlayUnlockAnimation(float delay, bool becomeClaimable
                                   _visualState = becomeClaimable ? SeasonHuntTierVisualState::Claimable
                                                                  : SeasonHuntTierVisualState::Unlocked;
                                   RefreshVisuals();
-                                  SetActive(_tokenCostRoot, false);
                               }
                               PlayClip(becomeClaimable ? "UnlockClaimable" : "Unlock");
                           })

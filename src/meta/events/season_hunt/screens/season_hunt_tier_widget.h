@@ -7,15 +7,15 @@
 #include "ui/widgets/lists/recycle_scrolling.h"
 
 namespace Brantel {
+class Camera;
 class TextLabel;
-}
+class Transform;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
 class BaseRewardWidget;
-class PriceDisplay;
 class SeasonHuntPanel;
-class SeasonHuntTokenImageLoader;
 
 /// A tier's number, or the gift mark of a free tier.
 class SeasonHuntTierLabel final : public Component {
@@ -49,8 +49,11 @@ struct SeasonRewardSpecialVisual {
 /// One reward of a tier, with its claimed mark and, on a tier that stands out, its special visuals, made once.
 class SeasonRewardItemWidget final : public Component {
 public:
-    void SetData(Shared<RewardItemData> reward, bool showSpecialVisuals);
-    void SetData(Shared<RewardItemData> reward, bool claimed, bool showSpecialVisuals);
+    /// The camera and root draw the reward's model, if it has one.
+    void SetData(Shared<RewardItemData> reward, bool showSpecialVisuals, Ref<Camera> renderCamera,
+                 Ref<Transform> modelRoot);
+    void SetData(Shared<RewardItemData> reward, bool claimed, bool showSpecialVisuals, Ref<Camera> renderCamera,
+                 Ref<Transform> modelRoot);
     void ShowSpecialVisuals();
     void Cleanup();
     size_t SpecialVisualsShown() const { return _createdSpecialVisuals.size(); }
@@ -71,9 +74,11 @@ private:
 /// A tier's rewards, one to a slot; the slots beyond them are off, and rewards beyond the slots are not shown.
 class SeasonTierRewardItemsWidget final : public Component {
 public:
-    void SetRewards(const RewardList& rewards, bool showSpecialVisuals);
+    void SetRewards(const RewardList& rewards, bool showSpecialVisuals, Ref<Camera> renderCamera,
+                    Ref<Transform> modelRoot);
     void SetIcon(bool claimed);
-    void SetData(const RewardList& rewards, bool claimed, bool showSpecialVisuals);
+    void SetData(const RewardList& rewards, bool claimed, bool showSpecialVisuals, Ref<Camera> renderCamera,
+                 Ref<Transform> modelRoot);
     void Cleanup();
 
 private:
@@ -83,12 +88,13 @@ private:
     Ref<SceneObject> _checkmark;
 };
 
-/// One tier of the ladder: its number or gift mark, its look, its rewards with their claimed marks, the tokens that it
-/// takes, and on the current tier the divider and the skip with its price. It plays the divider and unlock animations
-/// that the unlock sequence asks for.
+/// One tier of the ladder: its number or gift mark, its look, its rewards with their claimed marks, and on the current
+/// tier the divider and the skip. It plays the divider and unlock animations that the unlock sequence asks for.
 class SeasonHuntTierWidget : public UIRecycleScrollingElement {
 public:
-    void Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel);
+    /// The camera and root draw the models of the tier's rewards.
+    void Populate(Shared<SeasonHuntTier> tier, SeasonHuntPanel& panel, Ref<Camera> renderCamera,
+                  Ref<Transform> renderModelRoot);
     void CleanupElement() override;
     virtual void PlayUnlockAnimation(float delay, bool becomeClaimable);
     virtual void OnMainRewardClicked();
@@ -120,10 +126,6 @@ private:
     /// Lights up as the tier unlocks.
     Ref<SceneObject> _unlockFlash;
     Ref<Transform> _card;
-    Ref<TextLabel> _tokenCost;
-    Ref<SceneObject> _tokenCostRoot;
-    Ref<SeasonHuntTokenImageLoader> _tokenCostImage;
-    Ref<PriceDisplay> _skipPrice;
 
     Shared<SeasonHuntTier> _tier;
     Ref<SeasonHuntPanel> _panel;

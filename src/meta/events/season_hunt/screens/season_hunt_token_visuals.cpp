@@ -193,7 +193,6 @@ void BaseSeasonHuntTokenRewardContainer::LoadTokenModel() {
 
 void SeasonHuntTokenRewardContainer::SetData(Shared<RewardItemData> reward) {
     BaseSeasonHuntTokenRewardContainer::SetData(reward);
-    if (!Season()) return;
     _reward = std::move(reward);
     if (!_nameText) return;
     switch (_nameDisplayMode) {
@@ -235,7 +234,7 @@ bool SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens(std::strin
 void SeasonHuntTokenMultiplierRewardContainer::SetData(Shared<RewardItemData> reward) {
     if (!reward || !MultipliesSeasonTokens(reward->ID)) return ShowOtherUpgrade(reward.Get());
     BaseSeasonHuntTokenRewardContainer::SetData(std::move(reward));
-    if (!Season() || !_nameText) return;
+    if (!_nameText) return;
     _nameText->GetObject().SetActive(_nameDisplayMode != NameDisplayMode::HideName &&
                                      _nameDisplayMode != NameDisplayMode::HideAll);
     _nameText->SetText([key = _productNameKey] { return Translate(key); });

@@ -97,7 +97,7 @@ public:
     void SetData(Shared<RewardItemData> reward) override;
 
 protected:
-    /// Null when there was no season to show, and then the container shows nothing.
+    /// Null when there was no season to show, and then the container shows no token.
     const Shared<SeasonHunt>& Season() const { return _season; }
     /// With the 3D flag: the model loader's token.
     virtual void LoadTokenModel();

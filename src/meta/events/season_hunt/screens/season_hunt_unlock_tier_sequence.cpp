@@ -21,6 +21,8 @@ DESCRIBE(SeasonHuntUnlockTierSequence) {
     FIELD(_showDividerDelay);
     FIELD(_endDelay);
     FIELD(_scrollToTargetDuration);
+    FIELD(_firstTimeScrollEase);
+    FIELD(_scrollToTargetEase);
     FIELD(_inputBlocker, OptionalReference());
     FIELD(_tierUnlockedOverlay, OptionalReference());
     FIELD(_overlayText, OptionalReference());
@@ -77,8 +79,8 @@ void SeasonHuntUnlockTierSequence::PlayAnimations(SeasonHuntPanel& panel) {
     TweenSequence sequence = TweenSequence::Start(this);
     if (_firstTimeScrollQueued) {
         sequence.AppendInterval(_firstTimeScrollDelay);
-        sequence.AppendCallback([target, duration = _firstTimeScrollDuration] {
-            if (target) target->ScrollToListPosition(1, duration);
+        sequence.AppendCallback([this, target] {
+            if (target) target->ScrollToListPosition(1, _firstTimeScrollDuration, &_firstTimeScrollEase);
         });
         sequence.AppendInterval(_firstTimeScrollDuration);
         sequence.AppendCallback([this] {
@@ -106,7 +108,10 @@ void SeasonHuntUnlockTierSequence::PlayAnimations(SeasonHuntPanel& panel) {
             // Then three parts that start together.
             const float start = _initialDelay + _tierUnlockedOverlayDelay;
             unlock.InsertCallback(start + _scrollToTargetDelay, [this, target] {
-                if (target) target->ScrollToTierOver(std::max(_targetTier - 1, 0), _scrollToTargetDuration);
+                if (target) {
+                    target->ScrollToTierOver(std::max(_targetTier - 1, 0), _scrollToTargetDuration,
+                                             &_scrollToTargetEase);
+                }
             });
             unlock.InsertCallback(start + _unlockTiersDelay, [this, target] {
                 if (target) UnlockAllTiers(*target);
@@ -166,7 +171,9 @@ void SeasonHuntUnlockTierSequence::End() {
     _timeline.Kill();
     _dividerWait.Stop();
     if (wasInstalled) {
-        // The tiers take their own looks back, and the new current tier keeps its divider.
+        // The built tiers still wear the looks that the sequence held, and the previous tier the current tier's
+        // highlight and skip: left so until the list next redraws, the ladder would offer the skip on a tier that is
+        // no longer current.
         if (const Ref<SeasonHuntPanel> panel = _panel ? _panel : GetObject().GetComponentInParent<SeasonHuntPanel>()) {
             panel->RefreshBuiltTiers();
         }

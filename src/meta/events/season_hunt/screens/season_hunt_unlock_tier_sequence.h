@@ -5,6 +5,7 @@
 #include "meta/events/season_hunt/screens/season_hunt_tier_widget.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "platform/animation/tween.h"
+#include "platform/base/curve.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 
@@ -54,6 +55,8 @@ private:
     float _showDividerDelay = 0.5f;
     float _endDelay = 0.5f;
     float _scrollToTargetDuration = 0.5f;
+    KeyframeCurve _firstTimeScrollEase = KeyframeCurve::EaseInOut(0, 0, 1, 1);
+    KeyframeCurve _scrollToTargetEase = KeyframeCurve::EaseInOut(0, 0, 1, 1);
     Ref<SceneObject> _inputBlocker;
     Ref<SceneObject> _tierUnlockedOverlay;
     Ref<BaseLocalized> _overlayText;

@@ -115,6 +115,8 @@ void SeasonOverPopup::OnEventCoinIconFailed() {
 }
 
 void SeasonOverPopup::Claim() {
+    // A second press while the popup closes would go back a second time, closing the view beneath it too, after an
+    // exchange of no coins.
     if (!_stateInfo || std::exchange(_claimed, true)) return;
     if (_stateInfo->OnClaim) _stateInfo->OnClaim(_rewardFlyOutOrigin);
 }

@@ -24,6 +24,7 @@ void SkipSeasonTierPopup::OnPrepare(SkipSeasonTierPopupStateInfo& info) {
 }
 
 void SkipSeasonTierPopup::Skip() {
+    // A second press while the popup closes would pay the price again and skip the next tier as well.
     if (!_stateInfo || !_stateInfo->SeasonHuntManager || std::exchange(_skipping, true)) return;
     _stateInfo->SeasonHuntManager->SkipCurrentTier([this](const PurchaseEventData& result) {
         if (result.Status != PurchaseStatus::InsufficientFunds) return GoBack();
