@@ -424,17 +424,16 @@ TEST_F(SeasonHuntTest, AnUpgradeInARewardWidgetShowsTheTokenOnlyWhenItMultiplies
         return found && found->IsActiveInHierarchy();
     };
 
-    // A token booster: the token turning in the container's render image, under the booster's name.
+    // A token booster: the season's token in 3D, under the booster's name.
     widget->SetData(RewardItemData::Create(RewardType::Upgrade, "token_multiplier_low", 1));
     RunFrames(3);
     const Ref<ModularRewardContainer> booster = widget->CurrentContainer();
     ASSERT_TRUE(booster && booster->GetComponent<SeasonHuntTokenMultiplierRewardContainer>());
-    const Ref<SeasonHuntTokenRenderImage> turning =
-        booster->GetObject().Find("turning")->GetComponent<SeasonHuntTokenRenderImage>();
-    ASSERT_TRUE(turning && turning->Loader()->Instance());
-    EXPECT_THAT(turning->Loader()->Instance()->Name(), testing::StartsWith("hunt_token_acorn"));
-    EXPECT_TRUE(turning->Image()->IsEnabled());
-    EXPECT_EQ(turning->Image()->Target(), &turning->Loader()->GetObject());
+    const Ref<SeasonHuntTokenLoader> token =
+        booster->GetObject().Find("model/token")->GetComponent<SeasonHuntTokenLoader>();
+    ASSERT_TRUE(token && token->Instance());
+    EXPECT_THAT(token->Instance()->Name(), testing::StartsWith("hunt_token_acorn"));
+    EXPECT_TRUE(shown(booster, "model/token"));
     EXPECT_TRUE(shown(booster, "nameText"));
     EXPECT_EQ(booster->NameText()->GetTextObject()->Text(), Translate("ui.tokenDoubler.name"));
 
@@ -443,10 +442,8 @@ TEST_F(SeasonHuntTest, AnUpgradeInARewardWidgetShowsTheTokenOnlyWhenItMultiplies
     RunFrames(3);
     const Ref<ModularRewardContainer> doubler = widget->CurrentContainer();
     ASSERT_TRUE(doubler);
-    const Ref<SeasonHuntTokenRenderImage> idle =
-        doubler->GetObject().Find("turning")->GetComponent<SeasonHuntTokenRenderImage>();
-    EXPECT_FALSE(idle->Loader()->Instance());
-    EXPECT_FALSE(idle->Image()->IsEnabled());
+    EXPECT_FALSE(doubler->GetObject().Find("model/token")->GetComponent<SeasonHuntTokenLoader>()->Instance());
+    EXPECT_FALSE(shown(doubler, "model/token"));
     EXPECT_FALSE(shown(doubler, "picture"));
     EXPECT_TRUE(shown(doubler, "icon"));
     EXPECT_EQ(doubler->NameText()->GetTextObject()->Text(), Translate("products.coinDoubler.name"));

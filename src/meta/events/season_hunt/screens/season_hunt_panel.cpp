@@ -274,7 +274,7 @@ void SeasonHuntPanel::BuildElement(UIRecycleScrollingElement& element, int index
             : _season->GetRepeatingTierToDisplay();
     if (!tier) return;
     widget->Populate(std::move(tier), *this, _renderCamera, _renderModelsRoot);
-    if (_unlockSequence && _unlockSequence->IsInstalled()) _unlockSequence->HandleTierWidgetBuilt(*widget);
+    if (ITierVisualOverride* visualOverride = VisualOverride()) visualOverride->HandleTierWidgetBuilt(*widget);
 }
 
 SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) const {
@@ -282,8 +282,8 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
         return SeasonHuntTierVisualState::Locked;
     }
     const SeasonHuntTier& tier = *_season->Tiers[static_cast<size_t>(tierIndex)];
-    if (_unlockSequence) {
-        const SeasonHuntTierVisualState held = _unlockSequence->GetTierVisualStateOverride(tierIndex);
+    if (const ITierVisualOverride* visualOverride = VisualOverride()) {
+        const SeasonHuntTierVisualState held = visualOverride->GetTierVisualStateOverride(tierIndex);
         if (held != SeasonHuntTierVisualState::Default) return held;
     }
     if (tier.IsMainRewardClaimed()) return SeasonHuntTierVisualState::Claimed;
@@ -294,8 +294,14 @@ SeasonHuntTierVisualState SeasonHuntPanel::GetTierVisualState(int tierIndex) con
     return SeasonHuntTierVisualState::Locked;
 }
 
+ITierVisualOverride* SeasonHuntPanel::VisualOverride() const {
+    return _unlockSequence && _unlockSequence->IsInstalled() ? &*_unlockSequence : nullptr;
+}
+
 bool SeasonHuntPanel::IsTierDisplayedAsCurrent(int tierIndex) const {
-    if (_unlockSequence && _unlockSequence->IsInstalled()) return _unlockSequence->IsTierDisplayedAsCurrent(tierIndex);
+    if (const ITierVisualOverride* visualOverride = VisualOverride()) {
+        return visualOverride->IsTierDisplayedAsCurrent(tierIndex);
+    }
     return _season && tierIndex == _season->CurrentTierIndex() && !_season->IsComplete();
 }
 

@@ -32,12 +32,12 @@ struct SeasonHuntPanelStateInfo : StateInfo {
 
 /// The season's screen: its banner and the ladder of tiers, from which the player claims in order, skips the current
 /// tier and reads how the hunt works.
-class SeasonHuntPanel final : public TabbedPanel, public IRecycleScrollingProvider {
+class SeasonHuntPanel final : public TabbedPanel, public IRecycleScrollingProvider, public ISeasonHuntPanel {
 public:
-    SeasonHuntTierVisualState GetTierVisualState(int tierIndex) const;
-    bool IsTierDisplayedAsCurrent(int tierIndex) const;
-    void HandleTryClaimReward(SeasonHuntTierWidget& tierWidget);
-    void HandleTrySkipTier();
+    SeasonHuntTierVisualState GetTierVisualState(int tierIndex) const override;
+    bool IsTierDisplayedAsCurrent(int tierIndex) const override;
+    void HandleTryClaimReward(SeasonHuntTierWidget& tierWidget) override;
+    void HandleTrySkipTier() override;
     void OpenInfo();
     /// Opens the game's page in the store, where a version that knows the coming seasons waits.
     void DownloadUpdate();
@@ -75,6 +75,8 @@ private:
     void OnViewFullyShown();
     /// The tier to scroll to, and whether to snap there at once.
     std::pair<int, bool> AutoScrollTarget();
+    /// The unlock sequence while it holds the tiers' looks, else null.
+    ITierVisualOverride* VisualOverride() const;
 
     Ref<SeasonHuntTopBanner> _topBanner;
     Ref<SceneObject> _expiredOverlay;

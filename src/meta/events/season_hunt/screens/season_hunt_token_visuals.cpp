@@ -53,7 +53,6 @@ DESCRIBE(SeasonHuntTokenRewardContainer) {
 
 DESCRIBE(SeasonHuntTokenMultiplierRewardContainer) {
     FIELD(_productNameKey);
-    FIELD(_tokenRenderImage, OptionalReference());
 }
 
 namespace {
@@ -233,6 +232,7 @@ bool SeasonHuntTokenMultiplierRewardContainer::MultipliesSeasonTokens(std::strin
 
 void SeasonHuntTokenMultiplierRewardContainer::SetData(Shared<RewardItemData> reward) {
     if (!reward || !MultipliesSeasonTokens(reward->ID)) return ShowOtherUpgrade(reward.Get());
+    if (_tokenModelLoader) _tokenModelLoader->GetObject().SetActive(true);
     BaseSeasonHuntTokenRewardContainer::SetData(std::move(reward));
     if (!_nameText) return;
     _nameText->GetObject().SetActive(_nameDisplayMode != NameDisplayMode::HideName &&
@@ -240,15 +240,10 @@ void SeasonHuntTokenMultiplierRewardContainer::SetData(Shared<RewardItemData> re
     _nameText->SetText([key = _productNameKey] { return Translate(key); });
 }
 
-void SeasonHuntTokenMultiplierRewardContainer::LoadTokenModel() {
-    if (_tokenRenderImage) return _tokenRenderImage->LoadToken();
-    BaseSeasonHuntTokenRewardContainer::LoadTokenModel();
-}
-
 void SeasonHuntTokenMultiplierRewardContainer::ShowOtherUpgrade(const RewardItemData* reward) {
     ModularRewardContainer::SetData(nullptr);
     if (_tokenImageLoader) _tokenImageLoader->GetObject().SetActive(false);
-    if (_tokenRenderImage) _tokenRenderImage->Cleanup();
+    if (_tokenModelLoader) _tokenModelLoader->GetObject().SetActive(false);
     // The lists send every upgrade reward to this container. Drawn the token's way, a coin doubler or any other
     // upgrade would show a turning season token under the token boost's name: a reward shown as one the player does
     // not get. The coin doubler keeps its own picture and name, as the reward lists show it; any other upgrade shows
@@ -267,15 +262,6 @@ void SeasonHuntTokenMultiplierRewardContainer::ShowOtherUpgrade(const RewardItem
     if (!icon && _itemVisualsSystem) icon = _itemVisualsSystem->GetRewardIcon(RewardType::Upgrade);
     _iconImage->SetSprite(icon);
     _iconImage->GetObject().SetActive(icon != nullptr);
-}
-
-void SeasonHuntTokenMultiplierRewardContainer::SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) {
-    if (_tokenRenderImage) _tokenRenderImage->SetRenderElements(std::move(camera), std::move(modelRoot));
-}
-
-void SeasonHuntTokenMultiplierRewardContainer::Cleanup() {
-    BaseSeasonHuntTokenRewardContainer::Cleanup();
-    if (_tokenRenderImage) _tokenRenderImage->Cleanup();
 }
 
 }  // namespace Brantel::Vovezur

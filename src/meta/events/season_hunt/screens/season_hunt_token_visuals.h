@@ -127,14 +127,12 @@ private:
     Shared<RewardItemData> _reward;
 };
 
-/// A product that multiplies the season's tokens: the token and the product's name. With the 3D flag and a render image
-/// the token turns in the render image. Reward tables give it every upgrade, so one that multiplies no season tokens,
-/// such as the coin doubler, shows the upgrades' own icon and never the token.
+/// A product that multiplies the season's tokens: the token and the product's name. Reward tables give it every
+/// upgrade, so one that multiplies no season tokens, such as the coin doubler, shows the upgrades' own icon and never
+/// the token.
 class SeasonHuntTokenMultiplierRewardContainer final : public BaseSeasonHuntTokenRewardContainer {
 public:
     void SetData(Shared<RewardItemData> reward) override;
-    void SetRenderElements(Ref<Camera> camera, Ref<Transform> modelRoot) override;
-    void Cleanup() override;
 
     /// Whether the upgrade that the id names changes what season tokens are worth.
     static bool MultipliesSeasonTokens(std::string_view upgradeId);
@@ -142,11 +140,9 @@ public:
 private:
     DESCRIBED(SeasonHuntTokenMultiplierRewardContainer);
 
-    void LoadTokenModel() override;
     void ShowOtherUpgrade(const RewardItemData* reward);
 
     std::string _productNameKey = "ui.tokenDoubler.name";
-    Ref<SeasonHuntTokenRenderImage> _tokenRenderImage;
 };
 
 }  // namespace Brantel::Vovezur

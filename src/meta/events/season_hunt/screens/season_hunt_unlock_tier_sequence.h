@@ -16,7 +16,7 @@ class SeasonHuntPanel;
 
 /// Plays the tiers unlocked since the player last looked: the ladder scrolls to them, they unlock one after another
 /// and the current tier's divider shows. Until it ends it holds their old looks and blocks input.
-class SeasonHuntUnlockTierSequence final : public Component {
+class SeasonHuntUnlockTierSequence final : public Component, public ITierVisualOverride {
 public:
     Event<> SequenceEnded;
 
@@ -28,11 +28,11 @@ public:
     void SetUnlockText(bool repeating);
     bool IsInstalled() const { return _installed; }
     /// The look that a tier keeps while it waits for its turn; `Default` for a tier that the sequence leaves alone.
-    SeasonHuntTierVisualState GetTierVisualStateOverride(int tierIndex) const;
+    SeasonHuntTierVisualState GetTierVisualStateOverride(int tierIndex) const override;
     /// The previous tier stays the current one until the sequence ends.
-    bool IsTierDisplayedAsCurrent(int tierIndex) const { return tierIndex == _previousTier; }
+    bool IsTierDisplayedAsCurrent(int tierIndex) const override { return tierIndex == _previousTier; }
     /// A widget that the list builds while the tiers unlock unlocks as the others did.
-    void HandleTierWidgetBuilt(SeasonHuntTierWidget& tierWidget);
+    void HandleTierWidgetBuilt(SeasonHuntTierWidget& tierWidget) override;
     void End();
 
 private:
