@@ -36,16 +36,22 @@ constexpr Sql kSchema = R"(
 // Without a bound on guesses, 1,000 made-up codes in a row were each answered 404 at once, and the real one then
 // paid: the codes could be found by trying. A player or a machine that asks for codes that do not exist may do so a
 // few times, as anyone who mistypes does; beyond that, each unknown code makes it wait twice as long as the one
-// before, up to an hour, and meanwhile every redeem of it is refused, whatever its code, so that the wait tells
-// nothing of which codes exist. The refusal is 503, which the game tells as a code that could not be checked just
-// now: 429 would tell the player that the code has expired. Anybody can register accounts at once, so a machine has a
-// budget of its own beside each player's.
+// before, up to an hour. Meanwhile every redeem of a waiting player is refused, whatever its code, so that the wait
+// tells nothing of which codes exist. The refusal is 503, which the game tells as a code that could not be checked
+// just now: 429 would tell the player that the code has expired. Anybody can register accounts at once, so a machine
+// has a budget of its own beside each player's. Every device here is on one machine, though, so that a wait of the
+// machine that refused every code let one client's guesses keep every other player from their codes: under the
+// machine's wait, a player who has asked for hardly any unknown code is still answered, and only one who has asked
+// for more waits with the machine. A client then tries two codes with each new account, of which the machine may
+// register one a minute.
 constexpr int kFreeGuessesPerPlayer = 5;
 constexpr int kFreeGuessesPerPeer = 20;
 constexpr TimeSpan kFirstWait = TimeSpan::FromSeconds(2);
 constexpr TimeSpan kLongestWait = TimeSpan::FromHours(1);
 /// A day without an unknown code starts the count anew.
 constexpr TimeSpan kGuessesForgottenAfter = TimeSpan::FromDays(1);
+/// How many unknown codes a player is answered while their machine waits; the next waits with it.
+constexpr int kGuessesAnsweredDuringMachineWait = 2;
 
 struct Guesser {
     std::string key;
@@ -68,6 +74,14 @@ TimeSpan WaitOf(const Request& request, const std::vector<Guesser>& guessers) {
         }
     }
     return TimeSpan::FromTicks(std::max<int64_t>(0, until - request.now.Ticks()));
+}
+
+/// The unknown codes that the guesser asked for since its count was last forgotten.
+int FailuresOf(const Request& request, const Guesser& guesser) {
+    const std::optional<Row> row =
+        request.database.QueryOne("SELECT failures, last_ticks FROM promo_guesses WHERE guesser = ?", {guesser.key});
+    if (!row || request.now.Ticks() - (*row)[1].Integer() >= kGuessesForgottenAfter.Ticks()) return 0;
+    return static_cast<int>((*row)[0].Integer());
 }
 
 void CountUnknownCode(const Request& request, const std::vector<Guesser>& guessers) {
@@ -116,7 +130,12 @@ HttpResponse Redeem(const Request& request) {
         }
     }
     const std::vector<Guesser> guessers = GuessersOf(request);
-    if (const TimeSpan wait = WaitOf(request, guessers); wait > TimeSpan::Zero()) {
+    const Guesser& player = guessers.front();
+    if (const TimeSpan wait = WaitOf(request, {player}); wait > TimeSpan::Zero()) {
+        return RetryLaterReply(503, "Too many unknown codes; try again later", wait);
+    }
+    if (const TimeSpan wait = WaitOf(request, guessers);
+        wait > TimeSpan::Zero() && FailuresOf(request, player) >= kGuessesAnsweredDuringMachineWait) {
         return RetryLaterReply(503, "Too many unknown codes; try again later", wait);
     }
     const std::optional<Row> found = request.database.QueryOne(

@@ -89,21 +89,30 @@ TEST_F(PromoCodesService, AGuesserWaitsLongerEachTimeAndAPlayerWhoMistypesDoesNo
     Redeem(R"({"code":"MYSTERYMAIL"})", 200, token);
 }
 
-// Anybody can register an account at once, so the machine that guesses has a budget of its own.
-TEST_F(PromoCodesService, GuessesFromManyAccountsOfOneMachineMakeThatMachineWait) {
+// Anybody can register an account at once, so the machine that guesses has a budget of its own. Every device here is
+// on that machine, so its wait holds only the players who guessed: another player's code is still taken.
+TEST_F(PromoCodesService, GuessesFromManyAccountsOfOneMachineMakeTheGuessersWaitAndNoOtherPlayer) {
     int unknown = 0;
+    std::vector<std::string> guessers;
     for (int account = 0; account < 10; ++account) {
-        const std::string token = _backend.IssueToken(fmt::format("guesser-{}", account));
-        for (int guess = 0; guess < 5; ++guess) {
-            const HttpResponse response = TestBackend::Send(
-                "POST", "/v1.0/promocode/redeem", fmt::format(R"({{"code":"G{}-{}"}})", account, guess), token);
+        guessers.push_back(_backend.IssueToken(fmt::format("guesser-{}", account)));
+        for (int guess = 0; guess < 3; ++guess) {
+            const HttpResponse response =
+                TestBackend::Send("POST", "/v1.0/promocode/redeem",
+                                  fmt::format(R"({{"code":"G{}-{}"}})", account, guess), guessers.back());
             unknown += response.status == 404;
         }
     }
-    EXPECT_EQ(unknown, 21);
-    Redeem(R"({"code":"WELCOMERUN"})", 503, _backend.IssueToken("newcomer"));
-    _clock.AdvanceSeconds(2);
-    Redeem(R"({"code":"WELCOMERUN"})", 200, _backend.IssueToken("newcomer"));
+    EXPECT_EQ(unknown, 21 + 3 * 2) << "once the machine waits, each new account is answered twice";
+    Redeem(R"({"code":"WELCOMERUN"})", 503, guessers.back());
+
+    const std::string newcomer = _backend.IssueToken("newcomer");
+    Redeem(R"({"code":"WELCOMERUN","claimId":"n-1"})", 200, newcomer);
+    const std::string typist = _backend.IssueToken("typist");
+    Redeem(R"({"code":"WELCOMRUN"})", 404, typist);
+    Redeem(R"({"code":"MYSTERYMAIL"})", 200, typist);  // A player who mistyped once is answered.
+    Redeem(R"({"code":"MYSTERYMAL"})", 404, typist);
+    Redeem(R"({"code":"MYSTRYMAIL"})", 503, typist);
 }
 
 }  // namespace
