@@ -15,6 +15,9 @@ namespace Brantel::Server {
 namespace {
 
 constexpr TimeSpan kSessionLifetime = TimeSpan::FromDays(60);
+/// The latest sessions of an account at a service that are kept as proof of the devices that they were opened on: more
+/// than one player has devices.
+constexpr int kKeptSessionsPerAccount = 64;
 constexpr size_t kLongestSecret = 256;
 constexpr size_t kMadeSecretBytes = 32;
 constexpr size_t kSaltBytes = 16;
@@ -145,6 +148,12 @@ HttpResponse Consent(const Request& request) {
     }
     const std::string serial = Guid::NewGuid().ToString("N");
     request.database.Execute("INSERT INTO consent_sessions VALUES (?, ?, ?)", {serial, service, id});
+    // Kept for as long as they may prove a device, and every consent opens one: without a bound, a client that
+    // consented again and again with its own account's secret grew the database by a row each time, for good.
+    request.database.Execute(
+        "DELETE FROM consent_sessions WHERE service = ?1 AND account = ?2 AND rowid NOT IN (SELECT rowid FROM "
+        "consent_sessions WHERE service = ?1 AND account = ?2 ORDER BY rowid DESC LIMIT ?3)",
+        {service, id, kKeptSessionsPerAccount});
     HttpResponse answer = Issue(request, {service, *account, request.now + kSessionLifetime, serial});
     if (!made.empty()) answer.headers.Set(kSecretHeader, made);
     return answer;

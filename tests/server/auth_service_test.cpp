@@ -147,6 +147,25 @@ TEST(AuthService, AGuesserOfAnAccountsSecretWaitsLongerEachTimeAndTheOwnerNever)
     EXPECT_EQ(consent("guess-tomorrow").status, 403) << "a day without a wrong secret starts the count anew";
 }
 
+// Every consent opens a session, which proves its device later; an account keeps only its latest few, so that a client
+// that consents again and again cannot fill the disk.
+TEST(AuthService, AnAccountKeepsItsLatestSessionsAndNoMore) {
+    TestBackend backend;
+    const HttpResponse first = AskProvider("consent", {{"service", "play"}, {"account", "pella"}});
+    const std::string secret = first.headers.Find("Account-Secret").value_or("");
+    ASSERT_FALSE(secret.empty());
+    HttpResponse latest;
+    for (int consent = 0; consent < 80; ++consent) {
+        latest = AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"secret", secret}});
+        ASSERT_EQ(latest.status, 200);
+    }
+    backend.WithDatabase(
+        [](Database& database) { EXPECT_EQ(database.Query("SELECT 1 FROM consent_sessions").size(), 64u); });
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"session", latest.body}}).status,
+              200);
+    EXPECT_EQ(AskProvider("consent", {{"service", "play"}, {"account", "pella"}, {"session", first.body}}).status, 403);
+}
+
 // A game registers once, and again only when its account is refused or deleted; a machine that registers more is
 // made to wait, and the sign-in side keeps secrets only for the services that the game signs in with.
 TEST(AuthService, OneMachineRegistersAFewAccountsAtOnceAndThenOneAMinute) {
