@@ -9,9 +9,14 @@ namespace Brantel::Server::Tokens {
 namespace {
 
 constexpr size_t kTokenBytes = 32;
+/// The latest tokens of a player that stay good: each of the player's devices holds one, and a token that it replaced
+/// may still be in use for the rest of its hour. A refresh issues one each time, so that without a bound a client that
+/// refreshed in a loop added a row for each until the backend's next start.
+constexpr int kKeptTokensPerPlayer = 32;
 
 const Service kTokens(R"(
-    CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL)
+    CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens (user_id);
 )",
                       {});
 
@@ -24,6 +29,10 @@ std::string HashOf(std::string_view token) {
 std::string Issue(Database& database, std::string_view userId, DateTime expiresAt) {
     std::string token = Base64::EncodeUrl(Crypt::RandomBytes(kTokenBytes));
     Store(database, token, userId, expiresAt);
+    database.Execute(
+        "DELETE FROM tokens WHERE user_id = ?1 AND rowid NOT IN (SELECT rowid FROM tokens WHERE user_id = ?1 ORDER BY "
+        "rowid DESC LIMIT ?2)",
+        {userId, kKeptTokensPerPlayer});
     return token;
 }
 

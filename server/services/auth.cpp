@@ -18,6 +18,10 @@ constexpr int kIdentityTokenSeconds = 3600;
 /// Counted from the last use. The token is not replaced on use, so a lost answer cannot lock a player out.
 constexpr TimeSpan kRefreshTokenLifetime = TimeSpan::FromDays(2 * 365);
 constexpr size_t kRefreshTokenBytes = 32;
+/// The latest sessions of a player that stay good, one for each device and room to spare. Every sign-in with a
+/// provider starts one, so that without a bound a client that signed in again and again added a row each time, to be
+/// kept for two years.
+constexpr int kKeptSessionsPerPlayer = 32;
 constexpr size_t kUserIdBytes = 16;
 /// How far a device's clock may run ahead of the backend's when it dates its tickets.
 constexpr TimeSpan kClockSkew = TimeSpan::FromMinutes(5);
@@ -99,6 +103,10 @@ HttpResponse ReplyWithSession(const Request& request, const std::string& userId,
     nlohmann::json state = StateOf(request, userId);
     request.database.Execute("REPLACE INTO refresh_tokens VALUES (?, ?, ?)",
                              {HashOf(refreshToken), userId, (request.now + kRefreshTokenLifetime).ToUnixSeconds()});
+    request.database.Execute(
+        "DELETE FROM refresh_tokens WHERE user_id = ?1 AND rowid NOT IN (SELECT rowid FROM refresh_tokens WHERE "
+        "user_id = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {userId, kKeptSessionsPerPlayer});
     state["refreshToken"] = refreshToken;
     return JsonReply(state);
 }
@@ -175,6 +183,7 @@ constexpr Sql kSchema = R"(
     CREATE TABLE IF NOT EXISTS users (id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS refresh_tokens (
         hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, expires_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS refresh_tokens_by_user ON refresh_tokens (user_id);
     CREATE TABLE IF NOT EXISTS links (
         provider TEXT NOT NULL, account_id TEXT NOT NULL, user_id TEXT NOT NULL,
         UNIQUE (provider, account_id), UNIQUE (provider, user_id));

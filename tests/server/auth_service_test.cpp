@@ -191,6 +191,37 @@ TEST(AuthService, OneMachineRegistersAFewAccountsAtOnceAndThenOneAMinute) {
     });
 }
 
+// A refresh issues a token and a sign-in starts a session each time; a player keeps only their latest few of each, so
+// that a client that asks again and again cannot fill the disk, and the one in use stays good.
+TEST(AuthService, APlayerKeepsTheirLatestTokensAndSessionsAndNoMore) {
+    const ManualClock clock;
+    TestBackend backend;
+    const nlohmann::json registered = nlohmann::json::parse(Post("register").body);
+    const std::string firstToken = registered.at("idToken");
+    const std::string firstSession = registered.at("refreshToken");
+    const auto code = [&](int serial) {
+        return nlohmann::json{
+            {"authcode", backend.SignedTicket({"play", *SignInAccounts::Find("pella"), Clock::UtcNow().AddMinutes(5),
+                                               fmt::format("code-{}", serial)})}};
+    };
+    ASSERT_EQ(Post("play/connect", code(0), firstToken).status, 200);
+    std::string latestToken;
+    std::string latestSession;
+    for (int ask = 1; ask <= 40; ++ask) {
+        const nlohmann::json state = nlohmann::json::parse(Post("play/login", code(ask)).body);
+        latestToken = state.at("idToken");
+        latestSession = state.at("refreshToken");
+    }
+    backend.WithDatabase([](Database& database) {
+        EXPECT_EQ(database.Query("SELECT 1 FROM tokens").size(), 32u);
+        EXPECT_EQ(database.Query("SELECT 1 FROM refresh_tokens").size(), 32u);
+    });
+    EXPECT_EQ(Post("whoami", {}, latestToken).status, 200);
+    EXPECT_EQ(Post("whoami", {}, firstToken).status, 401);
+    EXPECT_EQ(Post("refresh", {{"refreshToken", latestSession}}).status, 200);
+    EXPECT_EQ(Post("refresh", {{"refreshToken", firstSession}}).status, 400);
+}
+
 TEST(AuthService, TokensExpireAndAreStoredHashed) {
     ManualClock clock;
     TestBackend backend;
