@@ -181,6 +181,19 @@ TEST_F(CalendarTest, ACalendarThatHasNotBegunIsNeitherGivenNorLost) {
     EXPECT_TRUE(ProcessAt("2024-03-06T12:00:00Z"));
 }
 
+// A day's gift and the prize reach the disk with the calendar's record of their claims: written one by one, a kill
+// between the two paid a day twice, or kept the prize's claim and lost the prize.
+TEST_F(CalendarTest, AClaimReachesTheDiskWithWhatItPays) {
+    UseCalendars({CalendarJson("week", kStatic, /*claims=*/1)});
+    const Shared<CalendarInstanceData> week = ProcessAt("2024-03-05T12:00:00Z");
+    const std::vector<const ModelBase*> models{Profile().Wallet.Get(), Profile().Calendar.Get()};
+    ExpectWrittenTogether(models, [&] { Calendars().ClaimDailyGift(week, 4, CalendarClaimMethod::Regular); });
+    DismissRewardViews();
+    ExpectWrittenTogether(models, [&] { Calendars().ClaimMegaReward(week); });
+    DismissRewardViews();
+    EXPECT_EQ(week->MegaRewardStatus, CalendarRewardStatus::Claimed);
+}
+
 TEST_F(CalendarTest, ADayIsPaidOnceAndTheFifthClaimUnlocksThePrizeAgainAfterItWasTaken) {
     UseCalendars({CalendarJson("week", kStatic)});
     Shared<CalendarInstanceData> week = ProcessAt("2024-03-05T12:00:00Z");

@@ -180,6 +180,14 @@ TEST_F(SeasonHuntTest, ARepeatingTierLooksClaimableOnItsTurnAndTheRunsSnapshotSt
     EXPECT_EQ(snapshot.CurrentTokens(), 30);
 }
 
+// A tier's claim reaches the disk with its rewards: written one by one, a kill between them kept the claim and lost
+// the rewards.
+TEST_F(SeasonHuntTest, ATiersClaimReachesTheDiskWithItsRewards) {
+    UseSeasons({SeasonJson("week0", 5, kCoins)});
+    RefreshAt("2025-03-03T12:00:00Z");
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().SeasonHunt.Get()}, [&] { EXPECT_EQ(ClaimNext(), 0); });
+}
+
 TEST_F(SeasonHuntTest, TiersAreClaimedInOrderAndOnceEachEntryKeepingHowItWasGiven) {
     UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kOwnedCourier)});
     RefreshAt("2025-03-03T12:00:00Z");

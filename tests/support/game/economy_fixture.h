@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/assets/files.h"
 #include "profile/profile_manager.h"
 #include "tests/support/game/game_fixture.h"
 
@@ -53,6 +55,35 @@ protected:
             rewards.push_back(content->RewardItemData);
         }
         return Names(rewards);
+    }
+
+    /// Runs `change`, which must change every one of the models, and then frames until the profile rests, failing at
+    /// the first frame whose disk holds the new file of one model and the old of another, as a kill then would find
+    /// them: for a claim and what it pays, which must land together.
+    void ExpectWrittenTogether(const std::vector<const Vovezur::ModelBase*>& models,
+                               const std::function<void()>& change) {
+        Vovezur::ProfileManager& profiles = Vovezur::AppManagers::Profiles();
+        ASSERT_TRUE(RunUntil([&] { return !profiles.IsSaving(); }));
+        const auto files = [&] {
+            std::vector<std::string> contents;
+            for (const Vovezur::ModelBase* model : models) {
+                contents.push_back(
+                    Files::Read(Vovezur::ProfileManager::GetProfilePath() + std::string(model->FileName())));
+            }
+            return contents;
+        };
+        const std::vector<std::string> before = files();
+        change();
+        for (int frame = 0; frame < 600; ++frame) {
+            const std::vector<std::string> now = files();
+            size_t landed = 0;
+            for (size_t index = 0; index < now.size(); ++index)
+                landed += now[index] != before[index] ? 1 : 0;
+            ASSERT_TRUE(landed == 0 || landed == now.size()) << "Split at frame " << frame;
+            if (landed == now.size() && !profiles.IsSaving()) return;
+            RunFrames(1);
+        }
+        FAIL() << "The changes did not all reach the disk";
     }
 
     /// Moves the wall clock, and lets the game's cached clocks catch up.

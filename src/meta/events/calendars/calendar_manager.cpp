@@ -363,6 +363,9 @@ void CalendarManager::ClaimDailyGift(const Shared<CalendarInstanceData>& instanc
     response.ShowAsRewardView([this] { HandleLastRewardShown(); });
     model->SetRegularRewardState(*instance, state->Index, CalendarRewardStatus::Claimed, Now());
     if (method == CalendarClaimMethod::LateAds) model->IncreaseWatchedAdsCount(*instance);
+    // The gift and the day's claim land as one: written apart, a kill between them paid the day again at the next
+    // start.
+    AppManagers::Profiles().WriteAllTogether();
     SendAnalyticsEvent(*instance, dayIndex, method, false);
     OnCalendarUpdate();
 }
@@ -380,6 +383,8 @@ void CalendarManager::ClaimMegaReward(const Shared<CalendarInstanceData>& instan
     const DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(reward, RewardOrigin::Calendar);
     response.ShowAsRewardView([this] { HandleMegaRewardShown(); });
+    // The prize and its claim land as one: written apart, a kill between them kept the claim and lost the prize.
+    AppManagers::Profiles().WriteAllTogether();
     SendAnalyticsEvent(*instance, -1, CalendarClaimMethod::Regular, true);
     OnCalendarUpdate();
 }

@@ -375,6 +375,9 @@ DerivedRewardResponse SeasonHuntManager::ClaimSeasonRewards(int tierIndex, const
     DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(grant, origin, true, true);
     if (_currentSeasonHunt && !_currentSeasonHunt->HasUnclaimedReward()) model->MarkAllRewardsAsClaimed();
+    // The tier's claim and its rewards land as one: written apart, a kill between them kept the claim and lost the
+    // rewards.
+    AppManagers::Profiles().WriteAllTogether();
     return response;
 }
 
