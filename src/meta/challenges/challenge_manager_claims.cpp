@@ -162,6 +162,8 @@ void ChallengeManager::ClaimAllMissedRewards(Ref<Transform> from) {
     const DerivedRewardResponse response = rewardsManager.GiveAndCalculateDerivedRewardsFrom(
         RewardsManager::MergeAllRewards(std::move(rewards)), DetailedRewardOrigin(RewardOrigin::ChallengeMissedRewards),
         true, true);
+    // Written with the sunsets' end as one: apart, a kill between them kept the end and lost the rewards.
+    AppManagers::Profiles().WriteAllTogether();
     response.TryShowAsFlying(from, [] { NavigationManager::Instance().GoBack(); });
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::ChallengeInSunset(),
                                                           UINotificationType::Generic);
@@ -234,6 +236,9 @@ void ChallengeManager::PurchaseChallengeAccess(ChallengeInstanceData& instance, 
     if (!model->SetChallengeAccess(instance, price, static_cast<double>(end))) return;
     WalletModel& wallet = *AppManagers::Profiles().Current()->Wallet;
     wallet.SetCurrency(price.CurrencyType, std::max(0, wallet.GetCurrency(price.CurrencyType) - price.Value), 0);
+    // The access and its price land as one: written apart, a kill between them kept the access unpaid, or the price
+    // without the access.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 void ChallengeManager::RefundAccessTransaction(ChallengeInstanceData& instance, const Currency& price) {
@@ -244,6 +249,8 @@ void ChallengeManager::RefundAccessTransaction(ChallengeInstanceData& instance, 
     AppManagers::Rewards()
         .GiveAndCalculateDerivedRewardsFrom(refund, DetailedRewardOrigin(RewardOrigin::ChallengeAccessRefund))
         .Dismiss();
+    // The access's end and its refund land as one: written apart, a kill between them lost the refund.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 void ChallengeManager::MarkChallengeAsStarted(const Shared<ChallengeInstanceData>& instance) {

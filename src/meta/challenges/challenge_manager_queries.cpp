@@ -209,8 +209,12 @@ DerivedRewardResponse ChallengeManager::MarkAsRevealed(ChallengeInstanceData& in
     if (UISeenModel* seen = SeenModel()) seen->AddRevealedChallenge(RevealKey(instance), Now());
     OnChallengeUpdated(ChallengeUpdateData{instance.ChallengeID, RewardState::Locked, 0, false});
     if (instance.RevealReward) {
-        return AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
+        DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
             instance.RevealReward, DetailedRewardOrigin(RewardOrigin::ChallengeRevealed));
+        // The reveal and its reward land as one: written apart, a kill between them kept the reveal and lost the
+        // reward.
+        AppManagers::Profiles().WriteAllTogether();
+        return response;
     }
     return DerivedRewardResponse();
 }

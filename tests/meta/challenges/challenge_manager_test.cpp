@@ -243,7 +243,9 @@ TEST_F(ChallengeManagerTest, AnUnclaimedRewardBecomesASunsetRewardAndIsPaidOnce)
     Restart();
     ASSERT_TRUE(Challenges().IsAnyEventInSunset());
     const int before = Coins();
-    Challenges().ClaimAllMissedRewards(nullptr);
+    // The sunsets' end reaches the disk with their rewards: written apart, a kill between them lost the rewards.
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Challenge.Get()},
+                          [&] { Challenges().ClaimAllMissedRewards(nullptr); });
     RunFrames(30);
     EXPECT_EQ(Coins() - before, reward);
     EXPECT_FALSE(Challenges().IsAnyEventInSunset());

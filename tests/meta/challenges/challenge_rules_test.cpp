@@ -283,12 +283,18 @@ TEST_F(ChallengeCooldownTest, BoughtAccessLastsItsHoursToTheMillisecond) {
     const Shared<ChallengeInstanceData> daily = AppManagers::Challenges().GetChallenge("dailyChallenge");
     Wallet().SetCurrency(CurrencyType::Keys, 10);
     const int64_t now = AppCore::Time().ClientUTCUnixTime();
-    AppManagers::Challenges().PurchaseChallengeAccess(*daily, Currency(CurrencyType::Keys, 4), 24);
+    // The access and its price reach the disk as one, and so do the refund and the access's end: written apart, a kill
+    // between them kept an access unpaid, or lost a refund.
+    const std::vector<const ModelBase*> models{Profile().Wallet.Get(), Profile().Challenge.Get()};
+    ExpectWrittenTogether(models, [&] {
+        AppManagers::Challenges().PurchaseChallengeAccess(*daily, Currency(CurrencyType::Keys, 4), 24);
+    });
     EXPECT_EQ(daily->EndAccessTs, static_cast<double>(now + 86'400'000));
     EXPECT_EQ(Keys(), 6);
     AppManagers::Challenges().PurchaseChallengeAccess(*daily, Currency(CurrencyType::Keys, 4), 24);
     EXPECT_EQ(Keys(), 6) << "a second purchase is refused";
-    AppManagers::Challenges().RefundAccessTransaction(*daily, Currency(CurrencyType::Keys, 4));
+    ExpectWrittenTogether(
+        models, [&] { AppManagers::Challenges().RefundAccessTransaction(*daily, Currency(CurrencyType::Keys, 4)); });
     EXPECT_EQ(daily->EndAccessTs, -1);
     EXPECT_EQ(Keys(), 10);
 }

@@ -25,6 +25,7 @@
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
+#include "meta/challenges/model/challenge_model.h"
 #include "meta/challenges/model/reward_tier_data.h"
 #include "meta/challenges/progress_tracker.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"
@@ -388,6 +389,11 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     EXPECT_TRUE(Shown("running/body/challenge/coinMeter"));
     const Ref<ChallengeWidget> card = Find("running/body/challenge/card")->GetComponent<ChallengeWidget>();
     EXPECT_EQ(card->TierWidgets().size(), daily->GetRewardTiers().size());
+    // A reached tier's claim reaches the disk with its rewards: written apart, a kill between them paid it again.
+    daily->RewardTiers.front()->State = RewardState::Unclaimed;
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Challenge.Get()},
+                          [&] { card->HandleClaimRewardClicked(0); });
+    EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);
 
     // Ended with a tier reached and never claimed: the tab offers to collect it, and collecting pays it once.
     daily->RewardTiers.front()->State = RewardState::Unclaimed;
@@ -396,7 +402,8 @@ TEST_F(ChallengeScreensTest, TheTabShowsTheCardWhileItsChallengeRunsAndTheClaimA
     EXPECT_EQ(ended.ShownArea(), ChallengeTab::BottomArea::ClaimAll);
     EXPECT_TRUE(Shown("ended/body/claimAll"));
     const int coins = Coins();
-    ended.HandleClaimAllPressed();
+    // The tiers' claims reach the disk with their rewards: written apart, a kill between them lost the rewards.
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Challenge.Get()}, [&] { ended.HandleClaimAllPressed(); });
     RunSeconds(3);
     EXPECT_GT(Coins(), coins);
     EXPECT_EQ(daily->RewardTiers.front()->State, RewardState::Claimed);

@@ -30,6 +30,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/widgets/buttons/brantel_button.h"
 
@@ -271,6 +272,9 @@ void ChallengeTab::HandleClaimAllPressed() {
     origin.AddContext(ClaimAllContext);
     const DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, origin, true, true);
+    // The tiers' claims and their rewards land as one: written apart, a kill between them kept the claims and lost
+    // the rewards.
+    AppManagers::Profiles().WriteAllTogether();
     response.TryShowAsFlying(_flyingCurrencyOutset, {this, &ChallengeTab::OnRewardsClaimed});
 }
 

@@ -34,6 +34,7 @@
 #include "platform/canvas/layout/layout_group.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/scene/scene_object.h"
+#include "profile/profile_manager.h"
 #include "ui/widgets/lists/scroll_list_snapping.h"
 
 namespace Brantel::Vovezur {
@@ -475,6 +476,8 @@ void ChallengeWidget::HandleClaimRewardClicked(int index) {
         response.TryShowAsFlying(from);
     }
     challenges.MarkTierAsClaimed(_challengeInstance, tier, position, false, _challengeInstance->LastSeenGroupId);
+    // The tier's rewards and its claim land as one: written apart, a kill between them paid the tier again.
+    AppManagers::Profiles().WriteAllTogether();
     if (_challengeInstance->IsStagedChallenge() && !_challengeInstance->HasUnclaimedReward()) RebuildUI();
 }
 
