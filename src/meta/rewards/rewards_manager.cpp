@@ -166,7 +166,12 @@ DerivedRewardResponse RewardsManager::OpenAllLootboxesAndGetRewards(bool reportA
     }
     if (boxes.empty()) return {};
     Wallet().ClearLootBoxQueue();
-    return GiveAndCalculateDerivedRewardsFrom(std::move(boxes), RewardOrigin::Run, reportAction);
+    DerivedRewardResponse response =
+        GiveAndCalculateDerivedRewardsFrom(std::move(boxes), RewardOrigin::Run, reportAction);
+    // The emptied queue and what the boxes held land as one: written apart, a kill between them lost a courier or a
+    // board that a box gave, or kept it and opened the box again.
+    AppManagers::Profiles().WriteAllTogether();
+    return response;
 }
 
 DerivedRewardResponse RewardsManager::GiveRewardsFromRun(int coins, int keys, const PendingLootboxes* lootBoxes) {

@@ -104,6 +104,9 @@ PurchaseEventData ShopManager::TryPurchaseProduct(Shared<ProductData> product) {
     if (!result.IsSuccess()) return result;
     result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
     ProcessPurchasedProduct(product, RewardOrigin::IngameCurrencyPurchase);
+    // The price and what it bought land as one: written apart, a kill between them kept the price and lost the items
+    // (a courier, a board, an upgrade), or kept the items unpaid.
+    AppManagers::Profiles().WriteAllTogether();
     return result;
 }
 

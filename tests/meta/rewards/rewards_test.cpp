@@ -8,6 +8,7 @@
 #include "meta/inventory/characters/characters_inventory_model.h"
 #include "meta/inventory/upgrades/upgrades_model.h"
 #include "meta/rewards/box_opened_event_data.h"
+#include "meta/rewards/loot/loot_rolled_model.h"
 #include "meta/shop/wallet/wallet_on_run_model.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
@@ -166,6 +167,14 @@ TEST_F(RewardsTest, TheBoxesOfARunWaitInTheWalletUntilTheyAreOpened) {
     EXPECT_THAT(Names(opened), ElementsAre("Coins 750"));  // The first box is set.
     EXPECT_THAT(opened.Entries().at(0)->Origin.GetAdditionalContext(), ElementsAre("Run"));
     EXPECT_FALSE(Rewards().OpenAllLootboxesAndGetRewards(true).HasEntries());
+}
+
+// Opened boxes reach the disk with the emptied queue and the loot rolls that they drew: written apart, a kill between
+// them lost what a box gave, or kept it and opened the box again.
+TEST_F(RewardsTest, OpenedBoxesReachTheDiskWithTheirQueueAndRolls) {
+    Wallet().AddPendingLootBox(RewardsManager::MysteryBoxId, RewardOrigin::Run);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().LootRolled.Get()},
+                          [&] { EXPECT_TRUE(Rewards().OpenAllLootboxesAndGetRewards(false).HasEntries()); });
 }
 
 TEST_F(RewardsTest, TheNextStartPaysAnUnfinishedRunOnceAndOpensAHeapOfBoxes) {

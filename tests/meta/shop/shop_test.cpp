@@ -6,6 +6,7 @@
 #include "app/app_managers.h"
 #include "core/requirements/requirements_factory.h"
 #include "meta/events/scheduler/time_slot_data.h"
+#include "meta/inventory/boards/boards_inventory_model.h"
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/reward_origin.h"
@@ -63,6 +64,14 @@ TEST_F(ShopTest, APurchaseIsPaidOnceGivenOnceAndKept) {
     EXPECT_EQ(Shop().GetNextValuePackProduct()->Id, "value_pack_2");
     EXPECT_TRUE(Holds(R"({"type":"IsProductOwned","value":"value_pack_1"})"));
     EXPECT_FALSE(Holds(R"({"type":"IsProductOwned","value":"value_pack_1","operation":"Not"})"));
+}
+
+// A board bought with coins reaches the disk with its price: written apart, a kill between them kept the coins spent
+// and lost the board, or kept the board unpaid.
+TEST_F(ShopTest, APurchaseWithCoinsReachesTheDiskWithItsPrice) {
+    Wallet().SetCurrency(CurrencyType::Coins, 1000000);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Boards.Get()},
+                          [&] { EXPECT_TRUE(Shop().TryPurchaseProduct(Product("board_kite")).IsSuccess()); });
 }
 
 TEST_F(ShopTest, WhateverLastsReachesItsModelAndSurvivesARestart) {
