@@ -106,7 +106,11 @@ void ShopManager::TryToClaimSocialMediaProduct(const ProductData& product, std::
     if (!SetSocialMediaRewardClaimed(product.Id)) return;
     RewardsManager& rewards = AppManagers::Rewards();
     rewards.RegisterProductAsOwned(product, GetSourceFromSocialMediaLink(url));
-    rewards.GiveAndCalculateDerivedRewardsFrom(product.Items, RewardOrigin::Default).ShowAsRewardView();
+    const DerivedRewardResponse response =
+        rewards.GiveAndCalculateDerivedRewardsFrom(product.Items, RewardOrigin::Default);
+    // The link's claim and its gift land as one: written apart, a kill between them kept the claim and lost the gift.
+    AppManagers::Profiles().WriteAllTogether();
+    response.ShowAsRewardView();
 }
 
 }  // namespace Brantel::Vovezur

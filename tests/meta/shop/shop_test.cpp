@@ -74,6 +74,16 @@ TEST_F(ShopTest, APurchaseWithCoinsReachesTheDiskWithItsPrice) {
                           [&] { EXPECT_TRUE(Shop().TryPurchaseProduct(Product("board_kite")).IsSuccess()); });
 }
 
+// A site's gift reaches the disk with the record that its link was followed: written apart, a kill between them kept
+// the record and lost the gift.
+TEST_F(ShopTest, ASocialSitesGiftReachesTheDiskWithItsClaim) {
+    const Shared<ProductData> gift = Product("free_social_media_discord");
+    ASSERT_TRUE(gift);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Shop.Get()},
+                          [&] { Shop().TryToClaimSocialMediaProduct(*gift, "https://discord.brantel.localhost"); });
+    EXPECT_TRUE(Shop().IsSocialMediaRewardClaimed("free_social_media_discord"));
+}
+
 TEST_F(ShopTest, WhateverLastsReachesItsModelAndSurvivesARestart) {
     RewardList lasting;
     for (const Shared<ProductData>& product : GameData().Products->Products.Values()) {
