@@ -16,6 +16,9 @@ auto HasId(std::string_view id) {
     return [id](const Shared<UIColorSchema>& schema) { return Strings::EqualsIgnoreCase(schema->ID, id); };
 }
 
+// Schemas and groups are looked up in their lists, the first of a kind winning, rather than in maps built at the first
+// lookup: a repeated id or schema type, which content may hold, would stop such a map's building midway with an error
+// at that lookup, and every schema or group after the repeat would never be found.
 Shared<UIColorSchema> FindIn(const Schemas& schemas, std::string_view id) {
     const auto found = std::ranges::find_if(schemas, HasId(id));
     return found == schemas.end() ? nullptr : *found;
