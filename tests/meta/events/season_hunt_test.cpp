@@ -718,5 +718,16 @@ TEST(SeasonHuntData, TheSchemaAsksForBothHuntsAColourAndARewardOnEveryDay) {
     }
 }
 
+TEST(SeasonHuntObject, ProgressIsSavedForTheSeasonThatTheModelNames) {
+    const auto model = MakeShared<SeasonHuntModel>();
+    SeasonHunt none(model);
+    // No season and a model that names none: the model's empty id is that of the season object.
+    EXPECT_TRUE(none.HasSavedProgress());
+    EXPECT_FALSE(none.IsStateInitialized());
+    model->CurrentTimeSlotId = "week1";
+    EXPECT_FALSE(none.HasSavedProgress());
+    EXPECT_TRUE(none.IsStateInitialized());
+}
+
 }  // namespace
 }  // namespace Brantel::Vovezur

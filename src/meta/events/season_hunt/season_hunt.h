@@ -75,7 +75,7 @@ public:
     }
     const Shared<SeasonHuntModel>& Model() const { return _model; }
 
-    bool HasSavedProgress() const { return Data && _model->CurrentTimeSlotId == ID(); }
+    bool HasSavedProgress() const { return _model->CurrentTimeSlotId == ID(); }
     bool IsStateInitialized() const { return !_model->CurrentTimeSlotId.empty(); }
     bool ShouldReset() const;
 

@@ -69,6 +69,7 @@ std::string SeasonOverPopup::EventCoinIconAddress() {
 void SeasonOverPopup::OnPrepare(UIPopupSeasonOverStateInfo& info) {
     _claimed = false;
     if (_cityImageLoader && !info.IconId.empty()) _cityImageLoader->Request(info.IconId);
+    // A view kept between openings would otherwise list the coins again beside those of its last opening.
     for (const Ref<BaseRewardWidget>& widget : _rewards) {
         widget->GetObject().Destroy();
     }
