@@ -77,9 +77,8 @@ RewardsManager::RewardsManager() {
 }
 
 Shared<RewardHandler> RewardsManager::GetHandler(RewardType type) const {
-    if (const auto handler = _rewardHandlers.find(type); handler != _rewardHandlers.end()) return handler->second;
-    Diagnostics::Warning(Format("{0} - Not found supported reward handler", EnumName(type)));
-    return nullptr;
+    const auto handler = _rewardHandlers.find(type);
+    return handler != _rewardHandlers.end() ? handler->second : nullptr;
 }
 
 EventItemHandler* RewardsManager::TryGetEventItemHandler(std::string_view eventItemId) const {
@@ -222,6 +221,8 @@ void RewardsManager::AddRewardToWallet(const Shared<RewardItemData>& reward, Rew
     if (!CheckKnown(reward)) return;
     if (const Shared<RewardHandler> handler = GetHandler(reward->Type))
         handler->AddRewardToWallet(reward, origin, derived);
+    else
+        Diagnostics::Warning(Format("{0} - Not found supported reward handler", EnumName(reward->Type)));
     if (const int crew = AppManagers::ScoreMultiplier().GetCrewMultiplier(*reward); crew != 0 && derived != nullptr) {
         derived->push_back(RewardDisplayContent::FromReward(
             RewardItemData::Create(RewardType::ScoreMultiplier, ScoreMultiplierManager::MultiplierTypeCrew, crew), {},
@@ -251,7 +252,7 @@ void RewardsManager::AddPurchasedPowerup(const RewardList& rewards, RewardOrigin
 
 void RewardsManager::AddPurchasedUpgrade(const ProductData& product, RewardOrigin origin) {
     for (const Shared<RewardItemData>& item : product.Items) {
-        _upgradeHandler->AddRewardToWallet(item, origin, nullptr);
+        _upgradeHandler->AddRewardToWallet(item, origin);
     }
 }
 

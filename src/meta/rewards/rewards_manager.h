@@ -164,8 +164,9 @@ private:
     };
 
     static bool IsJackpot(const RewardItemData& reward);
-    /// These two give null, after a warning, for a type without a handler.
+    /// Null for a type without a handler; only applying such a reward warns of it.
     Shared<RewardHandler> GetHandler(RewardType type) const;
+    /// Null, after a warning, for a type without a handler.
     Shared<LootTableRewardHandler> GetHandler(LootTableEntryType type) const;
     /// Logs one that is not.
     bool CheckKnown(const Shared<RewardItemData>& reward) const;

@@ -41,7 +41,7 @@ DESCRIBE(FlyingSpriteCurrencyCounterHolder) {
 
 void FlyingSpriteCurrencyCounter::Setup(int amount, const Shared<Sprite>& icon) {
     _image->SetSprite(icon);
-    _amountText->SetValue(amount, "+{0}");
+    _amountText->SetValue(amount);
 }
 
 int FlyingSpriteCurrencyCounterHolder::ActiveRowCount() const {

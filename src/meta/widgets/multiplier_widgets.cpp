@@ -11,15 +11,18 @@
 #include "meta/events/season_hunt/season_hunt_manager.h"
 #include "meta/inventory/item_identifiers.h"
 #include "meta/progress/score_multiplier_manager.h"
-#include "platform/animation/clip_player.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "ui/navigation/top_bar.h"
 #include "ui/translate.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/buttons/button_base.h"
+#include "ui/widgets/input/detect_click_widget.h"
 #include "ui/widgets/layout/ui_element_spawner.h"
 #include "ui/widgets/text/ui_helper.h"
 #include "ui/widgets/timers/ui_time_updater.h"
@@ -54,7 +57,7 @@ DESCRIBE(TopBarMultiplierTip) {
     FIELD(_crewEntry);
     FIELD(_characterEntry);
     FIELD(_boardEntry);
-    FIELD(_spawnAnimation, OptionalReference());
+    FIELD(_clickDetector, OptionalReference());
 }
 
 DESCRIBE(AddedMultiplierWidget) {
@@ -81,6 +84,10 @@ void MultiplierTooltipEntry::Initialize(int multiplier, std::optional<TimeSpan> 
 
 void TopBarMultiplierTip::Show() {
     GetObject().SetActive(true);
+    if (const Ref<UIManager> ui = UIManager::Instance(); _clickDetector && ui && ui->TopBar()) {
+        const std::vector<Ref<Canvas>>& canvases = ui->TopBar()->Canvases();
+        if (!canvases.empty() && canvases.front()) _clickDetector->SetReferenceCamera(canvases.front()->GetCamera());
+    }
     const ScoreMultiplierManager& multipliers = AppManagers::ScoreMultiplier();
     const int mission = multipliers.MissionSetMultiplier();
     const int maxMission = multipliers.MaxMissionMultiplier();
@@ -106,7 +113,6 @@ void TopBarMultiplierTip::Show() {
                    : std::nullopt;
     _characterEntry->Initialize(multipliers.GetSelectedCharacterMultiplier(), dailyEventLeft);
     _boardEntry->Initialize(multipliers.GetSelectedBoardMultiplier(), dailyEventLeft);
-    if (_spawnAnimation) _spawnAnimation->Play();
 }
 
 void TopBarMultiplierTip::ShowAt(const Transform& reference) {

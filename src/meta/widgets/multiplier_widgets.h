@@ -11,7 +11,6 @@
 #include "ui/tooltips/tooltip_view.h"
 
 namespace Brantel {
-class ClipPlayer;
 class TextLabel;
 }  // namespace Brantel
 
@@ -19,6 +18,7 @@ namespace Brantel::Vovezur {
 
 class BaseLocalized;
 class ButtonBase;
+class DetectClickWidget;
 class UITimeUpdater;
 class UIElementSpawner;
 class IItemSkinIdentifier;
@@ -58,7 +58,8 @@ private:
     Ref<MultiplierTooltipEntry> _crewEntry;
     Ref<MultiplierTooltipEntry> _characterEntry;
     Ref<MultiplierTooltipEntry> _boardEntry;
-    Ref<ClipPlayer> _spawnAnimation;
+    /// Hides the tip at a touch elsewhere; it looks through the top bar's camera, which draws the tip.
+    Ref<DetectClickWidget> _clickDetector;
 };
 
 /// A plus sign and the sum of an item's added multipliers; a press shows them one by one.

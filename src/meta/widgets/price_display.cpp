@@ -64,6 +64,8 @@ void PriceDisplay::SetPriceIAP(const Currency& currency) {
 void PriceDisplay::OnEnabled() {
     if (!AppManagers::HasInstance()) return;
     AppManagers::IAP().OnProductsFetched.Add(this, &PriceDisplay::RefreshIAPPrice);
+    // A display that was hidden when the store answered missed the event, and would keep "ui.city.buy" for a price
+    // that the store now has.
     RefreshIAPPrice();
 }
 

@@ -365,7 +365,7 @@ TEST_F(RewardViewTest, ExtraTokensThatPayForTheNextUnlockMoveTheRestOnDropItsDup
                  rest[1]->RewardItemData->GetCurrencyType() == CurrencyType::Hat);
 }
 
-TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsWithItsStarsAndAnAdLightsThem) {
+TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsWithItsStarsAndAnAdLightsTheMultipliedOnes) {
     Show({Coins(250, "super_mystery_box"), Coins(60, "mini_mystery_box"), Coins(40, "no_such_box")});
     const auto box = Slice()->CurrentDisplay().As<LootboxRewardDisplay>();
     const Ref<SceneObject> root = box->GetObject().Find("stage/box");
@@ -383,13 +383,15 @@ TEST_F(RewardViewTest, ABoxIsTheModelOfItsVisualsWithItsStarsAndAnAdLightsThem) 
     box->OnPointerUp({});
     ASSERT_EQ(Slice()->Index(), 1);
 
-    // A box without stars gets them from an ad that multiplies what it held.
+    // An ad that multiplies what a box held lights the multiplied stars; the box's own stay as the box has them.
     EXPECT_FALSE(stars->IsActiveSelf());
+    const Ref<SceneObject> multiplied = box->GetObject().Find("rewardRoot/stars");
+    EXPECT_FALSE(multiplied->IsActiveSelf());
     box->OnPointerDown({});
     box->OnPointerUp({});
-    EXPECT_FALSE(stars->IsActiveSelf());
     EventProvider::Game_StateRewardMultiplied.DispatchEvent();
-    EXPECT_TRUE(stars->IsActiveSelf());
+    EXPECT_TRUE(multiplied->IsActiveSelf());
+    EXPECT_FALSE(stars->IsActiveSelf());
 
     // A box that the game data lacks shows what it held at once.
     RunSeconds(2);

@@ -112,6 +112,21 @@ TEST_F(RewardsTest, UnknownRewardsAreReportedAndTheRestIsGiven) {
     EXPECT_EQ(Keys(), 7);
 }
 
+// A kind that no handler takes counts as available and is listed, and applying it warns once.
+TEST_F(RewardsTest, ARewardOfAKindWithoutAHandlerIsListedAndWarnedOfOnce) {
+    const Testing::LogCapture log;
+    const auto response = Rewards().GiveAndCalculateDerivedRewardsFrom(
+        RewardItemData::Create(RewardType::City, "harbour"), RewardOrigin::Mailbox);
+    EXPECT_EQ(response.Entries().size(), 1u);
+    EXPECT_TRUE(Rewards().IsRewardAvailable(*RewardItemData::Create(RewardType::Default, "x")));
+    const auto messages = log.Messages();
+    EXPECT_EQ(
+        std::count_if(messages.begin(), messages.end(),
+                      [](const std::string& m) { return m.find("Not found supported reward handler") != m.npos; }),
+        1);
+    EXPECT_TRUE(log.Contains("City - Not found supported reward handler"));
+}
+
 // Only the hurdle multiplier has a handler; asking for any other item, by a lookup as by a grant, is reported.
 TEST_F(RewardsTest, AnEventItemWithoutAHandlerIsReportedWhereverItIsAskedFor) {
     const Testing::LogCapture log;

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "meta/widgets/flying_sprite_listener.h"
 #include "meta/widgets/top_menu_bar.h"
 #include "platform/canvas/rect_transform.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/render/camera.h"
 #include "platform/scene/transform.h"
 #include "platform/scene/world.h"
@@ -238,6 +240,10 @@ TEST_F(FlyingSpritesTest, PlusAmountsRiseInRowsOnPanelsThatAreReused) {
     const Ref<FlyingSpriteCurrencyCounterHolder> first = World::FindFirst<FlyingSpriteCurrencyCounterHolder>();
     EXPECT_EQ(first->ActiveRowCount(), 1);
     EXPECT_EQ(first->CounterCount(), 3);
+    // Each counter writes its amount in the language's grouping; the plus sign is the panel's own.
+    SceneObject& counter = first->GetObject().GetComponentInChildren<FlyingSpriteCurrencyCounter>()->GetObject();
+    EXPECT_EQ(counter.Find("value/amount")->GetComponent<TextLabel>()->Text(), "10");
+    EXPECT_EQ(counter.Find("value/sign")->GetComponent<TextLabel>()->Text(), "+");
 
     // The first is still rising, so a second panel is made.
     Controller().TriggerCurrencyCounter(rewards(4), at);

@@ -48,7 +48,11 @@ bool HoverboardRewardHandler::IsRewardAvailable(const RewardItemData& reward) co
 
 void UpgradeRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                                              RewardDisplayList*) {
-    _helper.HandleModifierPurchased(reward, origin.GetOrigin());
+    AddRewardToWallet(reward, origin.GetOrigin());
+}
+
+void UpgradeRewardHandler::AddRewardToWallet(const Shared<RewardItemData>& reward, RewardOrigin origin) {
+    _helper.HandleModifierPurchased(reward, origin);
 }
 
 bool UpgradeRewardHandler::IsRewardKnown(const RewardItemData& reward) const {

@@ -36,6 +36,8 @@ public:
 
     void AddRewardToWallet(const Shared<RewardItemData>& reward, const DetailedRewardOrigin& origin,
                            RewardDisplayList* derived) override;
+    /// The same, for a product bought in the shop, which shows nothing derived.
+    void AddRewardToWallet(const Shared<RewardItemData>& reward, RewardOrigin origin);
     bool IsRewardKnown(const RewardItemData& reward) const override;
     std::vector<Shared<ProductData>> GetPurchasablePowerupUpgrades() const;
 

@@ -158,7 +158,7 @@ void LootboxRewardDisplay::OnEnabled() {
 }
 
 void LootboxRewardDisplay::OnRewardMultiplied() {
-    if (_lootBoxStars) _lootBoxStars->SetActive(true);
+    if (_multipliedRewardStars) _multipliedRewardStars->SetActive(true);
     // Once for each time the display is shown.
     EventProvider::Game_StateRewardMultiplied.RemoveListeners(this);
 }

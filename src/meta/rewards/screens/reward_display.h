@@ -77,6 +77,8 @@ protected:
 
     Shared<RewardDisplayContent> _rewardDisplayContent;
     bool _rewardMultiplied = false;
+    /// Shown once a reward has been multiplied; may be absent.
+    Ref<SceneObject> _multipliedRewardStars;
 
 private:
     DESCRIBED(RewardDisplay);
@@ -87,7 +89,6 @@ private:
     void ConfigureRewardModel(const RewardItemData& reward, SceneObject& model) const;
 
     Ref<ModularBackgroundColorReceiver> _modularColorReceiver;
-    Ref<SceneObject> _multipliedRewardStars;
     Ref<NumberLocalized> _coinsText;
     Ref<NumberLocalized> _keysText;
     Ref<EventCoinsMiniBar> _eventCoinsMiniBar;

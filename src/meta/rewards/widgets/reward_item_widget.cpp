@@ -167,6 +167,8 @@ void RewardItemWidget::ShowCurrency(const RewardItemData& reward, bool show3DMod
     const CurrencyType type = reward.GetCurrencyType();
     const Shared<BaseCurrencyVisuals> visuals =
         _itemVisualsSystem ? _itemVisualsSystem->GetCurrencyVisuals(type) : nullptr;
+    // Without visuals every step below follows a null record and throws, which would cost the whole widget, text
+    // included; the currency containers' message names the currency that the content lacks them for.
     if (!visuals) {
         return AppLegacyLoggers::Instance().UI.ErrorFormat("Currency type not support in currency reward : {0}",
                                                            EnumName(type));
@@ -177,6 +179,8 @@ void RewardItemWidget::ShowCurrency(const RewardItemData& reward, bool show3DMod
     } else if (_currencyImage) {
         _currencyImage->GetObject().SetActive(true);
         _currencyImage->SetCurrencyAsPack(type, reward.Value);
+        // The icon keeps the picture of the reward shown before, or the template's own; left on, it would stand
+        // beside the pack as a second, wrong reward.
         if (_iconImage) _iconImage->SetEnabled(false);
     } else if (_iconImage) {
         _iconImage->SetSprite(_itemVisualsSystem->GetCurrencyPackIcon(type, reward.Value));

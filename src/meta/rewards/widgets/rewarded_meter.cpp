@@ -224,7 +224,7 @@ void RewardedMeterBase::OnDestroyed() {
 }
 
 void RewardedMeterBase::Initialize() {
-    _entriesController.Clean();
+    _entriesController = CreateEntriesController();
     SetShownBar(_widgets->_progressBar_A, _widgets->_progressBar_B);
     // The other bar rests where the shown one does; it appears only to slide in a tier.
     _currentHiddenProgressBar->GetObject().SetActive(false);

@@ -138,6 +138,9 @@ protected:
     using Controller = ClaimableEntriesController<ClaimableEntry>;
 
     virtual DetailedRewardOrigin GetDetailedRewardOrigin(int globalIndex) const = 0;
+    /// The controller that `Initialize` starts from, before `AddEntries` fills it; an empty one unless a meter needs
+    /// its own.
+    virtual Controller CreateEntriesController() { return {}; }
     virtual void AddEntries() = 0;
     virtual float CurrentValue() const = 0;
     virtual float LastSeenValue() const = 0;

@@ -65,6 +65,7 @@ void VideoPlayerWidget::Initialize(Shared<VideoPlayerData> data) {
 }
 
 void VideoPlayerWidget::OnPlayerReady() {
+    _videoPlayer->SetFrame(0);
     if (!_loadedRenderTexture) {
         _loadedRenderTexture = MakeShared<Texture>(_renderTextureSize, _renderTextureSize);
     }
@@ -75,7 +76,6 @@ void VideoPlayerWidget::OnPlayerReady() {
 
 void VideoPlayerWidget::OnPrepareCompleted() {
     if (!_videoPlayer->IsPrepared()) return;
-    _videoPlayer->SetFrame(0);
     if (_aspectFitter && _videoPlayer->Height() > 0) {
         _aspectFitter->SetRatio(static_cast<float>(_videoPlayer->Width()) / static_cast<float>(_videoPlayer->Height()));
     }

@@ -19,14 +19,17 @@ SimpleTimeData Split(TimeSpan span, Units units) {
 
 template <class Units>
 bool Changed(TimeSpan previous, TimeSpan current, Units units) {
-    const auto shown = [&](TimeSpan span) {
-        const SimpleTimeData split = Split(span, units);
+    return TimeFormatter::Changed(Split(previous, units), Split(current, units));
+}
+
+}  // namespace
+
+bool Changed(const SimpleTimeData& previous, const SimpleTimeData& current) {
+    const auto shown = [](const SimpleTimeData& split) {
         return std::tuple(split.Days, split.Hours, split.Minutes, split.Seconds);
     };
     return shown(previous) != shown(current);
 }
-
-}  // namespace
 
 std::string FormatTimeShowNumbers(TimeSpan span, int showNumbers) {
     return FormatTimeSimple(Split(span, showNumbers));
@@ -48,7 +51,7 @@ std::string FormatTimeSimple(const SimpleTimeData& split) {
     return text;
 }
 
-std::string FormatTimeMinutesSeconds(const SimpleTimeData& split) {
+std::string FormatTimeMinutesSeconds(const SimpleTimeData& split, int /*showNumbers*/) {
     return fmt::format("{}:{:02}", std::abs(split.Minutes), std::abs(split.Seconds));
 }
 

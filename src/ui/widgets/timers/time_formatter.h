@@ -20,8 +20,10 @@ inline constexpr auto SecondsKeys = "ui.timer.seconds";
 std::string FormatTimeShowNumbers(TimeSpan span, int showNumbers);
 std::string FormatTimeSimple(TimeSpan span, SimpleTimeFormat format);
 std::string FormatTimeSimple(const SimpleTimeData& split);
-/// Such as "7:05".
-std::string FormatTimeMinutesSeconds(const SimpleTimeData& split);
+/// Such as "7:05": the minutes within the hour and the seconds. `showNumbers` changes nothing here.
+std::string FormatTimeMinutesSeconds(const SimpleTimeData& split, int showNumbers = 0);
+/// Whether the two show different days, hours, minutes or seconds; milliseconds do not count.
+bool Changed(const SimpleTimeData& previous, const SimpleTimeData& current);
 
 /// These give the text for `current`, or nothing when it shows the same units as `previous`.
 std::optional<std::string> TryFormatTimeShowNumbers(TimeSpan previous, TimeSpan current, int showNumbers);
