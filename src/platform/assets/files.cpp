@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/assets/stored_files.h"
 #include "platform/base/errors.h"
 #include "platform/base/hold.h"
 
@@ -45,8 +46,8 @@ void WriteAll(int file, std::string_view bytes, const fs::path& path) {
     }
 }
 
-int OpenToRead(const fs::path& path) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenToRead(const fs::path& path, int flags = 0) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
         throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
     }
@@ -59,7 +60,8 @@ int OpenToRead(const fs::path& path) {
 /// writes back much that it has just read. The flushes here cost little on a file whose pages are on the disk, and
 /// make sure of those that an earlier plain write left in the cache.
 bool HoldsAlready(const fs::path& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Not blocking: opened plainly, a pipe in the file's place would hold the write until something wrote to it.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file < 0) return false;
     const ScopeExit close([file] { ::close(file); });
     struct stat status{};
@@ -100,11 +102,46 @@ std::string Read(const fs::path& path) {
     return bytes;
 }
 
+std::string ReadStored(const fs::path& path, std::uintmax_t largestBytes) {
+    // Not blocking: opened plainly, a pipe would hold the reader until something wrote to it. A regular file's reads
+    // never block either way.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        throw FileNotFoundException(fmt::format("Could not find file '{}'.", path.string()));
+    }
+    if (file < 0 && errno == ELOOP) throw DamagedFileException(fmt::format("'{}' is a link that loops", path.string()));
+    if (file < 0) ThrowLastError("open", path);
+    const ScopeExit close([file] { ::close(file); });
+
+    struct stat status{};
+    if (::fstat(file, &status) != 0) ThrowLastError("read", path);
+    if (!S_ISREG(status.st_mode)) throw DamagedFileException(fmt::format("'{}' is no file", path.string()));
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    const auto tooLarge = [&] {
+        return DamagedFileException(
+            fmt::format("'{}' is larger than any such file, {} bytes", path.string(), largestBytes));
+    };
+    if (size > largestBytes) throw tooLarge();
+
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(size));
+    std::array<char, kReadChunkBytes> chunk;
+    // A file that grows meanwhile reads to its end, or to one byte past the bound, which is enough to refuse it.
+    while (const ssize_t count = ::read(file, chunk.data(), chunk.size())) {
+        if (count < 0 && errno != EINTR) ThrowLastError("read", path);
+        if (count > 0) bytes.append(chunk.data(), static_cast<size_t>(count));
+        if (bytes.size() > largestBytes) throw tooLarge();
+    }
+    return bytes;
+}
+
 std::unique_ptr<MappedFile> MappedFile::Open(const fs::path& path) {
-    const int file = OpenToRead(path);
+    // Only a regular file can be mapped; opened plainly, a pipe in its place would hold the caller.
+    const int file = OpenToRead(path, O_NONBLOCK);
     const ScopeExit close([file] { ::close(file); });
     struct stat status{};
     if (::fstat(file, &status) != 0) ThrowLastError("read", path);
+    if (!S_ISREG(status.st_mode)) throw DamagedFileException(fmt::format("'{}' is no file", path.string()));
     const auto size = static_cast<size_t>(std::max<off_t>(status.st_size, 0));
     // An empty file cannot be mapped, and needs no mapping.
     if (size == 0) return std::unique_ptr<MappedFile>(new MappedFile(nullptr, 0));
@@ -137,6 +174,30 @@ void WriteAtomically(const fs::path& path, std::string_view bytes,
     if (::rename(draft.c_str(), path.c_str()) != 0) ThrowLastError("replace", path);
     removeDraft.Dismiss();
     SyncFolder(folder);
+}
+
+void AppendToLog(const fs::path& path, std::string_view bytes, std::uintmax_t largestBytes) {
+    const auto open = [&] {
+        const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+        if (file < 0 && (errno == ENXIO || errno == ELOOP || errno == EISDIR)) {
+            throw DamagedFileException(fmt::format("'{}' is no file", path.string()));
+        }
+        if (file < 0) ThrowLastError("open", path);
+        struct stat status{};
+        if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+            ::close(file);
+            throw DamagedFileException(fmt::format("'{}' is no file", path.string()));
+        }
+        return std::pair(file, static_cast<std::uintmax_t>(status.st_size));
+    };
+    auto [file, size] = open();
+    if (size > 0 && size + bytes.size() > largestBytes) {
+        ::close(file);
+        if (::rename(path.c_str(), (path.string() + ".old").c_str()) != 0) ThrowLastError("replace", path);
+        file = open().first;
+    }
+    const ScopeExit close([file] { ::close(file); });
+    WriteAll(file, bytes, path);
 }
 
 void SyncFolder(const fs::path& folder) {

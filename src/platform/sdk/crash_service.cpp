@@ -1,9 +1,9 @@
 #include "platform/sdk/crash_service.h"
 
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include "platform/assets/app_folders.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/clock.h"
 #include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
@@ -41,13 +41,7 @@ std::string ComposeReport(const std::exception_ptr& error) {
 }
 
 void AppendToLog(const std::string& report) {
-    const std::filesystem::path file = CrashService::LogFile();
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size + report.size() > CrashService::kMaxLogBytes) {
-        std::filesystem::rename(file, file.string() + ".old");
-    }
-    std::ofstream(file, std::ios::app) << report;
+    Files::AppendToLog(CrashService::LogFile(), report, CrashService::kMaxLogBytes);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <fmt/core.h>
 
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <utility>
 
 #include "platform/assets/app_folders.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/scheduler.h"
 #include "platform/base/workers.h"
 #include "platform/scene/frame_loop.h"
@@ -35,13 +35,7 @@ SerialWorker& Writer() {
 }
 
 void AppendToLog(const std::string& lines) {
-    const std::filesystem::path file = SdkAnalytics::LogFile();
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (!missing && size + lines.size() > SdkAnalytics::kMaxLogBytes) {
-        std::filesystem::rename(file, file.string() + ".old", missing);
-    }
-    std::ofstream(file, std::ios::app) << lines;
+    Files::AppendToLog(SdkAnalytics::LogFile(), lines, SdkAnalytics::kMaxLogBytes);
 }
 
 /// Appends the lines logged so far.

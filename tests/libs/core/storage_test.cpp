@@ -10,10 +10,12 @@
 #include "libs/core/storage/convert.h"
 #include "libs/core/storage/encrypted_file_storage.h"
 #include "libs/core/storage/paths.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/clock.h"
 #include "platform/base/workers.h"
 #include "tests/support/pump.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/unreadable_files.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -134,6 +136,38 @@ TEST_F(StorageTest, ARewriteLeavesExactlyTheNewBytesWhateverTheFileHeld) {
         if (test.before) storage.Write("file", *test.before);
         storage.Rewrite("file", test.after, test.unchanged);
         EXPECT_EQ(storage.Read("file"), test.after) << test.name;
+    }
+}
+
+// A storage reads only a regular file within its bound, and no write waits on what stands under a key: each replaces
+// it, but for a folder, which no write can.
+TEST_F(StorageTest, WhatIsNoFileOfTheStorageIsDamageThatAWriteReplaces) {
+    FileStorage bounded(folder / "store", {}, 8);
+    bounded.Write("file", "8 bytes.");
+    EXPECT_EQ(bounded.Read("file"), "8 bytes.");
+    bounded.Write("file", "9 bytes..");
+    EXPECT_THROW(bounded.Read("file"), DamagedFileException);
+
+    // A rewrite keeps the head of a regular file, as its caller says it may; of anything else, nothing.
+    const std::function<void(FileStorage&)> writes[] = {
+        [](FileStorage& store) { store.Write("file", "new"); },
+        [](FileStorage& store) { store.WriteTransactional("file", "new"); },
+        [](FileStorage& store) { store.Rewrite("file", "new", 2); },
+    };
+    for (const UnreadableFile& unreadable : UnreadableFiles()) {
+        for (const auto& write : writes) {
+            const std::filesystem::path path = storage.PathOf("file");
+            unreadable.Lay(path);
+            EXPECT_THROW(bounded.Read("file"), DamagedFileException) << unreadable.Name;
+            if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path)) && &write == &writes[2])
+                continue;
+            if (std::filesystem::is_directory(std::filesystem::symlink_status(path))) {
+                EXPECT_THROW(write(storage), IOException) << unreadable.Name;
+            } else {
+                write(storage);
+                EXPECT_EQ(bounded.Read("file"), "new") << unreadable.Name;
+            }
+        }
     }
 }
 

@@ -5,10 +5,12 @@
 #include "platform/assets/files.h"
 #include "platform/assets/packaged_files.h"
 #include "platform/assets/preferences.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/errors.h"
 #include "platform/base/hold.h"
 #include "platform/scene/frame_loop.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/unreadable_files.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -81,6 +83,50 @@ TEST_F(StorageTest, AMappedFileHoldsTheSameBytesAsARead) {
     EXPECT_TRUE(Files::MappedFile::Open(folder / "empty")->Bytes().empty());
     EXPECT_THROW(Files::MappedFile::Open(folder / "none"), FileNotFoundException);
     EXPECT_THROW(Files::MappedFile::Open(folder), IOException);
+}
+
+TEST_F(StorageTest, AStoredFileIsReadOnlyAsARegularFileWithinItsBound) {
+    const fs::path file = AppFolders::Persistent() / "saves" / "slot";
+    Files::WriteAtomically(file, "coins 12");
+    EXPECT_EQ(Files::ReadStored(file, 8), "coins 12");
+    EXPECT_THROW(Files::ReadStored(file, 7), DamagedFileException);
+    EXPECT_THROW(Files::ReadStored(file.parent_path() / "none", 8), FileNotFoundException);
+
+    // Nothing in a stored file's place holds a reader or a writer, nor is read whole: it is damage, and a write
+    // replaces it where a rename can.
+    constexpr std::uintmax_t kBound = 1 << 20;
+    const fs::path log = AppFolders::Persistent() / "logs" / "events.log";
+    for (const UnreadableFile& damage : UnreadableFiles()) {
+        damage.Lay(file);
+        EXPECT_THROW(Files::ReadStored(file, kBound), DamagedFileException) << damage.Name;
+        const bool isFolder = fs::is_directory(fs::symlink_status(file));
+        if (!fs::is_regular_file(fs::symlink_status(file))) {
+            EXPECT_THROW(Files::MappedFile::Open(file), IOException) << damage.Name;
+        }
+        if (isFolder) {
+            EXPECT_THROW(Files::WriteAtomically(file, "coins 13"), IOException) << damage.Name;
+        } else {
+            Files::WriteAtomically(file, "coins 13");
+            EXPECT_EQ(Files::ReadStored(file, 8), "coins 13") << damage.Name;
+        }
+
+        damage.Lay(log);
+        fs::remove(log.string() + ".old");
+        if (fs::is_regular_file(fs::symlink_status(log))) {
+            // Too large: it starts anew, its lines kept aside.
+            Files::AppendToLog(log, "started\n", kBound);
+            EXPECT_EQ(Files::ReadStored(log, kBound), "started\n");
+            EXPECT_TRUE(fs::exists(log.string() + ".old"));
+        } else {
+            EXPECT_THROW(Files::AppendToLog(log, "started\n", kBound), DamagedFileException) << damage.Name;
+        }
+    }
+    fs::remove_all(log);
+    Files::AppendToLog(log, "a\n", 4);
+    Files::AppendToLog(log, "b\n", 4);
+    Files::AppendToLog(log, "c\n", 4);
+    EXPECT_EQ(Files::ReadStored(log, 4), "c\n");
+    EXPECT_EQ(Files::ReadStored(log.string() + ".old", 4), "a\nb\n");
 }
 
 TEST_F(StorageTest, APackagedReaderCannotLeaveItsFolder) {

@@ -43,7 +43,7 @@ Task<> EncryptedFileStorage::Prune(DateTime lastAccessedBefore, CancellationToke
 
 Shared<IStorage> EncryptedFileStorageFactory::Create(std::vector<std::string> pathParts) const {
     pathParts.insert(pathParts.begin(), _root);
-    return MakeShared<EncryptedFileStorage>(Paths::Join(pathParts), _logger);
+    return MakeShared<EncryptedFileStorage>(Paths::Join(pathParts), _logger, _largestFileBytes);
 }
 
 }  // namespace Brantel

@@ -7,7 +7,9 @@ namespace Brantel {
 /// A `FileStorage` whose files are in the format of `EncryptedCTRStream`, with a new key for every write.
 class EncryptedFileStorage final : public IStorage {
 public:
-    explicit EncryptedFileStorage(std::string directory, Log logger = {}) : _storage(std::move(directory), logger) {}
+    explicit EncryptedFileStorage(std::string directory, Log logger = {},
+                                  std::uintmax_t largestFileBytes = FileStorage::kLargestBlobBytes)
+        : _storage(std::move(directory), logger, largestFileBytes) {}
 
     bool Exists(std::string_view key) const override { return _storage.Exists(key); }
     Info Stat(std::string_view key) const override { return _storage.Stat(key); }
@@ -33,13 +35,16 @@ private:
 
 class EncryptedFileStorageFactory final : public IStorageFactory {
 public:
-    EncryptedFileStorageFactory(Log logger, std::string path) : _logger(logger), _root(std::move(path)) {}
+    EncryptedFileStorageFactory(Log logger, std::string path,
+                                std::uintmax_t largestFileBytes = FileStorage::kLargestBlobBytes)
+        : _logger(logger), _root(std::move(path)), _largestFileBytes(largestFileBytes) {}
 
     Shared<IStorage> Create(std::vector<std::string> pathParts) const override;
 
 private:
     Log _logger;
     std::string _root;
+    std::uintmax_t _largestFileBytes;
 };
 
 }  // namespace Brantel

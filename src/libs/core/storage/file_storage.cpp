@@ -12,6 +12,7 @@
 
 #include "libs/core/storage/paths.h"
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/clock.h"
 #include "platform/base/workers.h"
 
@@ -75,7 +76,8 @@ void RemoveFile(const std::string& path) {
 
 }  // namespace
 
-FileStorage::FileStorage(std::string directory, Log logger) : _directory(std::move(directory)), _logger(logger) {}
+FileStorage::FileStorage(std::string directory, Log logger, std::uintmax_t largestFileBytes)
+    : _directory(std::move(directory)), _logger(logger), _largestFileBytes(largestFileBytes) {}
 
 // "", "." and ".." would name the directory itself or its parent, so that a write, a move or a delete would reach
 // outside the storage.
@@ -102,8 +104,8 @@ IStorage::Info FileStorage::Stat(std::string_view key) const {
 }
 
 std::string FileStorage::Read(std::string_view key) const {
-    const std::string path = ExistingPathOf(key);
-    std::string data = Files::Read(path);
+    const std::string path = PathOf(key);
+    std::string data = Files::ReadStored(path, _largestFileBytes);
     MarkAccessed(path);
     return data;
 }
@@ -128,10 +130,26 @@ void FileStorage::Write(std::string_view key, std::string_view data) {
     fs::create_directories(fs::path(path).parent_path(), error);
     if (error) Fail("create", _directory, error);
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << data;
-    file.close();
-    if (!file) Fail("write", path, LastError());
+    // Without waiting, and only into a regular file: opened plainly, a pipe in its place held the writer until
+    // something read it. Anything else there is replaced whole, where a rename can.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0666);
+    struct stat status{};
+    if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (file >= 0) close(file);
+        WriteTransactional(key, data);
+        return;
+    }
+    bool written = true;
+    for (std::string_view rest = data; written && !rest.empty();) {
+        const ssize_t count = ::write(file, rest.data(), rest.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO;
+        written = count > 0;
+        if (written) rest.remove_prefix(static_cast<std::size_t>(count));
+    }
+    const std::error_code failure = written ? std::error_code() : LastError();
+    if (close(file) != 0 && written) Fail("write", path, LastError());
+    if (!written) Fail("write", path, failure);
     MarkAccessed(path);
 }
 
@@ -139,7 +157,7 @@ void FileStorage::Rewrite(std::string_view key, std::string_view data, std::size
     const std::string path = PathOf(key);
     // Opening with truncation frees the file's blocks, which costs more than the write itself on a journalled file
     // system; the bytes that stay are neither freed nor written again.
-    const int file = unchanged == 0 ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const int file = unchanged == 0 ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status{};
     if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uint64_t>(status.st_size) < unchanged) {
@@ -243,7 +261,7 @@ void FileStorage::DeleteFilesIf(const std::function<bool(const std::string&)>& i
 
 Shared<IStorage> FileStorageFactory::Create(std::vector<std::string> pathParts) const {
     pathParts.insert(pathParts.begin(), _root);
-    return MakeShared<FileStorage>(Paths::Join(pathParts), _logger);
+    return MakeShared<FileStorage>(Paths::Join(pathParts), _logger, _largestFileBytes);
 }
 
 }  // namespace Brantel

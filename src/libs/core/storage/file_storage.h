@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "libs/core/logging/log.h"
@@ -9,9 +10,16 @@ namespace Brantel {
 
 /// Keeps each blob as a file directly in one directory, which is created by the first write. Every file there counts
 /// as the storage's. The keys "", "." and ".." throw `ArgumentException`.
+///
+/// A read takes only a regular file of at most `largestFileBytes`, which its maker sets at the largest blob that it
+/// writes, with room; anything else under a key throws `DamagedFileException`, before a byte is read.
 class FileStorage final : public IStorage {
 public:
-    explicit FileStorage(std::string directory, Log logger = {});
+    /// The bound of a storage that sets none: the largest body that a download may have, and so the largest blob that
+    /// any storage of the game keeps.
+    static constexpr std::uintmax_t kLargestBlobBytes = std::uintmax_t{256} << 20;
+
+    explicit FileStorage(std::string directory, Log logger = {}, std::uintmax_t largestFileBytes = kLargestBlobBytes);
 
     bool Exists(std::string_view key) const override;
     Info Stat(std::string_view key) const override;
@@ -49,17 +57,21 @@ private:
 
     std::string _directory;
     Log _logger;
+    std::uintmax_t _largestFileBytes;
 };
 
+/// Its storages have the bound that it is given, as `FileStorage` explains.
 class FileStorageFactory final : public IStorageFactory {
 public:
-    FileStorageFactory(Log logger, std::string path) : _logger(logger), _root(std::move(path)) {}
+    FileStorageFactory(Log logger, std::string path, std::uintmax_t largestFileBytes = FileStorage::kLargestBlobBytes)
+        : _logger(logger), _root(std::move(path)), _largestFileBytes(largestFileBytes) {}
 
     Shared<IStorage> Create(std::vector<std::string> pathParts) const override;
 
 private:
     Log _logger;
     std::string _root;
+    std::uintmax_t _largestFileBytes;
 };
 
 }  // namespace Brantel
