@@ -45,7 +45,7 @@ constexpr TimeSpan kLongestRegistrationWait = TimeSpan::FromMinutes(15);
 constexpr std::string_view kPlaceholderEndpoint = "https://unused.invalid";
 
 Shared<IAuthStorage> GetLocalStorage(const Log& logger) {
-    const FileStorageFactory factory(logger, AppCore::PersistentPath());
+    const FileStorageFactory factory(logger, AppCore::PersistentPath(), AuthPersistentStorage::kLargestIdentityBytes);
     return MakeShared<AuthPersistentStorage>(logger, factory.Create({"auth", "vovezur-prod"}));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/base/clock.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/pump.h"
+#include "tests/support/unreadable_files.h"
 
 namespace Brantel::Auth {
 namespace {
@@ -311,6 +312,22 @@ TEST_F(AuthService, ALostOrDamagedIdentityOrKeyIsRestoredFromItsPreviousCopy) {
         std::filesystem::remove(key);
         std::filesystem::remove(second);
         Await(storage->StoreIdentity(kIdentity));
+    }
+}
+
+// Whatever stands in the place of one copy of the identity or of its key, the other copy signs the player in, and the
+// lost one is made again where a write can replace it.
+TEST_F(AuthService, ACopyThatCannotBeReadCountsAsLost) {
+    const std::filesystem::path credentials = AppFolders::Persistent() / "credentials";
+    for (const std::filesystem::path& copy :
+         {file, previous, credentials / "AuthIdentityKey.secret", credentials / "AuthIdentityKey.previous.secret"}) {
+        for (const UnreadableFile& damage : UnreadableFiles()) {
+            damage.Lay(copy);
+            EXPECT_EQ(Await(Reopened()->FetchIdentity()), kIdentity) << damage.Name << " for " << copy;
+            std::filesystem::remove_all(copy);
+            EXPECT_EQ(Await(Reopened()->FetchIdentity()), kIdentity) << damage.Name << " for " << copy;
+            EXPECT_TRUE(std::filesystem::is_regular_file(copy)) << damage.Name << " for " << copy;
+        }
     }
 }
 

@@ -218,16 +218,28 @@ TEST_F(AuthManagerTest, AnAccountThatTheBackendForgetsMidSessionIsReplacedForEve
 TEST_F(AuthManagerTest, AnIdentityThatCannotBeReadNowIsNotRegisteredOver) {
     const std::string userId = Start();
     const std::filesystem::path key = DataFolder() / "data/credentials/AuthIdentityKey.secret";
-    const std::filesystem::path aside = DataFolder() / "aside";
-    std::filesystem::rename(key, aside);
-    std::filesystem::create_directory(key);
+    const std::filesystem::path copy = DataFolder() / "data/credentials/AuthIdentityKey.previous.secret";
+    // A copy of the key that cannot be read gives way to the other, at this start and the next.
+    std::filesystem::remove(copy);
+    std::filesystem::create_directory(copy);
+    EXPECT_EQ(Start(), userId);
+    std::filesystem::remove(copy);
+    EXPECT_EQ(Start(), userId);
+    ASSERT_TRUE(std::filesystem::is_regular_file(copy));
 
+    // Neither can be read: the start has no account, and registers none over the player's.
+    for (const std::filesystem::path& file : {key, copy}) {
+        std::filesystem::rename(file, file.string() + ".aside");
+        std::filesystem::create_directory(file);
+    }
     const ExpectError errors;
     EXPECT_EQ(Start(), "");
     EXPECT_FALSE(Await(Manager().ProvideIdentityToken()).IsValid());
 
-    std::filesystem::remove(key);
-    std::filesystem::rename(aside, key);
+    for (const std::filesystem::path& file : {key, copy}) {
+        std::filesystem::remove(file);
+        std::filesystem::rename(file.string() + ".aside", file);
+    }
     EXPECT_TRUE(Await(Manager().ProvideIdentityToken()).IsValid());
     EXPECT_EQ(Manager().GetUserId(), userId);
     EXPECT_EQ(Requests("/register"), 1u);

@@ -17,6 +17,7 @@
 #include "tests/support/game/test_backend.h"
 #include "tests/support/pump.h"
 #include "tests/support/scene_fixture.h"
+#include "tests/support/unreadable_files.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -122,17 +123,30 @@ TEST_F(SocialProviders, ALostSecretGivesWayToItsCopyAndThenToTheSessionOfItsAcco
         EXPECT_GT(sdk.AccessToken().value().expiresAt, Clock::UtcNow());
         return provider->IsConnected();
     };
-    const struct {
-        const char* name;
+    struct Case {
+        std::string name;
         std::function<void()> damage;
-    } copies[] = {{"flipped", [&] { flip(secret); }},
-                  {"deleted", [&] { remove(secret); }},
-                  {"copy flipped", [&] { flip(copy); }},
-                  {"copy deleted", [&] { remove(copy); }}};
-    for (const auto& test : copies) {
+    };
+    std::vector<Case> copies = {{"flipped", [&] { flip(secret); }},
+                                {"deleted", [&] { remove(secret); }},
+                                {"copy flipped", [&] { flip(copy); }},
+                                {"copy deleted", [&] { remove(copy); }}};
+    // Whatever stands in one copy's place is a lost copy.
+    for (const UnreadableFile& unreadable : UnreadableFiles()) {
+        copies.push_back({std::string(unreadable.Name), [&] { unreadable.Lay(secret); }});
+        copies.push_back({"copy " + std::string(unreadable.Name), [&] { unreadable.Lay(copy); }});
+    }
+    for (const Case& test : copies) {
         test.damage();
         const LogCapture log;
         EXPECT_TRUE(sessionEnds()) << test.name;
+        for (const std::filesystem::path& file : {secret, copy}) {
+            // No write replaces a folder: the copy is made again once it is gone.
+            if (std::filesystem::is_directory(std::filesystem::symlink_status(file))) {
+                std::filesystem::remove(file);
+                EXPECT_TRUE(sessionEnds()) << test.name;
+            }
+        }
         EXPECT_EQ(Kept("SignInSecret-facebook-pella"), made) << test.name;
         EXPECT_EQ(Files::Read(secret), Files::Read(copy)) << test.name;
     }

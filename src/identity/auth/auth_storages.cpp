@@ -17,9 +17,6 @@ constexpr const char* kIdentityKey = "identity";
 /// Without it a damaged or lost file reads as no identity, and the next start registers a new account in place of the
 /// player's, whose cloud save and links it then can no longer reach.
 constexpr const char* kPreviousKey = "identity.previous";
-/// Far more than an identity with every link takes. A larger file is none of ours, and is not read: a file of 200 MB
-/// held the start while it was read and parsed.
-constexpr std::int64_t kLargestIdentityBytes = 256 * 1024;
 
 AuthStoredIdentity Decode(std::string_view content) {
     const std::string_view plain = Strings::TrimStart(Strings::WithoutByteOrderMark(content));
@@ -86,6 +83,8 @@ Task<AuthStoredIdentity> AuthPersistentStorage::FetchIdentity(CancellationToken 
     }
     const Copy previous = hasPrevious ? co_await ReadCopy(kPreviousKey, ct) : Copy{};
     if (!previous.identity) {
+        if (current.unreadable) std::rethrow_exception(current.unreadable);
+        if (previous.unreadable) std::rethrow_exception(previous.unreadable);
         if (!current.problem.empty()) ReportUnusable(current.problem);
         if (!previous.problem.empty()) ReportUnusable(previous.problem);
         co_return AuthStoredIdentity::Invalid();
@@ -123,10 +122,6 @@ Task<AuthPersistentStorage::Copy> AuthPersistentStorage::ReadCopy(std::string ke
     Copy copy;
     try {
         // A missing file is found missing by the read itself, which waits on the disk no longer than before.
-        if (_storage->Exists(key) && _storage->Stat(key).Length > kLargestIdentityBytes) {
-            copy.problem = "The stored identity is larger than any identity";
-            co_return copy;
-        }
         copy.bytes = co_await _storage->Read(std::move(key), ct);
         const AuthStoredIdentity identity = Decode(copy.bytes);
         // A document without the account's id or its refresh token, such as a plain object of other keys, is damage:
@@ -138,6 +133,11 @@ Task<AuthPersistentStorage::Copy> AuthPersistentStorage::ReadCopy(std::string ke
             copy.identity = identity;
         }
     } catch (const FileNotFoundException&) {
+    } catch (const IOException& error) {
+        // Anything but a file of an identity's size in its place (`AuthPersistentStorage::kLargestIdentityBytes`), or
+        // a file or key that cannot be read: the other copy serves.
+        copy.problem = error.Message();
+        copy.unreadable = std::current_exception();
     } catch (const ParseException& error) {
         copy.problem = error.Message();
     } catch (const CryptographicException& error) {
@@ -155,7 +155,8 @@ void AuthPersistentStorage::ReportUnusable(const std::string& problem) const {
 }
 
 Shared<IAuthStorage> PersistentStorageBuilder::Build(const Log& logger) const {
-    const FileStorageFactory factory(logger, AppFolders::Persistent().string());
+    const FileStorageFactory factory(logger, AppFolders::Persistent().string(),
+                                     AuthPersistentStorage::kLargestIdentityBytes);
     return MakeShared<AuthPersistentStorage>(logger, factory.Create({"auth", Workspace}));
 }
 

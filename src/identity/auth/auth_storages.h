@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,10 @@ private:
 /// to that copy, which is logged. Only when neither can be used is there no identity.
 class AuthPersistentStorage final : public Object, public IAuthStorage {
 public:
+    /// The bound of its storage. Far more than an identity with every link takes: a larger file is none of ours, and
+    /// is not read. A file of 200 MB held the start while it was read and parsed.
+    static constexpr std::uintmax_t kLargestIdentityBytes = 256 * 1024;
+
     AuthPersistentStorage(const Log& logger, Shared<IStorage> storage)
         : _logger(logger), _storage(std::move(storage)) {}
 
@@ -63,6 +68,10 @@ private:
         std::string bytes;
         std::optional<AuthStoredIdentity> identity;
         std::string problem;
+        /// A failure to read it, such as a folder in its place or a failing disk, which may pass: with no other copy at
+        /// hand the fetch fails with it rather than report no identity, and no new account is registered over the
+        /// player's.
+        std::exception_ptr unreadable;
     };
 
     Task<Copy> ReadCopy(std::string key, CancellationToken ct) const;

@@ -28,8 +28,17 @@ std::string Tag(std::string_view key, std::string_view bytes) {
     return Crypt::HmacSha256(Crypt::HmacSha256(key, "tag"), bytes);
 }
 
-std::optional<std::string> FindKey(std::string_view name) {
-    std::optional<std::string> key = CredentialStore::Find(name);
+/// Nothing for a copy that is missing, cannot be read or is no key: the other copy then stands in for it. A failure
+/// that escaped here ended the start's sign-in with the other copy whole, at every start. The first failure to read
+/// is kept in `unreadable`.
+std::optional<std::string> FindKey(std::string_view name, std::exception_ptr& unreadable) {
+    std::optional<std::string> key;
+    try {
+        key = CredentialStore::Find(name);
+    } catch (const IOException& error) {
+        Diagnostics::Warning("A copy of the identity's key cannot be read: " + error.Message());
+        if (!unreadable) unreadable = std::current_exception();
+    }
     if (key && key->size() != kKeyBytes) return std::nullopt;
     return key;
 }
@@ -56,9 +65,11 @@ bool IsSealedWith(const std::optional<std::string>& key, std::string_view body, 
 }  // namespace
 
 std::string Seal(std::string_view document) {
-    std::optional<std::string> key = FindKey(kKeyName);
+    // A key that cannot be read is replaced, as a lost one is: the document is sealed anew with whichever key serves.
+    std::exception_ptr unreadable;
+    std::optional<std::string> key = FindKey(kKeyName, unreadable);
     if (!key) {
-        key = FindKey(kKeyCopyName);
+        key = FindKey(kKeyCopyName, unreadable);
         if (key) {
             RestoreKey(*key);
         } else {
@@ -78,8 +89,9 @@ std::string Open(std::string_view sealed) {
     }
     const std::string_view body = sealed.substr(0, sealed.size() - kTagBytes);
     const std::string_view tag = sealed.substr(body.size());
-    std::optional<std::string> key = FindKey(kKeyName);
-    const std::optional<std::string> copy = FindKey(kKeyCopyName);
+    std::exception_ptr unreadable;
+    std::optional<std::string> key = FindKey(kKeyName, unreadable);
+    const std::optional<std::string> copy = FindKey(kKeyCopyName, unreadable);
     if (IsSealedWith(key, body, tag)) {
         // A key of an earlier edition, which kept no copy, gets one once it has proved good.
         if (!copy) StoreKey(kKeyCopyName, *key);
@@ -87,6 +99,8 @@ std::string Open(std::string_view sealed) {
         RestoreKey(*copy);
         key = copy;
     } else {
+        // A key that may be read again later is no lost key: the identity is not given up for it.
+        if (unreadable) std::rethrow_exception(unreadable);
         throw CryptographicException("The identity cannot be decrypted");
     }
     const std::string_view iv = body.substr(kMark.size(), Crypt::kAesBlockSize);

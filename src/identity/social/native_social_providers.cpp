@@ -1,6 +1,8 @@
 #include "identity/social/native_social_providers.h"
 
 #include "platform/assets/preferences.h"
+#include "platform/base/diagnostics.h"
+#include "platform/base/errors.h"
 #include "platform/base/text.h"
 #include "platform/sdk/credential_store.h"
 
@@ -16,7 +18,14 @@ constexpr TimeSpan kValidationLimit = TimeSpan::FromSeconds(5);
 Task<bool> SignInWithAppleSocialProvider::InitializeProviderAsync(bool) {
     _userID = Preferences::GetString(UserIDKey);
     // Earlier versions kept the token among the preferences.
-    _idToken = CredentialStore::Find(TokenKey).value_or(Preferences::GetString(TokenKey));
+    std::optional<std::string> kept;
+    try {
+        kept = CredentialStore::Find(TokenKey);
+    } catch (const IOException& error) {
+        // Read as no token, the player signs in again; thrown, it ended the provider's start.
+        Diagnostics::Warning("The provider's token cannot be read: " + error.Message());
+    }
+    _idToken = kept.value_or(Preferences::GetString(TokenKey));
     co_await ValidateCredentials();
     co_return true;
 }

@@ -70,28 +70,43 @@ void KeepSecret(const std::string& key, std::string_view secret) {
     }
 }
 
-std::optional<std::string> KeptSecret(const std::string& key) {
+/// A copy that cannot be read counts as lost, so that the other one serves.
+std::optional<std::string> FindCopy(const std::string& key) {
     try {
-        const std::optional<std::string> current = CredentialStore::Find(key);
-        const std::optional<std::string> previous = CredentialStore::Find(PreviousKey(key));
-        if (std::optional<std::string> secret = Checked(current)) {
-            if (previous != current) CredentialStore::Set(PreviousKey(key), *current);
-            return secret;
-        }
-        if (current && !current->empty() && !previous) {
-            // Kept by an earlier build, with neither check nor copy: from now on it has both.
-            KeepSecret(key, *current);
-            return current;
-        }
-        if (std::optional<std::string> secret = Checked(previous)) {
-            Diagnostics::Warning("A sign-in secret is lost or damaged; it is restored from its copy");
-            CredentialStore::Set(key, *previous);
-            return secret;
-        }
-        if (current || previous) Diagnostics::Warning("A sign-in secret and its copy are damaged");
+        return CredentialStore::Find(key);
     } catch (const IOException& error) {
-        Diagnostics::Warning("A sign-in secret could not be read: " + error.Message());
+        Diagnostics::Warning("A copy of a sign-in secret cannot be read: " + error.Message());
+        return std::nullopt;
     }
+}
+
+/// Writes one copy anew from the other. A failure is logged: the secret is at hand, and the next start tries again.
+void RepairCopy(const std::string& key, const std::string& bytes) {
+    try {
+        CredentialStore::Set(key, bytes);
+    } catch (const IOException& error) {
+        Diagnostics::Warning("A copy of a sign-in secret could not be repaired: " + error.Message());
+    }
+}
+
+std::optional<std::string> KeptSecret(const std::string& key) {
+    const std::optional<std::string> current = FindCopy(key);
+    const std::optional<std::string> previous = FindCopy(PreviousKey(key));
+    if (std::optional<std::string> secret = Checked(current)) {
+        if (previous != current) RepairCopy(PreviousKey(key), *current);
+        return secret;
+    }
+    if (current && !current->empty() && !previous) {
+        // Kept by an earlier build, with neither check nor copy: from now on it has both.
+        KeepSecret(key, *current);
+        return current;
+    }
+    if (std::optional<std::string> secret = Checked(previous)) {
+        Diagnostics::Warning("A sign-in secret is lost or damaged; it is restored from its copy");
+        RepairCopy(key, *previous);
+        return secret;
+    }
+    if (current || previous) Diagnostics::Warning("A sign-in secret and its copy are damaged");
     return std::nullopt;
 }
 
