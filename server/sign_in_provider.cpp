@@ -8,6 +8,7 @@
 
 #include "libs/core/crypt/base64.h"
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "platform/base/text.h"
@@ -17,6 +18,8 @@ namespace Brantel::Server {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+/// A key file is its bytes alone; one that is larger is damaged, and is not read.
+constexpr std::uintmax_t kLargestKeyFileBytes = 4 * 1024;
 constexpr size_t kSignatureBytes = 64;
 
 std::string RawKey(EVP_PKEY* key, bool isPrivate) {
@@ -41,10 +44,12 @@ EVP_PKEY* KeyOf(bool isPrivate, std::string_view raw) {
 /// that it signed are then refused, and their players sign in again.
 std::string LoadOrMakeKey(const std::filesystem::path& file) {
     try {
-        std::string bytes = Files::Read(file);
+        std::string bytes = Files::ReadStored(file, kLargestKeyFileBytes);
         if (bytes.size() == kKeyBytes) return bytes;
         Diagnostics::Warning("The sign-in key is damaged; a new one replaces it");
     } catch (const FileNotFoundException&) {
+    } catch (const DamagedFileException&) {
+        Diagnostics::Warning("The sign-in key is damaged; a new one replaces it");
     }
     EVP_PKEY* made = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
     if (made == nullptr) throw IOException("A sign-in key cannot be made");

@@ -18,8 +18,15 @@ DESCRIBE(AnalyticsSampleConfiguration) {
     FIELD(IsIAPConverted);
 }
 
+namespace {
+
+/// Far more than the sample's flags take, a few bytes. A larger file is none of ours, and is not read.
+constexpr std::uintmax_t kLargestSampleBytes = 64 * 1024;
+
+}  // namespace
+
 AbstractAnalyticsImplementation::AbstractAnalyticsImplementation()
-    : _storage(std::make_unique<FileStorage>(AppCore::PersistentPath() + "/analytics")),
+    : _storage(std::make_unique<FileStorage>(AppCore::PersistentPath() + "/analytics", Log(), kLargestSampleBytes)),
       _sampleConfiguration(MakeShared<AnalyticsSampleConfiguration>()) {}
 
 AbstractAnalyticsImplementation::~AbstractAnalyticsImplementation() = default;

@@ -18,6 +18,7 @@
 #include "runner/session/tutorial/tutorial_model.h"
 #include "tests/support/game/profile_fixture.h"
 #include "tests/support/pump.h"
+#include "tests/support/unreadable_files.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -88,16 +89,20 @@ protected:
             {"cut in half", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
             {"cut by one byte", [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) - 1); }},
             {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
-            {"a folder in its place",
-             [](const fs::path& file) {
-                 fs::remove(file);
-                 fs::create_directory(file);
-             }},
             {"replaced by " + other,
              [this, other](const fs::path& file) {
                  fs::copy_file(DataFolder() / kPlayed / other, file, fs::copy_options::overwrite_existing);
              }},
         };
+    }
+
+    /// Whole file damages, and each thing that can stand in a file's place: a folder, a pipe, an 8 GB file...
+    std::vector<Damage> AllDamages(size_t fileIndex) const {
+        std::vector<Damage> damages = WholeFileDamages(fileIndex);
+        for (const UnreadableFile& unreadable : UnreadableFiles()) {
+            damages.push_back({std::string(unreadable.Name) + " in its place", unreadable.Lay});
+        }
+        return damages;
     }
 
     /// Starts on a copy of the played profile with the one file damaged, and checks what the start kept.
@@ -145,7 +150,7 @@ protected:
                 StartDamaged(name, FlipBit(bit));
                 if (HasFatalFailure()) return;
             }
-            for (const Damage& damage : WholeFileDamages(index)) {
+            for (const Damage& damage : AllDamages(index)) {
                 StartDamaged(name, damage);
                 if (HasFatalFailure()) return;
             }
@@ -160,6 +165,24 @@ protected:
 TEST_F(ProfileFileDamage, ASampleOfFlippedBitsCutsAndStrangersCostsNothing) {
     FlipBits(4, 2, true);
     EXPECT_GT(_starts, 300);
+}
+
+// Whatever stands in the place of the profile's flag, which has no copy, is set aside: the profile saves, and the next
+// start finds what it saved. No write could replace a folder there, and every save failed.
+TEST_F(ProfileFileDamage, AnythingInThePlaceOfTheFlagGivesWayToTheNextSave) {
+    const fs::path flag = DataFolder() / kPlayed / "profile_flag.json";
+    int coins = 100;
+    for (const UnreadableFile& unreadable : UnreadableFiles()) {
+        SCOPED_TRACE(unreadable.Name);
+        unreadable.Lay(flag);
+        {
+            const Profiles profiles = Start(kPlayed);
+            profiles->Current()->Wallet->SetCurrency(CurrencyType::Coins, ++coins);
+            Drain(*profiles);
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(flag)));
+        EXPECT_EQ(Start(kPlayed)->Current()->Wallet->GetCurrency(CurrencyType::Coins), coins);
+    }
 }
 
 /// The same, for every bit of each model file's first 64 bytes and 256 others.

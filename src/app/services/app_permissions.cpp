@@ -37,7 +37,7 @@ void OpenSettingsIfAgreed(UIDialogWindowResult result) {
 
 AppPermissions::AppPermissions(Shared<IAppPermissionsImplementation> implementation)
     : _implementation(std::move(implementation)),
-      _storage(MakeShared<FileStorage>(AppCore::PersistentPath() + "/permissions")) {
+      _storage(MakeShared<FileStorage>(AppCore::PersistentPath() + "/permissions", Log(), kLargestStorageBytes)) {
     MobileSdkApplication::ExecuteAfterInit({this, &AppPermissions::OnMobileSdkInitialized});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/services/permission_implementations.h"
 #include "platform/base/event.h"
 #include "platform/base/ordered_map.h"
@@ -20,6 +22,8 @@ public:
     using DialogCallback = Listener<UIDialogWindowResult>;
 
     static constexpr auto StorageFileName = "permissions_map.json";
+    /// Far more than a flag for each permission takes. A larger file is none of ours, and is not read.
+    static constexpr std::uintmax_t kLargestStorageBytes = 64 * 1024;
 
     explicit AppPermissions(Shared<IAppPermissionsImplementation> implementation = MakeShared<AppPermissionsDevice>());
 

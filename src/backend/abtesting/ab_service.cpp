@@ -51,8 +51,10 @@ Shared<IAbService> DefaultAbServiceBuilder::FromSettings(const DefaultAbServiceS
                                                          Shared<IHttpRequester> requester, const Log& log,
                                                          const std::string& persistentPath) {
     const auto remote = MakeShared<RemoteResolver>(std::move(tokenProvider), std::move(requester), settings.BaseUrl);
-    const auto cached =
-        MakeShared<CachedResolver>(FileStorageFactory(log, persistentPath).Create({settings.PersistantPath}));
+    // Far more than the player's experiments take. A larger file is none of ours, and is not read.
+    constexpr std::uintmax_t kLargestCacheBytes = 4 * 1024 * 1024;
+    const auto cached = MakeShared<CachedResolver>(
+        FileStorageFactory(log, persistentPath, kLargestCacheBytes).Create({settings.PersistantPath}));
     return MakeShared<DefaultAbService>(std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>()},
                                         cached, log);
 }

@@ -9,6 +9,8 @@ namespace Brantel::Addressables {
 namespace {
 
 constexpr const char* kFileName = "AddressablesContentVersions.json";
+/// Far more than a version for each content group takes. A larger file is none of ours, and is not read.
+constexpr std::uintmax_t kLargestFileBytes = 1024 * 1024;
 
 }  // namespace
 
@@ -22,13 +24,20 @@ BuildContentVersionData AddressablesJson::Deserialize(std::string_view text) {
 
 BuildContentVersionReadWriter::BuildContentVersionReadWriter(Log logger, Shared<IStorage> storage)
     : _storage(std::move(storage)), _logger(logger) {
-    if (!_storage) _storage = MakeShared<FileStorage>(AppFolders::Persistent().string(), logger);
+    if (!_storage) _storage = MakeShared<FileStorage>(AppFolders::Persistent().string(), logger, kLargestFileBytes);
 }
 
 Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::ReadBuildContentVersionData(
     CancellationToken token) {
     if (!_storage->Exists(kFileName)) co_return std::nullopt;
-    const std::string text = co_await _storage->Read(kFileName, token);
+    std::string text;
+    try {
+        text = co_await _storage->Read(kFileName, token);
+    } catch (const IOException& error) {
+        // A file that cannot be read counts as none; the versions are learnt again.
+        _logger.Warning("The content versions cannot be read: " + error.Message());
+        co_return std::nullopt;
+    }
     try {
         co_return AddressablesJson::Deserialize(text);
     } catch (const nlohmann::json::exception& error) {

@@ -93,10 +93,16 @@ std::shared_ptr<PersistentAnalyticsEventLog> BuildEventLog(const AnalyticsPackag
         settings.UseEncryptionForStorage ? AnalyticsConstants::EncryptionPath : AnalyticsConstants::NonEncryptionPath;
     const Log& logger = AnalyticsConstants::Logger();
     const std::string root = AppFolders::Persistent().string();
+    // No chunk, nor the buffer, grows much past the limit of the whole log: twice that leaves room for an event that
+    // overshoots it. A larger file is none of ours, and is not read.
+    const std::uintmax_t largestFileBytes =
+        std::uintmax_t{2} * 1024 *
+        static_cast<std::uintmax_t>(std::max({settings.StorageLimitKB, settings.ChunkSizeThresholdKB, 1}));
     Shared<IStorage> storage =
         settings.UseEncryptionForStorage
-            ? EncryptedFileStorageFactory(logger, root).Create({settings.PersistantPath, std::string(folder)})
-            : FileStorageFactory(logger, root).Create({settings.PersistantPath, std::string(folder)});
+            ? EncryptedFileStorageFactory(logger, root, largestFileBytes)
+                  .Create({settings.PersistantPath, std::string(folder)})
+            : FileStorageFactory(logger, root, largestFileBytes).Create({settings.PersistantPath, std::string(folder)});
     return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
         Paths::Join({settings.PersistantPath, std::string(folder)}), settings.ChunkSizeThresholdKB,
         settings.StorageLimitKB, std::move(storage), logger);

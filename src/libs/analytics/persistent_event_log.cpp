@@ -6,6 +6,7 @@
 
 #include "libs/analytics/analytics_event.h"
 #include "libs/core/storage/paths.h"
+#include "platform/assets/stored_files.h"
 
 namespace Brantel::Analytics {
 namespace {
@@ -162,7 +163,14 @@ ChunksStorageController::ChunksStorageController(Shared<IStorage> storage, std::
     : _storage(std::move(storage)), _chunker(std::move(chunker)), _log(std::move(log)) {}
 
 std::string ChunksStorageController::FetchDataFromFile(const std::string& key) {
-    const std::string content = _storage->Read(key);
+    std::string content;
+    try {
+        content = _storage->Read(key);
+    } catch (const DamagedFileException&) {
+        // Read as empty, it is deleted; thrown, it kept the whole log from starting.
+        _log.Warning("Analytics dropped the damaged file " + key);
+        return {};
+    }
     std::string data = AnalyticsEventLogKeeper::Unmark(content);
     if (!content.empty() && !content.ends_with(AnalyticsEventLogKeeper::Marker)) {
         _log.Warning("Analytics dropped the cut file " + key);

@@ -75,7 +75,10 @@ CrossPromoManager& CrossPromoManager::Instance() {
 
 void CrossPromoManager::Init(Log logger, Shared<IHttpRequester> requester, Shared<IAnalyticsLayer> analytics,
                              bool enableTestMode) {
-    auto cappingStorage = MakeShared<FileStorage>(CrossPromoConstants::PersistentRootPath().string(), logger);
+    // Far more than the impressions of the caps' longest interval take. A larger file is none of ours, and is not read.
+    constexpr std::uintmax_t kLargestCappingBytes = 4 * 1024 * 1024;
+    auto cappingStorage =
+        MakeShared<FileStorage>(CrossPromoConstants::PersistentRootPath().string(), logger, kLargestCappingBytes);
     auto cacheStorage = MakeShared<FileStorage>(CrossPromoConstants::CacheRootPath().string(), logger);
     auto service = std::make_unique<DefaultCampaignService>(logger, requester, cappingStorage, cacheStorage,
                                                             std::move(analytics), enableTestMode);

@@ -8,6 +8,7 @@
 
 #include "platform/assets/app_folders.h"
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 
@@ -20,6 +21,8 @@ constexpr const char* kFileName = "preferences.json";
 /// The values are flat, so anything deeper is damage. Copying, comparing or writing a tree recurses, and a file of a
 /// hundred thousand nested objects would overflow the stack at every start.
 constexpr int kMaximumDepth = 16;
+/// Far more than the flat values take, a few thousand bytes. A larger file is none of ours, and is not read.
+constexpr std::uintmax_t kLargestFileBytes = 4 * 1024 * 1024;
 
 json ReadValues(const std::filesystem::path& file) {
     try {
@@ -28,7 +31,7 @@ json ReadValues(const std::filesystem::path& file) {
             isTooDeep |= depth > kMaximumDepth;
             return !isTooDeep;  // What is deeper is dropped as it is read, so the tree never grows deep.
         };
-        json values = json::parse(Files::Read(file), limitDepth, /*allow_exceptions=*/false);
+        json values = json::parse(Files::ReadStored(file, kLargestFileBytes), limitDepth, /*allow_exceptions=*/false);
         if (values.is_object() && !isTooDeep) return values;
         Diagnostics::Warning(fmt::format("'{}' is damaged; the preferences start afresh.", file.string()));
     } catch (const FileNotFoundException&) {

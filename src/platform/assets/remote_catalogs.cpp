@@ -12,6 +12,7 @@
 #include "platform/assets/app_folders.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/text.h"
 #include "platform/base/workers.h"
@@ -26,6 +27,8 @@ using Ids = std::vector<std::string>;
 
 constexpr double kCatalogTimeoutSeconds = 5.0;
 constexpr double kBundleTimeoutSeconds = 60.0;
+/// A kept catalog is a download, and no download's body is larger.
+constexpr std::uintmax_t kLargestCatalogBytes = std::uintmax_t{256} << 20;
 
 struct Remote {
     Ids ids;
@@ -53,9 +56,15 @@ fs::path CachedCatalogFile(const std::string& id) {
     return RemoteCatalogs::CatalogCacheFolder() / (Sha256(id) + ".json");
 }
 
+/// Nothing for a catalog that was never kept, or whose file is damaged: it is downloaded again.
 std::optional<std::string> ReadCachedCatalog(const std::string& id) {
     const fs::path file = CachedCatalogFile(id);
-    return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
+    if (!fs::exists(file)) return std::nullopt;
+    try {
+        return Files::ReadStored(file, kLargestCatalogBytes);
+    } catch (const DamagedFileException&) {
+        return std::nullopt;
+    }
 }
 
 /// Each entry's file is named by its hash, so nothing that the server says chooses a path.

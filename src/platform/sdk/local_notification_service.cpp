@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
 
@@ -13,6 +14,10 @@ namespace Brantel {
 Event<const LocalNotificationRecord&> LocalNotificationService::OnNotificationReceived;
 
 namespace {
+
+/// Far more than the reminders of an absence take, a few thousand bytes. A larger file is none of ours, and is not
+/// read.
+constexpr std::uintmax_t kLargestFileBytes = 1024 * 1024;
 
 struct State {
     std::filesystem::path file;
@@ -79,7 +84,7 @@ void LocalNotificationService::Open(const std::filesystem::path& file) {
     state.scheduled.clear();
     std::string text;
     try {
-        text = Files::Read(file);
+        text = Files::ReadStored(file, kLargestFileBytes);
     } catch (const IOException&) {
         return;
     }

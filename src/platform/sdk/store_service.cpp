@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 #include "platform/scene/frame_loop.h"
@@ -14,6 +15,8 @@ namespace Brantel {
 namespace {
 
 constexpr auto kAccountFile = "store_account.json";
+/// Far more than the purchases of a simulated account take. A larger file is none of ours, and is not read.
+constexpr std::uintmax_t kLargestAccountBytes = 16 * 1024 * 1024;
 constexpr auto kStoreName = "LocalStore";
 
 std::unique_ptr<StoreService> instance;
@@ -294,7 +297,7 @@ void StoreService::Load() {
     _nextTransaction = 1;
     std::string text;
     try {
-        text = Files::Read(_folder / kAccountFile);
+        text = Files::ReadStored(_folder / kAccountFile, kLargestAccountBytes);
     } catch (const FileNotFoundException&) {
         return;
     } catch (const IOException& error) {

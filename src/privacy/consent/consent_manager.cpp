@@ -59,6 +59,10 @@ Shared<ConsentData> FromUncheckedText(std::string_view text) {
     return data;
 }
 
+/// Far more than a consent record with its check takes, which is a few hundred bytes. A larger file is none of ours,
+/// and is not read: its copy serves.
+constexpr std::uintmax_t kLargestConsentBytes = 64 * 1024;
+
 /// From the prompt's showing to its answer.
 Stopwatch attUserInputTimer;
 
@@ -71,8 +75,8 @@ std::string TrackingStatusName(TrackingAuthorizationStatus status) {
 }  // namespace
 
 LocalStorageResolver::LocalStorageResolver(std::string storageId, Log logger)
-    : LocalStorageResolver(std::move(storageId),
-                           MakeShared<FileStorage>(AppFolders::Persistent().string(), std::move(logger))) {}
+    : LocalStorageResolver(std::move(storageId), MakeShared<FileStorage>(AppFolders::Persistent().string(),
+                                                                         std::move(logger), kLargestConsentBytes)) {}
 
 LocalStorageResolver::LocalStorageResolver(std::string storageId, Shared<IStorage> storage)
     : _storage(std::move(storage)), _storageId(std::move(storageId)) {}

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/app_folders.h"
+#include "profile/legacy/profile_legacy_local_storage.h"
 #include "profile/storage/profile_encryption.h"
+#include "profile/storage/profile_folder.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -118,8 +120,8 @@ LegacyConsentDataResolver::LegacyConsentDataResolver()
     : LegacyConsentDataResolver(AppFolders::Persistent().string(), ProfileEncryption::KeyFromSettings()) {}
 
 LegacyConsentDataResolver::LegacyConsentDataResolver(std::string persistentFolder, std::string aesKey)
-    : _legacyProvider(persistentFolder + "/Hollin"),
-      _localProvider(persistentFolder + "/profile/"),
+    : _legacyProvider(persistentFolder + "/Hollin", {}, ProfileLegacyLocalStorage::MaximumFileBytes),
+      _localProvider(persistentFolder + "/profile/", {}, ProfileFolder::LargestFileBytes),
       _aesKey(std::move(aesKey)) {}
 
 Task<std::optional<std::string>> LegacyConsentDataResolver::ReadText(const FileStorage& storage, std::string file,

@@ -10,13 +10,11 @@ std::string ProfileLegacyLocalStorage::DefaultFolder() {
     return AppCore::PersistentPath() + "/Hollin";
 }
 
-ProfileLegacyLocalStorage::ProfileLegacyLocalStorage(std::string folder) : _storage(std::move(folder)) {}
+ProfileLegacyLocalStorage::ProfileLegacyLocalStorage(std::string folder)
+    : _storage(std::move(folder), {}, MaximumFileBytes) {}
 
 Task<std::optional<std::string>> ProfileLegacyLocalStorage::Read(CancellationToken token) const {
     try {
-        if (_storage.Stat(LegacyFileName).Length > MaximumFileBytes) {
-            throw InvalidDataException("The legacy profile file is larger than any profile");
-        }
         co_return co_await _storage.Read(std::string(LegacyFileName), token);
     } catch (const OperationCanceledException&) {
         throw;

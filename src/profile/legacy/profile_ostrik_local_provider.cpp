@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "libs/core/crash_reports.h"
-#include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/workers.h"
 #include "profile/legacy/ostrik_bson_parser.h"
 #include "profile/legacy/ostrik_cloud_save.h"
@@ -19,13 +19,7 @@ namespace fs = std::filesystem;
 using Migration::OstrikCloudSave;
 
 Shared<OstrikCloudSave> ReadSave(const std::string& fileName) {
-    std::error_code error;
-    const auto size = fs::file_size(fileName, error);
-    if (error) throw IOException("The earlier edition's save cannot be read");
-    if (size > static_cast<uintmax_t>(ProfileOstrikLocalProvider::MaximumFileBytes)) {
-        throw InvalidDataException("The earlier edition's save is larger than any save");
-    }
-    const std::string bytes = Files::Read(fileName);
+    const std::string bytes = Files::ReadStored(fileName, ProfileOstrikLocalProvider::MaximumFileBytes);
     const Shared<JsonDict> document = Migration::OstrikBsonApi::DeserializeFile(bytes);
     Shared<OstrikCloudSave> save = ProfileLegacySerializer::Map<OstrikCloudSave>(JsonValue(document));
     if (!save) throw InvalidDataException("The earlier edition's save holds values of the wrong kind");

@@ -5,7 +5,7 @@
 
 #include "json/json_api.h"
 #include "libs/core/crash_reports.h"
-#include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/clock.h"
 #include "platform/base/format.h"
 
@@ -56,7 +56,9 @@ struct FileReader {
         if (!fs::exists(status)) return copy;
         if (!fs::is_regular_file(status)) return damaged("is not a file");
         try {
-            copy.Bytes = Files::Read(storage.PathOf(key));
+            copy.Bytes = Files::ReadStored(storage.PathOf(key), ProfileFolder::LargestFileBytes);
+        } catch (const DamagedFileException&) {
+            return damaged("is larger than any model's file");
         } catch (const IOException&) {
             return damaged("cannot be read");
         }

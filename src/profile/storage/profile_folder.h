@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,11 @@ namespace Brantel::Vovezur {
 /// The folder of the profile's files. All work on it happens in the order asked, so a later write always wins.
 class ProfileFolder {
 public:
-    ProfileFolder(std::string path, Log logger) : _storage(std::move(path), logger) {}
+    /// Far more than any model's file takes, as much as the import of an earlier edition's profile allows. A larger
+    /// file is none of ours, and is taken as damaged without being read.
+    static constexpr std::uintmax_t LargestFileBytes = 16 * 1024 * 1024;
+
+    ProfileFolder(std::string path, Log logger) : _storage(std::move(path), logger, LargestFileBytes) {}
 
     /// Runs `work(FileStorage&)` on a worker, unless the token is cancelled before its turn.
     template <class Work>

@@ -17,9 +17,19 @@ namespace {
 
 constexpr std::string_view kFlagFile = ProfileLocalProvider::ProfileExistenceFlagFile;
 
-/// The first origin stays.
+/// The first origin stays. Whatever stands in the flag's place that is no file, such as a folder, is set aside first:
+/// no write could replace it, and every save of the profile, which writes the flag with the models, failed.
 void EnsureFlag(FileStorage& storage, ProfileOrigin origin) {
-    if (!storage.Exists(kFlagFile)) storage.WriteTransactional(kFlagFile, EnumName(origin));
+    if (storage.Exists(kFlagFile)) return;
+    ProfileFolder::SetAside(storage, kFlagFile);
+    storage.WriteTransactional(kFlagFile, EnumName(origin));
+}
+
+/// The flag as one of the files of a write together; what stands in its place that is no file is set aside first.
+ProfileFolder::PendingFile FlagFile(const FileStorage& storage, std::string contents) {
+    return {.Key = std::string(kFlagFile),
+            .Bytes = [contents = std::move(contents)] { return contents; },
+            .SetAsideFirst = !storage.Exists(kFlagFile)};
 }
 
 }  // namespace
@@ -113,9 +123,7 @@ Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, Cancellatio
             files.push_back(StreamerOf(*model).Pending(*model));
         }
         co_await _folder->Run(token, [files = std::move(files), origin](FileStorage& storage) mutable {
-            if (!storage.Exists(kFlagFile)) {
-                files.push_back({std::string(kFlagFile), [origin] { return std::string(EnumName(origin)); }});
-            }
+            if (!storage.Exists(kFlagFile)) files.push_back(FlagFile(storage, std::string(EnumName(origin))));
             ProfileFolder::WriteTogether(storage, files);
         });
         for (size_t index = 0; index < models.size(); ++index) {
@@ -166,7 +174,7 @@ void ProfileLocalProvider::Import(std::string_view json) {
         if (record.Data.empty()) record.Data = member->GetDict("data")->Serialize();
         files.push_back(streamer->second->PendingRecord(std::move(record)));
     }
-    files.push_back({std::string(kFlagFile), [] { return std::string(); }});
+    files.push_back(FlagFile(storage, ""));
     ProfileFolder::WriteTogether(storage, files);
 }
 

@@ -20,7 +20,8 @@ saved_state() {
     script=$(mktemp -p "$work" saved.XXXX.drive)
     log=$(mktemp -p "$work" saved.XXXX.log)
     { for text in "${allowed[@]}"; do echo "allow-error $text"; done; echo "include $lib/saved.drive"; } > "$script"
-    ./drive --data-dir "$1" "$script" > "$log" 2>&1 || { cat "$log" >&2; return 1; }
+    # A start that waits on a file is a failure, not a test that never ends.
+    timeout 120 ./drive --data-dir "$1" "$script" > "$log" 2>&1 || { cat "$log" >&2; return 1; }
     grep '^{' "$log" | jq -cS '{profile, wallet, highScore, settings}'
 }
 

@@ -15,6 +15,9 @@ namespace Brantel::Audience {
 namespace {
 
 constexpr std::string_view kCacheKey = "cache";
+/// Far more than the audience's properties take, a few hundred bytes, and than a hundred thousand of them, 1.4 MB. A
+/// larger file is none of ours, and is not read.
+constexpr std::uintmax_t kLargestCacheBytes = 16 * 1024 * 1024;
 constexpr std::string_view kPlatform = "android";
 
 struct State {
@@ -47,7 +50,8 @@ bool Put(State& state, const std::string& key, const std::string& value) {
 
 void ReadCache(State& state) {
     if (state.storage) return;
-    state.storage = std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string());
+    state.storage =
+        std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string(), Log(), kLargestCacheBytes);
     try {
         const nlohmann::ordered_json cache = OrderedJson::Parse(state.storage->Read(kCacheKey));
         for (const auto& [key, value] : cache.items())

@@ -7,11 +7,16 @@
 #include "libs/core/storage/convert.h"
 #include "libs/core/storage/paths.h"
 #include "platform/assets/files.h"
+#include "platform/assets/stored_files.h"
 #include "platform/base/diagnostics.h"
 #include "platform/base/errors.h"
 
 namespace Brantel {
 namespace {
+
+/// Far more than any settings file takes, the largest of ours being a few tens of thousands of bytes. A larger file is
+/// none of ours, and is not read.
+constexpr std::uintmax_t kLargestSettingsBytes = 16 * 1024 * 1024;
 
 std::nullopt_t SkipCopy(const std::exception& error) {
     Diagnostics::Warning(fmt::format("SettingsReader: {}", error.what()));
@@ -45,7 +50,8 @@ bool SettingsReaderFiles::HasContainer(const TypeInfo& type) const {
 
 std::optional<SettingsCopy> SettingsReaderFiles::ReadSafe(const TypeInfo& type) const {
     try {
-        const std::string text = Convert::ToString(Files::Read(SettingsHelper::GetFilePath(type, _path)));
+        const std::string text =
+            Convert::ToString(Files::ReadStored(SettingsHelper::GetFilePath(type, _path), kLargestSettingsBytes));
         return SettingsSerializerJson::Deserialize(type, text);
     } catch (const std::exception& error) {
         return SkipCopy(error);

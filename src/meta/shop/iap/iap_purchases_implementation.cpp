@@ -79,7 +79,8 @@ void DeferredPaymentsData::ClearExpired(DateTime now) {
 
 AbstractIAPPurchasesImplementation::AbstractIAPPurchasesImplementation(Log log)
     : _log(log),
-      _deferredDataStorage(MakeShared<FileStorage>((AppFolders::Persistent() / DeferredFolder).string(), log)) {}
+      _deferredDataStorage(
+          MakeShared<FileStorage>((AppFolders::Persistent() / DeferredFolder).string(), log, LargestDeferredBytes)) {}
 
 void AbstractIAPPurchasesImplementation::FetchProducts(const std::vector<IAPPurchase>& catalogue) {
     if (_initializationState == InitializationState::InProgress) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct ProductData;
 class AbstractIAPPurchasesImplementation : public Object, public StoreListener {
 public:
     static constexpr auto DeferredFileName = "deferred_iap.json";
+    /// Far more than the payments that wait for the store's word take. A larger file is none of ours, and is not read.
+    static constexpr std::uintmax_t LargestDeferredBytes = 4 * 1024 * 1024;
     static constexpr auto DeferredFolder = "iap_deferred_data";
 
     explicit AbstractIAPPurchasesImplementation(Log log);

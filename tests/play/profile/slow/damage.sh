@@ -1,14 +1,16 @@
 #!/bin/bash
-# Each file of a played game's data folder in turn, cut short, filled with noise or with JSON nested 200,000 deep: the
-# game still starts, and keeps all that the other files hold. Whatever the damage costs, losing that file outright must cost as much.
+# Each file of a played game's data folder in turn, cut short, filled with noise or with JSON nested 200,000 deep, or
+# replaced by a link that loops, a named pipe or a sparse file of 8 GB: the game still starts, at once, and keeps all
+# that the other files hold. Whatever the damage costs, losing that file outright must cost as much.
 source "$(dirname "$0")/../../lib/played.sh"
 
 # The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database, which
-# the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
+# the boot's fetch of the week's tournament, or any other that comes first, then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
 # it says that the text failed to parse, and so is nesting beyond its bound.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' 'Last Exception Stack: InvalidDataException: '
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
-    'when trying to read cap impression from storage' 'Cannot translate value')
+    'when trying to read cap impression from storage' 'Cannot translate value' 'Last Exception Stack: DamagedFileException: '
+    'daraver: Error reading configuration' 'status: ConnectFailure, message: The local backend is not running')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"
@@ -35,6 +37,9 @@ damaged() {
         short) truncate -s $((size / 2)) "$file" ;;
         noise) noise "$((size > 0 ? size : 64))" "$2" > "$file" ;;
         deep) { printf '{"a":%.0s' $(seq 200000); printf '1'; printf '}%.0s' $(seq 200000); } > "$file" ;;
+        loop) rm "$file" && ln -s "$(basename "$file")" "$file" ;;
+        pipe) rm "$file" && mkfifo "$file" ;;
+        huge) truncate -s 8G "$file" ;;  # Sparse: it costs no disk, but read whole it would cost 8 GB of memory.
     esac
     saved_state "$work/copy" || fail "$1 $2 (seed $seed): the game does not start"
 }
@@ -43,7 +48,7 @@ whole=$(damaged whole .)
 count=0
 while read -r name; do
     missing=$(damaged missing "$name")
-    for damage in short noise deep; do
+    for damage in short noise deep loop pipe huge; do
         state=$(damaged "$damage" "$name")
         for key in profile wallet highScore settings; do
             value=$(jq -cS ".$key" <<< "$state")
