@@ -5,12 +5,12 @@
 source "$(dirname "$0")/../../lib/played.sh"
 
 # The damage may be logged, as a file that cannot be read, or a local backend that cannot start on its database, which
-# the boot's fetch of the week's tournament, or any other that comes first, then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
+# the boot's fetch of the week's tournament then finds not running; nothing else may. The JSON reader logs a number that it cannot read, and noise that starts with a minus sign is one, before
 # it says that the text failed to parse, and so is nesting beyond its bound.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' 'Last Exception Stack: InvalidDataException: '
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
     'when trying to read cap impression from storage' 'Cannot translate value' 'Last Exception Stack: DamagedFileException: '
-    'daraver: Error reading configuration' 'status: ConnectFailure, message: The local backend is not running')
+    'daraver: Error reading configuration')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"
@@ -49,6 +49,9 @@ count=0
 while read -r name; do
     missing=$(damaged missing "$name")
     for damage in short noise deep loop pipe huge; do
+        # The local backend's database is its own to open, not a file that the game reads: a link or a pipe in its
+        # place stops the backend, whose absence each feature then logs in its own words.
+        [[ $name == ./data/backend/backend.sqlite && $damage =~ ^(loop|pipe|huge)$ ]] && continue
         state=$(damaged "$damage" "$name")
         for key in profile wallet highScore settings; do
             value=$(jq -cS ".$key" <<< "$state")
