@@ -125,30 +125,63 @@ PurchaseEventData ShopManager::PurchaseWithCurrency(const Shared<ProductData>& p
 Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> product) {
     co_await Yield();
     if (const std::optional<PurchaseEventData> refusal = Refuse(product)) co_return *refusal;
+    StorePurchase purchase = co_await PurchaseWithIAP(product);
+    if (!purchase.Result.IsSuccess()) co_return std::move(purchase.Result);
+    if (purchase.Store.Status == PurchaseStatus::AlreadyPurchased) {
+        co_return co_await GiveStoreHeldPurchase(product, std::move(purchase.Store));
+    }
+    IAPPurchasesManager& iap = AppManagers::IAP();
+    if (IAPPurchasesManager::IsGranted(purchase.Store.TransactionId)) {
+        iap.Consume(purchase.Store);  // Given before a restart; the store had not heard of it.
+        co_return PurchaseEventData::BuildAlreadyPurchased(product);
+    }
+
+    PurchaseEventData result = std::move(purchase.Result);
+    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
+    BookRealMoneyPurchase(*product, result.DerivedRewardResponse);
+    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
+    IAPPurchasesManager::MarkGranted(purchase.Store.TransactionId);
+    // Granted and noted as one write; only then is the store told, so that a kill at any moment grants it once.
+    if (co_await AppManagers::Profiles().WriteAllTogether()) iap.Consume(purchase.Store);
+    co_return result;
+}
+
+Task<ShopManager::StorePurchase> ShopManager::PurchaseWithIAP(Shared<ProductData> product) {
     const Currency cost = *product->Cost;
-    if (cost.GetPlatformIAPID().empty()) {
+    const std::string storeId = cost.GetPlatformIAPID();
+    if (storeId.empty()) {
         co_await Yield();
         CrashReporter::LogVovezurException(Format("{0}'s IAPId is null for Currency of type {1}, value {2}",
                                                   product->Id, EnumName(cost.CurrencyType), cost.Value));
-        co_return PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore);
+        co_return StorePurchase{PurchaseEventData::BuildFailure(product, IAPPurchaseErrors::ProductNotFoundInStore)};
     }
     IAPPurchasesManager& iap = AppManagers::IAP();
     Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransactionClick(
-        TransactionDataExtension::AsClickData(product.Get(), iap.GetProduct(cost.GetPlatformIAPID())));
-    const IAPPurchaseResult store = co_await iap.Purchase(cost.GetPlatformIAPID());
+        TransactionDataExtension::AsClickData(product.Get(), iap.GetProduct(storeId)));
+    IAPPurchaseResult store = co_await iap.Purchase(storeId);
     const std::string analyticsId = iap.GetAnalyticsTransactionId(store);
     switch (store.Status) {
         case PurchaseStatus::Success:
-            break;
+            AppManagers::Analytics().Configure(true, true);
+            Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
+                TransactionDataExtension::AsValid(*product, store, analyticsId));
+            if (store.Product) {
+                UserAttribution::UserAttributionManager::Instance().TrackIAP(store.Product->localizedPrice,
+                                                                             store.Product->isoCurrencyCode);
+            }
+            // Confirmed with the store only once the contents are given and saved (by the caller): confirmed first, a
+            // kill before the save would lose a paid purchase.
+            co_return StorePurchase{PurchaseEventData::BuildSuccess(product), std::move(store)};
         case PurchaseStatus::Deferred:
             Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
                 TransactionDataExtension::AsDeferred(*product, store, store.TransactionId));
-            co_return PurchaseEventData::BuildDeferred(product);
+            co_return StorePurchase{PurchaseEventData::BuildDeferred(product), std::move(store)};
         case PurchaseStatus::AlreadyPurchased:
             AppManagers::Analytics().Configure(true, true);
             Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
                 TransactionDataExtension::AsAlreadyPurchased(*product, store, analyticsId));
-            co_return co_await GiveStoreHeldPurchase(product, store);
+            // Confirmed by the caller once given, for the same reason as a completed purchase.
+            co_return StorePurchase{PurchaseEventData::BuildSuccess(product), std::move(store)};
         default: {
             Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
                 TransactionDataExtension::ForOutcome(*product, store, store.TransactionId));
@@ -158,29 +191,9 @@ Task<PurchaseEventData> ShopManager::TryPurchaseProductIAP(Shared<ProductData> p
                     Format("[ShopMetaController] Error PurchaseIAPProduct. - Error reason {0}", error.Id));
             }
             // Never confirmed: the store may hold another, paid purchase of the same product.
-            co_return PurchaseEventData::BuildFailure(product, error);
+            co_return StorePurchase{PurchaseEventData::BuildFailure(product, error), std::move(store)};
         }
     }
-    if (IAPPurchasesManager::IsGranted(store.TransactionId)) {
-        iap.Consume(store);  // Given before a restart; the store had not heard of it.
-        co_return PurchaseEventData::BuildAlreadyPurchased(product);
-    }
-
-    AppManagers::Analytics().Configure(true, true);
-    Brantel::Analytics::Wrapper::AnalyticsWrapper::PostTransaction(
-        TransactionDataExtension::AsValid(*product, store, analyticsId));
-    if (store.Product) {
-        UserAttribution::UserAttributionManager::Instance().TrackIAP(store.Product->localizedPrice,
-                                                                     store.Product->isoCurrencyCode);
-    }
-    PurchaseEventData result = PurchaseEventData::BuildSuccess(product);
-    result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
-    BookRealMoneyPurchase(*product, result.DerivedRewardResponse);
-    ProcessPurchasedProduct(product, RewardOrigin::RealCurrencyPurchase);
-    IAPPurchasesManager::MarkGranted(store.TransactionId);
-    // Granted and noted as one write; only then is the store told, so that a kill at any moment grants it once.
-    if (co_await AppManagers::Profiles().WriteAllTogether()) iap.Consume(store);
-    co_return result;
 }
 
 Task<PurchaseEventData> ShopManager::GiveStoreHeldPurchase(Shared<ProductData> product, IAPPurchaseResult store) {

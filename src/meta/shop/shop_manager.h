@@ -190,6 +190,13 @@ private:
     /// The result for a product that cannot be bought at any price.
     std::optional<PurchaseEventData> Refuse(const Shared<ProductData>& product) const;
     PurchaseEventData PurchaseWithCurrency(const Shared<ProductData>& product);
+    /// A real-money purchase's result, with the store's answer that the caller confirms once it has given the contents.
+    struct StorePurchase {
+        PurchaseEventData Result;
+        IAPPurchaseResult Store;
+    };
+    /// Buys the product in the store and reports it; gives nothing.
+    Task<StorePurchase> PurchaseWithIAP(Shared<ProductData> product);
     /// Gives each courier that a real-money purchase unlocks and the player lacks; they join `response`.
     static void GiveFirstPurchaseCouriers(DerivedRewardResponse& response);
     /// Gives a buy-once product that the store answers is already bought, and confirms it with the store.

@@ -272,9 +272,33 @@ TEST_F(StorePurchases, AClaimKeepsTheTransactionsThatAreStillUnpaid) {
     RunFrames(2);
     ASSERT_EQ(Confirmed(IAP().Purchase(kCoinPackStoreId)).Status, PurchaseStatus::Deferred);
     Finish(IAP().ClaimDeferredPurchases()).Dismiss();
-    // The coins' transaction is still recorded, so that its payment is known when it comes.
-    EXPECT_EQ(Implementation().DeferredStoredData().Entries.size(), 1u);
+    // The coins' transaction is still recorded, so that its payment is known when it comes; the claimed one stays
+    // until it expires.
+    EXPECT_EQ(Implementation().DeferredStoredData().Entries.size(), 2u);
+    EXPECT_TRUE(Implementation().DeferredStoredData().Has("T1"));
     EXPECT_TRUE(Implementation().DeferredStoredData().Has("T2"));
+}
+
+TEST_F(StorePurchases, APurchaseIsConfirmedWithAStoreThatIsStartingAgainButNotBeforeItFirstStarted) {
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kKeyPackStoreId)).Status, PurchaseStatus::Deferred);
+    Store().ApproveDeferred();
+    ASSERT_TRUE(RunUntil([] { return IAP().HasAnyDeferredPurchase(); }, 600));
+    const StoreProduct paid = Implementation().DeferredProducts().at(0);
+    ASSERT_EQ(Store().PendingCount(), 1);
+
+    Implementation().FetchProducts({});
+    ASSERT_EQ(Implementation().GetState(), InitializationState::InProgress);
+    Implementation().Consume(paid);
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    StoreIAPPurchasesImplementation neverStarted(Log(LogChannels::Engine("IAPPurchasesManager", LogLevel::None)));
+    Store().SetMode(StoreMode::Defer);
+    ASSERT_EQ(Confirmed(IAP().Purchase(kCoinPackStoreId)).Status, PurchaseStatus::Deferred);
+    Store().ApproveDeferred();
+    ASSERT_TRUE(RunUntil([] { return IAP().DeferredPurchaseCount() == 2; }, 600));
+    neverStarted.Consume(Implementation().DeferredProducts().at(1));
+    EXPECT_EQ(Store().PendingCount(), 1);
 }
 
 TEST_F(StorePurchases, AClaimDeletesTheFileAndOneThatCannotBeDeletedIsLoggedWithoutStoppingTheClaim) {

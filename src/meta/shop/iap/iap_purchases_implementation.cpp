@@ -96,6 +96,7 @@ void AbstractIAPPurchasesImplementation::FetchProducts(const std::vector<IAPPurc
 }
 
 void AbstractIAPPurchasesImplementation::OnInitialized() {
+    _storeStarted = true;
     _initializationState = InitializationState::Success;
     _log.Warning("IAP Systems Initialized");
     OnProductsFetched();
@@ -182,6 +183,8 @@ bool AbstractIAPPurchasesImplementation::ProcessPurchase(const StoreProduct& pro
 
 void AbstractIAPPurchasesImplementation::AddToClaimList(const StoreProduct& product) {
     if (GetReceipt(product).empty()) return;
+    // A store started again delivers each purchase that it still holds unconfirmed once more; listed twice, one payment
+    // would be claimed and given twice.
     const bool listed = std::ranges::any_of(
         _deferredProducts, [&](const StoreProduct& waiting) { return waiting.transactionId == product.transactionId; });
     if (listed) return;
@@ -208,9 +211,8 @@ void AbstractIAPPurchasesImplementation::Consume(const IAPPurchaseResult& result
 }
 
 void AbstractIAPPurchasesImplementation::Consume(const StoreProduct& product) {
-    if (_initializationState != InitializationState::Success) return;
+    if (!_storeStarted) return;
     ConfirmWithStore(product);
-    RemoveDeferredStoredData(product.transactionId);
 }
 
 std::vector<IAPPurchaseResult> AbstractIAPPurchasesImplementation::TakeDeferredPurchases() {
@@ -307,11 +309,7 @@ void AbstractIAPPurchasesImplementation::RemoveDeferredStoredData(const std::str
 
 void AbstractIAPPurchasesImplementation::WriteDeferredStoredData() {
     try {
-        if (_deferredStoredData.Entries.empty()) {
-            if (_deferredDataStorage->Exists(DeferredFileName)) _deferredDataStorage->Delete(DeferredFileName);
-        } else {
-            _deferredDataStorage->WriteTransactional(DeferredFileName, JsonApi::Serialize(_deferredStoredData));
-        }
+        _deferredDataStorage->WriteTransactional(DeferredFileName, JsonApi::Serialize(_deferredStoredData));
     } catch (const std::exception& error) {
         _log.Error(Format("DeferredData failed to write - {0}", DescribeException(error)));
     }

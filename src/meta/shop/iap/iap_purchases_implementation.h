@@ -39,7 +39,8 @@ public:
     std::optional<StoreProduct> GetProduct(const std::string& id) const;
     bool IsProductAvailableToPurchase(const std::string& id) const;
     Task<IAPPurchaseResult> Purchase(std::string id);
-    /// Tells the store that the purchase is granted, so that it is not delivered again.
+    /// Tells the store that the purchase is granted, so that it is not delivered again; nothing before the store has
+    /// started. The deferred table keeps its transaction until it expires.
     void Consume(const IAPPurchaseResult& result);
     void Consume(const StoreProduct& product);
     virtual void RestoreProducts() = 0;
@@ -103,6 +104,8 @@ private:
 
     std::vector<StoreProduct> _deferredProducts;
     InitializationState _initializationState = InitializationState::Idle;
+    /// The store has started once: from then on it can be told of a granted purchase, during a later start too.
+    bool _storeStarted = false;
     std::optional<WaitingPurchase> _purchaseInProgress;
     Shared<IStorage> _deferredDataStorage;
     DeferredPaymentsData _deferredStoredData;
