@@ -571,6 +571,19 @@ TEST_F(NotEnoughOffers, TheSmallestPackThatCoversTheNeedAndTheNextOnesShow) {
     EXPECT_THAT(Shown({1500}, 50000, 2), ElementsAre(1500));
 }
 
+TEST_F(NotEnoughOffers, APackCoversTheNeedOnlyWithOneItemOfAtLeastTheAmount) {
+    // Two bags of 1,000 coins in one pack do not cover a need of 1,500; the single bag of 2,000 does.
+    auto split =
+        Read<ProductData>(R"({"id":"split","productType":"CurrencyPack","cost":{"currencyType":"Keys","value":1},
+        "items":[{"type":"Currency","id":"Coins","value":1000},{"type":"Currency","id":"Coins","value":1000}]})");
+    auto splitData = MakeShared<ShopWidgetData>();
+    splitData->SetProduct(split);
+    std::vector<Shared<ShopWidgetData>> candidates = {splitData, Packs({2000}).front()};
+    const std::vector<int> shown = NotEnoughCoinsOrKeysSlice::SelectOffers(candidates, CurrencyType::Coins, 1500, 1, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(candidates[shown[0]]->Product()->Id, "c2000");
+}
+
 TEST_F(NotEnoughOffers, APackOfKeysIsNoOfferForCoins) {
     std::vector<Shared<ShopWidgetData>> candidates;
     auto keys = MakeShared<ShopWidgetData>();

@@ -56,7 +56,6 @@ namespace Brantel::Vovezur {
 DESCRIBE(NotEnoughCoinsOrKeysSlice) {
     FIELD(_currencyAmountText);
     FIELD(_currencyNeededText);
-    FIELD(_currencyIcon, OptionalReference());
     FIELD(_widgetCollection);
     FIELD(_layoutRoot);
     FIELD(_zidirazWidget, OptionalReference());
@@ -108,6 +107,14 @@ int AmountOf(const ProductData& product, CurrencyType type) {
     return amount;
 }
 
+/// One item of the product in that currency gives at least that amount.
+bool HasItemCovering(const ProductData& product, CurrencyType type, int amountNeeded) {
+    return std::ranges::any_of(product.Items, [&](const Shared<RewardItemData>& item) {
+        return item && item->Type == RewardType::Currency && Currency::ToCurrency(item->ID) == type &&
+               item->Value >= amountNeeded;
+    });
+}
+
 /// Of the first item in that currency.
 int FirstAmountOf(const ShopWidgetData& data, CurrencyType type) {
     const Shared<ProductData> product = data.Product();
@@ -152,7 +159,7 @@ std::vector<int> NotEnoughCoinsOrKeysSlice::SelectOffers(const std::vector<Share
     for (int i = 0; i < count; ++i) {
         const Shared<ProductData> product = candidates[i]->Product();
         if (product && product->Cost && product->Cost->CurrencyType != CurrencyType::None &&
-            AmountOf(*product, type) >= amountNeeded) {
+            HasItemCovering(*product, type, amountNeeded)) {
             start = i;
             break;
         }
@@ -183,11 +190,6 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _currencyAmountText->SetText(LocalizationExtensions::ToFormattedNumber(info.AmountNeeded));
     _currencyNeededText->SetText(AppManagers::Localization().CurrentCulture().ToLower(name) + " " +
                                  Translate("ui.flow.needed"));
-    if (_currencyIcon) {
-        if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
-            _currencyIcon->SetSprite(visuals->GetCurrencyIcon(info.CurrencyType));
-        }
-    }
     const Shared<ShopData>& shop = GameDataManager::Instance().Shop();
     if (!shop) return;
     for (const Shared<ShopLayoutData>& section : shop->GetShopLayout()) {

@@ -68,7 +68,6 @@ private:
 
     Ref<TextLabel> _currencyAmountText;
     Ref<TextLabel> _currencyNeededText;
-    Ref<Image> _currencyIcon;
     Ref<ShopWidgetCollection> _widgetCollection;
     Ref<SceneObject> _layoutRoot;
     /// The courier that the first purchase brings, shown while the player lacks it.
