@@ -196,7 +196,12 @@ void AbstractIAPPurchasesImplementation::OnPurchaseFailed(const StoreProduct& pr
                                                           std::string message) {
     _log.Warning(message.empty() ? Format("Failed: {0} - {1}", product.id, ReasonName(reason))
                                  : Format("Failed: {0} - {1} - {2}", product.id, ReasonName(reason), message));
-    CompleteWaiting(product.id, IAPPurchaseResult(PurchaseStatus::Error, &Convert(reason), product));
+    OnInternalPurchaseFailed(product, Convert(reason));
+}
+
+void AbstractIAPPurchasesImplementation::OnInternalPurchaseFailed(const StoreProduct& product,
+                                                                  const PurchaseError& error) {
+    CompleteWaiting(product.id, IAPPurchaseResult(PurchaseStatus::Error, &error, product));
     RemoveDeferredStoredData(product.transactionId);
 }
 
@@ -346,7 +351,7 @@ std::vector<StoreProduct> StoreIAPPurchasesImplementation::StoreProducts() const
 
 void StoreIAPPurchasesImplementation::RestoreProducts() {
     _lastRestoredProducts.clear();
-    if (GetState() == InitializationState::Success) {
+    if (HasStoreStarted()) {
         _lastRestoredProducts = StoreService::Instance().OwnedNonConsumables();
     }
     NotifyProductsRestored();

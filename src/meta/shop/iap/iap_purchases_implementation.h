@@ -81,6 +81,9 @@ protected:
     bool ProcessPurchase(const StoreProduct& product) override;
     void OnPurchaseFailed(const StoreProduct& product, StoreFailureReason reason, std::string message) override;
     void OnPurchaseDeferred(const StoreProduct& product) override;
+    /// Ends the waiting purchase with the error, and forgets the transaction as a deferred one.
+    void OnInternalPurchaseFailed(const StoreProduct& product, const PurchaseError& error);
+    bool HasStoreStarted() const { return _storeStarted; }
 
     static const PurchaseError& Convert(StoreFailureReason reason);
     static std::string GetReceipt(const StoreProduct& product);
