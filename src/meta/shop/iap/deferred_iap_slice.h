@@ -16,6 +16,7 @@ private:
 
     Task<> Claim();
 
+    /// A second tap during the claim would go back a second time once it ends, closing the view beneath the popup.
     bool _claiming = false;
 };
 
