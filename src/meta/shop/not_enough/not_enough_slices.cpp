@@ -178,7 +178,7 @@ void NotEnoughCoinsOrKeysSlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     _widgets.clear();
     Popup().SetOnCloseAction([this] { CloseButtonClicked(); });
     AppManagers::Shop().PurchaseComplete.Add(this, &NotEnoughCoinsOrKeysSlice::OnPurchaseSucceeded);
-    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, [this] { ShowRelevantWidgets(); });
+    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &NotEnoughCoinsOrKeysSlice::OnWatchedDailyKeyVideo);
     if (_zidirazWidget) {
         const bool show = !ZidirazShopWidget::IsFirstPurchaseCharacterOwned();
         _zidirazWidget->GetObject().SetActive(show);
@@ -318,7 +318,7 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
     const Shared<ProductDataCollection>& products = GameDataManager::Instance().Products();
     if (_token) {
         Popup().SetTitleTextKey("products.tokenBox.name");
-        _footerText->SetText(LocalizationHelper::GetNotEnoughOtherCurrencyText("tokenBoxDescription"));
+        _footerText->SetText(LocalizationHelper::GetNotEnoughOtherCurrencyText(TokenBoxDescription));
         _freeTokenBox = !AppManagers::Shop().HasCollectedFreeTokenBox();
         _buyableProduct = products->GetProduct(_freeTokenBox ? ShopManager::FreeTokeBoxProductId : TokenBoxProductId);
         if (_freeTokenBox) {
@@ -336,11 +336,10 @@ void NotEnoughOtherCurrencySlice::OnPrepare(NotEnoughCurrencyStateInfo& info) {
         const char* adPlacement;
     };
     static constexpr Offer kOffers[] = {
-        {CurrencyType::Hoverboards, "needHoverboardsTitle", "needHoverboardsDescription", HoverboardProductId,
+        {CurrencyType::Hoverboards, NeedHoverboardTitle, NeedHoverboardDescription, HoverboardProductId,
          "NeedHoverBoards"},
-        {CurrencyType::HeadStarts, "needHeadstartsTitle", "needHeadstartsDescription", HeadstartProductId,
-         "NeedHeadStart"},
-        {CurrencyType::ScoreBoosters, "needScoreBoostersTitle", "needScoreBoostersDescription", ScoreboosterProductId,
+        {CurrencyType::HeadStarts, NeedHeadStartTitle, NeedHeadStartDescription, HeadstartProductId, "NeedHeadStart"},
+        {CurrencyType::ScoreBoosters, NeedScoreBoosterTitle, NeedScoreBoosterDescription, ScoreboosterProductId,
          "NeedScoreBooster"},
     };
     if (_adGroup) _adGroup->SetActive(false);
@@ -443,14 +442,16 @@ void NotEnoughOtherCurrencySlice::RefreshYouHave() {
 
 void NotEnoughOtherCurrencySlice::TryPurchase() {
     if (!_buyableProduct) return;
-    if (_token) {
-        PurchaseTokenBox(_freeTokenBox);
+    if (!_token) {
+        HandleTryPurchaseProduct();
+    } else if (_freeTokenBox) {
+        HandleCollectFreeTokenBox();
     } else {
-        PurchaseProduct();
+        HandleTryPurchaseTokenBox();
     }
 }
 
-Task<> NotEnoughOtherCurrencySlice::PurchaseProduct() {
+Task<> NotEnoughOtherCurrencySlice::HandleTryPurchaseProduct() {
     _purchaseFlow.ShouldUnpauseAfterFlow = false;
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_buyableProduct, false);
     if (!result.IsSuccess()) co_return;
@@ -460,19 +461,22 @@ Task<> NotEnoughOtherCurrencySlice::PurchaseProduct() {
     }
 }
 
-Task<> NotEnoughOtherCurrencySlice::PurchaseTokenBox(bool free) {
+Task<> NotEnoughOtherCurrencySlice::HandleTryPurchaseTokenBox() {
     _purchaseFlow.ShouldUnpauseAfterFlow = false;
-    if (free) GoBack();
+    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(_buyableProduct, true);
+    if (result.IsSuccess()) OnClose(true);
+}
+
+Task<> NotEnoughOtherCurrencySlice::HandleCollectFreeTokenBox() {
+    GoBack();
     const Shared<ProductData> product = _buyableProduct;
     const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(product, true);
-    if (free && result.IsSuccess()) {
-        // Only a box that was really given counts as claimed.
-        AppManagers::Shop().SetFreeTokenBoxClaimed();
-        InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
-        notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
-        notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
-    }
-    if (!free && result.IsSuccess()) OnClose(true);
+    // Marked claimed whatever the result, a purchase that failed would use up the one free box without giving it.
+    if (!result.IsSuccess()) co_return;
+    AppManagers::Shop().SetFreeTokenBoxClaimed();
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
+    notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
 }
 
 void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {

@@ -59,6 +59,8 @@ private:
     void AddShopWidget(const Shared<ShopWidgetData>& data);
     void OnPurchaseSucceeded(Shared<ProductData> product);
     void HandleVideoAdWatchedSuccess(const Shared<RewardItemData>& reward);
+    /// The day's key video may have become the free-keys ad, or stopped being it.
+    void OnWatchedDailyKeyVideo() { ShowRelevantWidgets(); }
     void LowerNeed(int amount);
     /// The ad that takes the first slot, created on first use; null when there is none for this currency now.
     Ref<RewardedAdWatchingControl> AdControl(bool& shiftWhenUncovered);
@@ -91,6 +93,14 @@ public:
     static constexpr auto ScoreboosterProductId = "scoreBooster_single";
     static constexpr auto HoverboardProductId = "hoverboard_single";
     static constexpr auto TokenBoxProductId = "token_box";
+    /// Keys under "ui.noCurrency." of the popup's titles and footers.
+    static constexpr auto NeedHeadStartTitle = "needHeadstartsTitle";
+    static constexpr auto NeedHeadStartDescription = "needHeadstartsDescription";
+    static constexpr auto NeedScoreBoosterTitle = "needScoreBoostersTitle";
+    static constexpr auto NeedScoreBoosterDescription = "needScoreBoostersDescription";
+    static constexpr auto NeedHoverboardTitle = "needHoverboardsTitle";
+    static constexpr auto NeedHoverboardDescription = "needHoverboardsDescription";
+    static constexpr auto TokenBoxDescription = "tokenBoxDescription";
 
     void Close() { OnClose(true); }
     void TryPurchase();
@@ -106,8 +116,9 @@ private:
     void Hide() override;
     void OnClose(bool goBack);
     void RefreshYouHave();
-    Task<> PurchaseProduct();
-    Task<> PurchaseTokenBox(bool free);
+    Task<> HandleTryPurchaseProduct();
+    Task<> HandleTryPurchaseTokenBox();
+    Task<> HandleCollectFreeTokenBox();
     void SetupAdWidget(const std::string& placementId);
     /// The player's board, with its upgrades on, in place of the currency icon.
     void ShowBoardModel();
