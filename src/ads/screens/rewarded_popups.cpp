@@ -131,6 +131,7 @@ void RewardedPopupSliceBase::GiveCurrencyAndClosePopup(const Shared<RewardItemDa
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(item, GetDetailedOrigin(origin));
     if (!outset || !response.TryShowAsFlying(outset)) response.Dismiss();
     ClosePopup();
+    WriteClaim();
 }
 
 void RewardedPopupSliceBase::GiveRewardAndClosePopup(const Shared<RewardItemData>& item, RewardOrigin origin,
@@ -138,6 +139,7 @@ void RewardedPopupSliceBase::GiveRewardAndClosePopup(const Shared<RewardItemData
     ClosePopup();
     const DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(item, GetDetailedOrigin(origin));
+    WriteClaim();
     showRewardView ? response.ShowAsRewardView() : response.Dismiss();
 }
 
@@ -147,7 +149,14 @@ void RewardedPopupSliceBase::GiveRewardsAndClosePopup(std::vector<Shared<RewardI
     std::erase(items, nullptr);
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
         std::move(items), GetDetailedOrigin(origin), true, true);
+    WriteClaim();
     showRewardView ? response.ShowAsRewardView() : response.Dismiss();
+}
+
+void RewardedPopupSliceBase::WriteClaim() {
+    // The reward and what its popup's close records (the offline earnings' new start) land as one: written apart, a
+    // kill between them paid the earnings again at the next start, or lost them.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 // Offline earnings.

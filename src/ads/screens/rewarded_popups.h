@@ -55,6 +55,8 @@ private:
     DESCRIBED(RewardedPopupSliceBase);
 
     void Unsubscribe();
+    /// Writes the whole profile, so that a claim and what it pays reach the disk together.
+    static void WriteClaim();
 
     bool _closed = false;
 };

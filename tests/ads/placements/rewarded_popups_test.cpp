@@ -110,6 +110,17 @@ TEST_F(RewardedPopupsTest, OfflineEarningsAreClaimedAsTheyAreOrTripledByAVideoAn
     EXPECT_GT(Model().LastTimeOfflineEarningsGiven, closedAt.AddHours(10));
 }
 
+// The earnings reach the disk with their popup's new start: written apart, a kill between them paid the same hours
+// again at the next start.
+TEST_F(RewardedPopupsTest, ClaimedOfflineEarningsReachTheDiskWithTheClocksNewStart) {
+    const Shared<OfflineEarningsRewardedPopupData> record = Popups().OfflineEarningsPopup;
+    Model().ResetOfflineEarningsDate(Now());
+    GoTo(Now().AddHours(5));
+    OfflineEarningsRewardedPopupSlice& popup = Open<OfflineEarningsRewardedPopupSlice>(record);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().RewardedPopups.Get()},
+                          [&] { popup.HandleOnClaimRewards(); });
+}
+
 TEST_F(RewardedPopupsTest, TheQuickRichesBarStandsStillWhileAnAdIsAskedForAndClosesThePopupWhenItRunsOut) {
     const Shared<TimedRichesRewardedPopupData> record = Popups().TimedRichesPopup;
     record->Countdown = 10;
