@@ -248,6 +248,9 @@ bool MissionsManager::TryUpdateMissionSet(DerivedRewardResponse& response) {
     }
     _missionsModel->CompleteSet();
     ActivateMissionSet();
+    // The set's reward and its completion land as one: written apart, a kill between them paid the set again, or
+    // moved on to the next set without the reward.
+    AppManagers::Profiles().WriteAllTogether();
     RefreshAdsPlacements();
     return true;
 }

@@ -304,7 +304,9 @@ TEST_F(MissionsTest, ARepeatableSetGivesItsRewardWithoutRaisingTheMultiplierFurt
     const int multiplier = AppManagers::ScoreMultiplier().MissionSetMultiplier();
     EXPECT_EQ(multiplier, story + 1);
     DerivedRewardResponse response;
-    ASSERT_TRUE(Missions().TryUpdateMissionSet(response));
+    // The reward reaches the disk with the set's completion: written apart, a kill between them paid the set again.
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Missions.Get()},
+                          [&] { ASSERT_TRUE(Missions().TryUpdateMissionSet(response)); });
     EXPECT_TRUE(response.HasEntries());
     response.Dismiss();
     EXPECT_EQ(AppManagers::ScoreMultiplier().MissionSetMultiplier(), multiplier);
