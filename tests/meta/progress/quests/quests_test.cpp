@@ -466,6 +466,21 @@ protected:
     }
 };
 
+// The season's rungs claimed at its end reach the disk with their rewards: written apart, a kill between them kept
+// the claims and lost the rewards.
+TEST_F(QuestBoardTest, TheSeasonsLastClaimReachesTheDiskWithItsRewards) {
+    ProcessAt(kSeasonStart.AddDays(2.5));
+    for (const Shared<QuestObjectiveEntry>& entry : Objectives("daily"))
+        entry->CurrentProgress = entry->Goal;
+    Quests().ClaimQuestSection(Model().QuestInstances.At("daily"));
+    ASSERT_FALSE(Quests().GetClaimableProgressRewards().empty());
+    OpenBoard();
+    ASSERT_TRUE(Board());
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Quests.Get()},
+                          [&] { Board()->OnClaimGlobalSunsetClick(); });
+    EXPECT_TRUE(Quests().GetClaimableProgressRewards().empty());
+}
+
 TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonTellsAnalytics) {
     ProcessAt(kSeasonStart.AddDays(9.5));
     std::vector<Shared<QuestObjectiveEntry>>& weekly = Objectives("weekly");

@@ -40,6 +40,7 @@
 #include "platform/scene/transform.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
+#include "profile/profile_manager.h"
 #include "runner/track/cities/cities_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
@@ -482,6 +483,9 @@ void QuestsOverview::OnClaimGlobalSunsetClick() {
     if (!rewards.empty()) {
         const DerivedRewardResponse response =
             AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(rewards, RewardOrigin::SeasonObjectives, true);
+        // The rungs' claims and their rewards land as one: written apart, a kill between them kept the claims and lost
+        // the rewards.
+        AppManagers::Profiles().WriteAllTogether();
         if (!response.TryShowAsFlying(&_claimGlobalButton->GetTransform())) return ShowTryReactivate();
     }
     ShowTryReactivate();
