@@ -26,8 +26,8 @@ DESCRIBE(QuestRewardData) {
 
 DESCRIBE(QuestGlobalData) {
     FIELD(Enabled, "enabled", kRequired, kForceSerialize);
-    FIELD(TimeSlotId, "timeSlot", kRequired, kForceSerialize);
-    FIELD(SunsetPeriod, "sunsetPeriodSecs", kRequired, kForceSerialize, MinimumValueAttribute(0));
+    FIELD(TimeSlotId, "timeSlot", kRequired, kForceSerialize, TypedKeyReferenceAttribute(TypeOf<TimeSlotData>()));
+    FIELD(SunsetPeriod, "sunsetPeriodSecs", kRequired, kForceSerialize);
     FIELD(ColorSchema, "colorSchema", kRequired, kForceSerialize);
     FIELD(AccessRequirement, "accessRequirement");
     FIELD(ProgressionRewards, "progressionRewards", kRequired, kForceSerialize);

@@ -315,19 +315,10 @@ void MergeAppendable(QuestSectionInstanceData& source, const QuestSectionInstanc
             const bool known =
                 std::any_of(mine.begin(), mine.begin() + static_cast<std::ptrdiff_t>(before),
                             [&entry](const Shared<QuestObjectiveEntry>& own) { return own && own->SameAs(*entry); });
-            if (!known) mine.push_back(MakeShared<QuestObjectiveEntry>(*entry));
+            if (!known) mine.push_back(entry);
         }
     }
     MergeIdenticalObjectives(mine, theirs);
-}
-
-Shared<QuestSectionInstanceData> CopyOf(const Shared<QuestSectionInstanceData>& state) {
-    auto copy = MakeShared<QuestSectionInstanceData>(*state);
-    copy->ActiveQuestSet = MakeShared<QuestSetInstanceData>(*state->ActiveQuestSet);
-    for (Shared<QuestObjectiveEntry>& entry : copy->ActiveQuestSet->QuestObjectives) {
-        if (entry) entry = MakeShared<QuestObjectiveEntry>(*entry);
-    }
-    return copy;
 }
 
 }  // namespace
@@ -347,13 +338,13 @@ void MergeQuests(QuestModel& source, const QuestModel& other) {
         source.ProgressPoints = other.ProgressPoints;
         source.QuestInstances.Clear();
         for (const auto& [id, state] : other.QuestInstances) {
-            if (state) source.QuestInstances.Set(id, CopyOf(state));
+            if (state) source.QuestInstances.Set(id, state);
         }
         source.PoolPointers = other.PoolPointers;
         source.GlobalTimeSlotId = other.GlobalTimeSlotId;
         source.ProgressRewards.clear();
         for (const Shared<ProgressRewardInstanceData>& rung : other.ProgressRewards) {
-            if (rung) source.ProgressRewards.push_back(MakeShared<ProgressRewardInstanceData>(*rung));
+            if (rung) source.ProgressRewards.push_back(rung);
         }
         source.LastAccessDate = other.LastAccessDate;
         source.LastRefreshDate = other.LastRefreshDate;
@@ -376,7 +367,7 @@ void MergeQuests(QuestModel& source, const QuestModel& other) {
         if (!theirs || !theirs->ActiveQuestSet) continue;
         Shared<QuestSectionInstanceData>* mine = source.QuestInstances.Find(id);
         if (!mine || !*mine || !(*mine)->ActiveQuestSet) {
-            source.QuestInstances.Set(id, CopyOf(theirs));
+            source.QuestInstances.Set(id, theirs);
             continue;
         }
         switch ((*mine)->Type) {
@@ -385,7 +376,7 @@ void MergeQuests(QuestModel& source, const QuestModel& other) {
                 break;
             case QuestSectionType::Rotating: {
                 const Shared<QuestSectionInstanceData> kept = MergeRotating(*mine, theirs);
-                if (kept != *mine) *mine = CopyOf(kept);
+                *mine = kept;
                 break;
             }
             case QuestSectionType::None:

@@ -13,7 +13,7 @@ namespace Brantel::Vovezur {
 DESCRIBE_ENUM(QuestSectionType, None, Rotating, Appendable);
 
 DESCRIBE(QuestSetData) {
-    FIELD(SetTimeOffsetSecs, "setTimeOffsetSecs", MinimumValueAttribute(0));
+    FIELD(SetTimeOffsetSecs, "setTimeOffsetSecs");
     FIELD(Objectives, "objectives", kRequired, kForceSerialize);
 }
 
@@ -26,11 +26,11 @@ DESCRIBE(QuestSectionData) {
     FIELD(Id, "id", kJsonKey, kRequired, kForceSerialize);
     FIELD(TitleKey, "titleKey", kRequired, kForceSerialize);
     FIELD(Type, "type", kEnumAsString, kRequired, kForceSerialize);
-    FIELD(SectionTimeOffsetSecs, "sectionTimeOffsetSecs", MinimumValueAttribute(0));
-    FIELD(MaxPaidRefresh, "maxPaidRefresh", MinimumValueAttribute(-1));
+    FIELD(SectionTimeOffsetSecs, "sectionTimeOffsetSecs");
+    FIELD(MaxPaidRefresh, "maxPaidRefresh");
     FIELD(Sets, "sets", kRequired, kForceSerialize);
     FIELD(RefreshSets, "refreshSets");
-    FIELD(SunsetPeriod, "sunsetPeriodSecs", MinimumValueAttribute(0));
+    FIELD(SunsetPeriod, "sunsetPeriodSecs");
     FIELD(RefreshCost, "refreshSetCost");
     FIELD(CompletionKey, "completionKey");
 }

@@ -731,7 +731,7 @@ TEST_F(QuestMergeTest, OneSeasonUnitesClaimsAndKeepsTheLargerProgress) {
     EXPECT_TRUE(merged[1]->Claimed);
     EXPECT_EQ(merged[1]->CurrentProgress, 5);
     EXPECT_EQ(merged[2]->CurrentProgress, 9);
-    EXPECT_NE(merged[2], cloud.QuestInstances.At("weekly")->ActiveQuestSet->QuestObjectives[2]) << "a copy";
+    EXPECT_EQ(merged[2], cloud.QuestInstances.At("weekly")->ActiveQuestSet->QuestObjectives[2]) << "moved over";
 }
 
 TEST_F(QuestMergeTest, RotatingSectionsKeepTheLaterSetThenTheMoreRefreshedOne) {

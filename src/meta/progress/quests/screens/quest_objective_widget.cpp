@@ -87,13 +87,13 @@ void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
     _claimButton->SetIsDisabled(false);
     ApplyBackgroundState();
     std::string icon = entry->Icon;
-    if (Strings::EqualsIgnoreCase(icon, IconHelper_EventCoin)) {
+    if (icon == IconHelper_EventCoin) {
         _questIconLoader->Clear();
         const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
         _questIconImage->SetOverrideSprite(visuals ? visuals->GetCurrencyIcon(CurrencyType::EventCoins) : nullptr);
     } else {
         _questIconImage->SetOverrideSprite(nullptr);
-        if (Strings::EqualsIgnoreCase(icon, IconHelper_CityLogo)) {
+        if (icon == IconHelper_CityLogo) {
             icon = AppManagers::Cities().GetCityIcon(AppManagers::Cities().GetFeaturedOrBuiltInCity());
         }
         if (!icon.empty()) _questIconLoader->Request(icon, nullptr);
