@@ -108,6 +108,12 @@ struct Achievement {
     static constexpr int MaximumTiers = 4;
 
     const std::string& Type() const { return Definition->Type; }
+    bool RequiresFacebook() const { return Definition->RequiresFacebook(); }
+    bool IsSingleRun() const { return Definition->IsSingleRun(); }
+    bool IsTimeBased() const { return Definition->IsTimeBased(); }
+    bool IsTrophy() const { return Definition->IsTrophy(); }
+    bool KeepsProgressBetweenTiers() const { return Definition->KeepsProgressBetweenTiers(); }
+    bool IsTrackedExactly() const { return Definition->IsTrackedExactly(); }
     bool IsTierCompleted() const;
     bool IsAchievementCompleted() const { return CurrentTier > MaximumTiers - 1; }
     bool IsLastTier() const { return CurrentTier == MaximumTiers - 1; }

@@ -40,7 +40,6 @@ void AchievementsManager::Initialize() {
     profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { PrepareAchievements(); });
     profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { PrepareAchievements(); });
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] { PrepareAchievements(); });
-    if (profiles.Current() && Data()) PrepareAchievements();
 }
 
 void AchievementsManager::PrepareAchievements() {
@@ -176,9 +175,10 @@ int AchievementsManager::GetTrophyAchievementProgress(std::string_view setId) co
         const Shared<TrophyData> set = GetTrophySet(setId);
         return AppManagers::Profiles().Current()->Trophies->CountEarnedTrophies(set->Targets);
     } catch (...) {
-        CrashReporter::LogVovezurException(
-            fmt::format("Error while trying to fetch progress for trophy achievement {}.", setId),
-            std::current_exception());
+        const std::string message =
+            fmt::format("Error while trying to fetch progress for trophy achievement {}.", setId);
+        _logger.Error(message);
+        CrashReporter::LogVovezurException(message, std::current_exception());
         return 0;
     }
 }

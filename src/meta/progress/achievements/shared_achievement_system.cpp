@@ -191,7 +191,7 @@ void SharedAchievementSystem::HandleAchievementsUpdated() {
     // A new event's hunt starts at its first character, and so does the count of characters in one event.
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->CharacterHunt && profile->CharacterHunt->CurrentWordIndex == 0) {
-        UpdateAchievementProgress(Types::WordWeekendsCompleteSingleEvent, 0, Set, AchievementSaveOption::SkipSave);
+        ResetAchievementProgress(Types::WordWeekendsCompleteSingleEvent);
     }
 }
 
@@ -260,6 +260,8 @@ void SharedAchievementSystem::HandleRunStarted() {
 
 void SharedAchievementSystem::HandleOnRunEnded() {
     for (const auto& [type, achievement] : _achievements) {
+        // A claimed last tier keeps its goal, so without this test a run ending on it would raise the tier-reached
+        // banner and notice again for an achievement that has nothing left to claim.
         if (achievement->Definition->IsTrackedExactly() && !achievement->IsAchievementCompleted() &&
             achievement->SingleRunProgress == achievement->Goal) {
             achievement->Progress = achievement->SingleRunProgress;

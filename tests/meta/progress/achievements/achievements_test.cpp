@@ -301,7 +301,8 @@ TEST_F(AchievementsTest, ADestroyedSystemHearsNoHuntsAndNoTargets) {
 
 TEST_F(AchievementsTest, AnUnknownTrophySetCountsNothingAndIsReported) {
     {
-        const Testing::ExpectError expected("Last Exception Stack: NullReferenceException");
+        const Testing::ExpectError expected("Error while trying to fetch progress for trophy achievement nosuchset.");
+        const Testing::ExpectError stack("Last Exception Stack: NullReferenceException");
         EXPECT_EQ(Manager().GetTrophyAchievementProgress("nosuchset"), 0);
     }
     EXPECT_THAT(Testing::KeptCrashReports(),
