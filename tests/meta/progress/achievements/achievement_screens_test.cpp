@@ -91,8 +91,7 @@ TEST_F(AchievementScreensTest, EachLookColoursTheRowAndShowsWhatBelongsToIt) {
     EXPECT_TRUE(Shown(*row, "side/checkmark"));
 }
 
-TEST_F(AchievementScreensTest,
-       TheDescriptionNamesTheGoalInPlainDigitsATimedOneInWholeMinutesAndTheProgressGroupsItsDigits) {
+TEST_F(AchievementScreensTest, TheDescriptionAndTheProgressNameTheGoalInPlainDigitsATimedOneInWholeMinutes) {
     const Ref<AchievementWidget> row = MakeRow("widget_achievement_row");
     const Shared<Achievement> score = At("ScoreSingleLane", 1, false);
     score->Goal = 12500;
@@ -101,7 +100,7 @@ TEST_F(AchievementScreensTest,
     RunFrames(1);
     EXPECT_NE(TextOf(*row, "texts/descriptionText").find(">12500</color>"), std::string::npos)
         << TextOf(*row, "texts/descriptionText");
-    EXPECT_EQ(TextOf(*row, "texts/progressGroup/progressBar/label"), "1,250/12,500") << "the progress is grouped";
+    EXPECT_EQ(TextOf(*row, "texts/progressGroup/progressBar/label"), "1250/12500");
     for (const Shared<Achievement>& timed : AppManagers::Achievements().AllAchievements()) {
         if (!timed->Definition->IsTimeBased()) continue;
         At(timed->Type(), 0, false)->Goal = 150;

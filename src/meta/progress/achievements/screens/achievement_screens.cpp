@@ -45,6 +45,7 @@ DESCRIBE(AchievementWidget) {
     FIELD(_progressText);
     FIELD(_rewardText);
     FIELD(_tierIcon);
+    FIELD(_currentTierSprite);
     FIELD(_completedMarkers);
     FIELD(_glowMarkers);
     FIELD(_checkmark);
@@ -85,6 +86,7 @@ DESCRIBE(AchievementsStatusOverview) {
     FIELD(_content);
     FIELD(_achievementPrefab);
     FIELD(_trophyPrefab);
+    FIELD(_connectWidget, OptionalReference());
 }
 
 DESCRIBE(AchievementDropdownVisuals) {
@@ -94,18 +96,11 @@ DESCRIBE(AchievementDropdownVisuals) {
 
 namespace {
 
-constexpr int kLastTier = Achievement::MaximumTiers - 1;
 /// The trophy set whose row shows the first loot-box picture.
 constexpr auto kFirstTrophySet = "TrophySet1";
-/// A trophy still to find shows faintly.
-constexpr float kMissingTrophyAlpha = 0.35f;
 
 std::string Title(const Achievement& achievement) {
     return LocalizationHelper::GetAchievementTitle(achievement.Type());
-}
-
-std::string FormatNumber(int value) {
-    return AppManagers::Localization().FormatNumber(value);
 }
 
 }  // namespace
@@ -174,8 +169,9 @@ bool AchievementWidget::UpdateSharedInfo() {
     _collectButton->SetActive(false);
     if (_iconAnimator) _iconAnimator->SetEnabled(false);
     _titleText->SetText([title = Title(achievement)] { return title; });
-    if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>()) {
-        _tierIcon->SetSprite(visuals->GetAchievementTierIcon(std::min(achievement.CurrentTier, kLastTier)));
+    if (!_currentTierSprite.empty()) {
+        _tierIcon->SetSprite(
+            _currentTierSprite[std::min<size_t>(achievement.CurrentTier, _currentTierSprite.size() - 1)]);
     }
     _tierIcon->GetTransform().SetLocalRotation(Math::kNoRotation);
     for (int i = 0; i < std::ssize(_glowMarkers); ++i)
@@ -191,6 +187,8 @@ bool AchievementWidget::UpdateSharedInfo() {
         if (locked) _connectButton->RefreshState();
     }
     if (locked) {
+        // A recycled row would otherwise keep the checkmark or the progress of the achievement it showed before,
+        // beside the lock of this one.
         _checkmark->SetActive(false);
         _progressGroup->SetActive(false);
         return false;
@@ -201,9 +199,10 @@ bool AchievementWidget::UpdateSharedInfo() {
     _progressGroup->SetActive(!completed);
     _progressBar->GetObject().SetActive(!achievement.IsTierCompleted());
     if (!completed) {
-        _progressText->DoUpdate(achievement.Progress, achievement.Goal, false);
+        _progressText->SetText(
+            Format("{0}/{1}", std::to_string(achievement.Progress), std::to_string(achievement.Goal)));
         _progressBar->SetValue(achievement.ProgressRatio);
-        _rewardText->SetText(achievement.NextReward ? FormatNumber(achievement.NextReward->Value) : std::string{});
+        _rewardText->SetText(achievement.NextReward ? std::to_string(achievement.NextReward->Value) : std::string{});
     }
     return true;
 }
@@ -284,7 +283,6 @@ void AchievementTrophyWidget::UpdateInfo() {
             _trophySlots[i]->SetSprite(icon);
         }
         const bool ticked = shown && (allTicked || (i < earned.size() && earned[i]));
-        _trophySlots[i]->SetColor(Color::White().WithAlpha(ticked ? 1.0f : kMissingTrophyAlpha));
         if (i < _trophyCheckmarks.size()) _trophyCheckmarks[i]->SetActive(ticked);
     }
     if (_lootBoxIcon && !_lootBoxVisuals.empty()) {
@@ -301,15 +299,27 @@ void AchievementsStatusOverview::OnCreated() {
     TabbedPanel::OnCreated();
     _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
     AppManagers::Achievements().AchievementsUpdated.Add(this, [this] { UpdatePanel(); });
+    // The widget does not follow the connection by itself: once the player connected from a row's own button, the
+    // offer would stay above the rows it had just unlocked.
+    const auto onProvider = [this](const Auth::AuthProvider&) { RefreshConnectWidget(); };
+    AppManagers::Auth().OnProviderConnected.Add(this, onProvider);
+    AppManagers::Auth().OnProviderDisconnected.Add(this, onProvider);
 }
 
 void AchievementsStatusOverview::OnDestroyed() {
-    if (AppManagers::HasInstance()) AppManagers::Achievements().AchievementsUpdated.RemoveAll(this);
+    if (AppManagers::HasInstance()) {
+        AppManagers::Achievements().AchievementsUpdated.RemoveAll(this);
+        AppManagers::Auth().OnProviderConnected.RemoveAll(this);
+        AppManagers::Auth().OnProviderDisconnected.RemoveAll(this);
+    }
     TabbedPanel::OnDestroyed();
 }
 
 void AchievementsStatusOverview::OnEnabled() {
     TabbedPanel::OnEnabled();
+    // The tabs never ask this panel to refresh, so the offer to connect would otherwise keep the look it was made
+    // with: shown to a player who connected long ago, or hidden from one who never did.
+    RefreshConnectWidget();
     // A screen of its own has no tabs to ask for the list.
     if (_achievements.empty()) return UpdatePanel();
     RefreshAchievements(true);
@@ -327,7 +337,15 @@ void AchievementsStatusOverview::UpdatePanel() {
 }
 
 void AchievementsStatusOverview::RefreshPanel() {
+    RefreshConnectWidget();
     RefreshAchievements(true);
+}
+
+void AchievementsStatusOverview::RefreshConnectWidget() {
+    if (!_connectWidget) return;
+    _connectWidget->RefreshState();
+    // Offered only to a player who can still connect.
+    _connectWidget->GetObject().SetActive(_connectWidget->ConnectionStatus() == SocialConnectionStatus::NotConnected);
 }
 
 void AchievementsStatusOverview::RefreshAchievements(bool keepRows) {

@@ -64,10 +64,12 @@ protected:
     int _currentTier = 0;
     Ref<RichTextLocalized> _titleText;
     Ref<RichTextLocalized> _descriptionText;
-    /// Progress against the goal, such as "1,250/5,000".
-    Ref<UIAnimatedCounting> _progressText;
+    /// Progress against the goal, such as "1250/5000".
+    Ref<TextLabel> _progressText;
     Ref<TextLabel> _rewardText;
     Ref<Image> _tierIcon;
+    /// One a tier, lowest first; a tier past the end takes the last.
+    std::vector<Shared<Sprite>> _currentTierSprite;
     std::vector<Ref<SceneObject>> _completedMarkers;
     std::vector<Ref<SceneObject>> _glowMarkers;
     Ref<SceneObject> _checkmark;
@@ -128,6 +130,8 @@ public:
     void UpdatePanel() override;
     void RefreshPanel() override;
     void RefreshAchievements(bool keepRows);
+    /// Shows the offer to connect Facebook while the player can still connect.
+    void RefreshConnectWidget();
     void CollectReward(const Shared<Achievement>& achievement);
 
     int GetNumberOfChildren(UIRecycleScrolling& list) override;
@@ -148,6 +152,8 @@ private:
     Ref<SceneObject> _content;
     Ref<AchievementWidget> _achievementPrefab;
     Ref<AchievementWidget> _trophyPrefab;
+    /// Asks the player to connect Facebook, for the achievements that count friends.
+    Ref<ConnectSocialProviderWidget> _connectWidget;
 };
 
 /// The notice of a tier reached.
