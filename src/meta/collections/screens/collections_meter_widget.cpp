@@ -77,12 +77,15 @@ int CollectionsMeterWidget::GetTargetProgress() {
 
 float CollectionsMeterWidget::GetNormalizedProgress() {
     const int target = GetTargetProgress();
+    // A player with no points and no tier left has a target of 0: the division would hand the bar 0/0, a NaN that
+    // draws no fill at all, where the meter is in truth full.
     return target > 0 ? std::clamp(static_cast<float>(GetCurrentProgress()) / static_cast<float>(target), 0.0f, 1.0f)
                       : 1.0f;
 }
 
 float CollectionsMeterWidget::GetIncrement() {
     const int target = GetTargetProgress();
+    // With a target of 0 the division gives a NaN or an infinity, and the count's length would then turn on which.
     return target > 0 ? static_cast<float>(target - _currentPoints) / static_cast<float>(target) : 0.0f;
 }
 

@@ -119,7 +119,6 @@ void CollectionsOverview::OnCreated() {
 
 void CollectionsOverview::OnEnabled() {
     TabbedPanel::OnEnabled();
-    MatchAccess();
     TryShowFTUE();
     TryShowLockedPopup();
 }
