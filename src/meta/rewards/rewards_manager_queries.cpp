@@ -102,6 +102,7 @@ RewardList RewardsManager::MergeAllRewards(RewardList rewards) {
             continue;
         }
         RewardItemData& sum = **match;
+        // Summed past the largest amount, the total would wrap round to a negative reward.
         sum.Value = SaturatingCast<int>(int64_t{sum.Value} + reward->Value);
         sum.Multiplier = std::max(sum.Multiplier, reward->Multiplier);
     }

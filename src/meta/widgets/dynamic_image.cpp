@@ -23,7 +23,8 @@ void DynamicImage::SetSprite(SpriteGetter getter) {
 }
 
 void DynamicImage::UpdateImage() {
-    // Code may set a sprite before the first enabling.
+    // Code may set a sprite before the first enabling: with the image not looked up yet, that sprite would be lost and
+    // the image would stay blank until something set it again.
     if (!_itemVisualsSystem) _itemVisualsSystem = GetSystem<UIItemVisualsSystem>();
     if (!_image) _image = GetComponent<Image>();
     if (!_image) return;
