@@ -75,6 +75,7 @@ const LootTableData* RewardsManager::GetNextLootBoxTable(const LootBoxData& box)
 Shared<RewardItemData> RewardsManager::OpenLootBox(std::string_view lootBoxId) {
     const Shared<LootBoxData> box = GameDataManager::Instance().LootBoxes()->GetLootBoxData(lootBoxId);
     const Shared<LootTableData> table = box ? box->LootTable() : nullptr;
+    // A box that the game data has no table for would be rolled from a null table and throw, losing the whole grant.
     if (!table) {
         Diagnostics::Error(Format("There is no loot table for the loot box {0}.", lootBoxId));
         return nullptr;
@@ -141,6 +142,8 @@ LootEntryList RewardsManager::GetRewardEntriesFromLootTable(int index, const Loo
     LootEntryList picked;
     for (int i = 0; i < quantity; ++i) {
         const Shared<LootTableEntryData> entry = GetWeightedLootTableEntry(rolled, random, remaining);
+        // A pick that found nothing leaves no empty place: turned into a reward, it would be followed as a null entry
+        // and throw. The caller logs the short roll.
         if (!entry) continue;
         picked.push_back(entry);
         std::erase(remaining, entry);
