@@ -9,7 +9,6 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/photo_mode/photo_mode_entry.h"
-#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/frame_time.h"
@@ -17,12 +16,6 @@
 #include "privacy/localization/localization_helper.h"
 
 namespace Brantel::Vovezur {
-
-namespace {
-
-constexpr float kNamePopSeconds = 0.3f;
-
-}  // namespace
 
 DESCRIBE(ModelRewardDisplay) {
     FIELD(_characterModel);
@@ -59,14 +52,9 @@ SceneObject& ModelRewardDisplay::NamePlate() const {
 void ModelRewardDisplay::ShowName(std::function<std::string()> name) {
     _nameLabel->SetText(std::move(name));
     NamePlate().SetActive(true);
-    const Ref<Transform> label = &NamePlate().GetTransform();
-    label->SetLocalScale(Vector3{0.3f});
-    _namePop.Kill();
-    _namePop = Tweens::Scale(label, 1.0f, kNamePopSeconds).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 void ModelRewardDisplay::HideName() {
-    _namePop.Kill();
     NamePlate().SetActive(false);
 }
 
@@ -74,9 +62,7 @@ void ModelRewardDisplay::OnUpdate() {
     _timer += FrameTime::UnscaledDelta();
 }
 
-void ModelRewardDisplay::OnDisabled() {
-    _namePop.Kill();
-}
+void ModelRewardDisplay::OnDisabled() {}
 
 void BoardRewardDisplay::Display(Shared<RewardDisplayContent> content, Callback callback) {
     RewardDisplay::Display(std::move(content), std::move(callback));

@@ -26,7 +26,7 @@ public:
 
 protected:
     void StartTimer();
-    /// Names the reward under the model, popping in.
+    /// Names the reward under the model.
     void ShowName(std::function<std::string()> name);
     void HideName();
     SceneObject& NamePlate() const;
@@ -43,7 +43,6 @@ private:
     DESCRIBED(ModelRewardDisplay);
 
     float _timer = 0;
-    Tween _namePop;
 };
 
 /// A board: the selected courier rides it, turning between a few angles, and the board's name comes up.

@@ -11,7 +11,6 @@
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
@@ -55,7 +54,6 @@ void RewardDisplay::OnCreated() {
 }
 
 void RewardDisplay::OnDestroyed() {
-    _pop.Kill();
     if (_adsButton) _adsButton->OnWatchedAdSuccess.RemoveAll(this);
 }
 
@@ -129,14 +127,9 @@ void RewardDisplay::ShowReward(const RewardItemData& reward, const Ref<SceneObje
         _rewardImage->SetSprite(sprite ? sprite : _fallbackSprite);
     }
     _rewardRoot->SetActive(true);
-    const Ref<Transform> root = &_rewardRoot->GetTransform();
-    root->SetLocalScale(Vector3{0.2f});
-    _pop.Kill();
-    _pop = Tweens::Scale(root, 1.0f, kPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
 }
 
 void RewardDisplay::HideReward() {
-    _pop.Kill();
     _rewardRoot->SetActive(false);
     CloseRewardDetails();
     PrepareForShowingReward();

@@ -83,8 +83,6 @@ protected:
 private:
     DESCRIBED(RewardDisplay);
 
-    static constexpr float kPopSeconds = 0.35f;
-
     Ref<SceneObject> GetRewardModel(const RewardItemData& reward) const;
     void ConfigureRewardModel(const RewardItemData& reward, SceneObject& model) const;
 
@@ -92,7 +90,7 @@ private:
     Ref<NumberLocalized> _coinsText;
     Ref<NumberLocalized> _keysText;
     Ref<EventCoinsMiniBar> _eventCoinsMiniBar;
-    /// Where the reward's picture and model pop in; the model is made directly below it.
+    /// Where the reward's picture and model show; the model is made directly below it.
     Ref<SceneObject> _rewardRoot;
     Ref<Image> _rewardImage;
     /// The picture of a reward that the item visuals have no icon for.
@@ -108,7 +106,6 @@ private:
     Ref<SceneObject> _rewardInstance;
     Ref<UIItemVisualsSystem> _itemVisualsSystem;
     Callback _callback;
-    Tween _pop;
 };
 
 }  // namespace Brantel::Vovezur
