@@ -16,6 +16,7 @@
 #include "identity/auth/http_backend.h"
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
+#include "identity/auth/retry_later_exception.h"
 #include "identity/friends_manager.h"
 #include "identity/identity_model.h"
 #include "identity/legacy_auth_migration_storage.h"

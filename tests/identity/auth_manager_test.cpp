@@ -2,6 +2,7 @@
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
+#include "identity/auth/retry_later_exception.h"
 #include "platform/assets/files.h"
 #include "platform/base/text.h"
 #include "platform/device/network.h"

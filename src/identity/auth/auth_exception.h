@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/date_time.h"
 #include "platform/base/errors.h"
 
 namespace Brantel::Auth {
@@ -39,18 +38,6 @@ public:
 class InvalidResponseException : public AuthException {
 public:
     using AuthException::AuthException;
-};
-
-/// The backend refused for now and said when to ask again: a machine that registered too many accounts must wait.
-class RetryLaterException : public InvalidResponseException {
-public:
-    RetryLaterException(TimeSpan wait, std::string message)
-        : InvalidResponseException(std::move(message)), _wait(wait) {}
-
-    TimeSpan Wait() const { return _wait; }
-
-private:
-    TimeSpan _wait;
 };
 
 /// The backend has no user for the token.

@@ -5,6 +5,7 @@
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/invalid_token_exception.h"
 #include "identity/auth/provider_exception.h"
+#include "identity/auth/retry_later_exception.h"
 #include "libs/http/http_extensions.h"
 #include "platform/base/text.h"
 

@@ -97,7 +97,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !analytics.InFlush() && !analytics.EventLog()->HasData(); }, 3000));
         std::vector<std::string> uploaded;
         Backend().WithDatabase([&](Server::Database& database) {
-            for (const Server::Row& row : database.Query("SELECT event_id FROM analytics_events")) {
+            for (const Server::Row& row :
+                 database.Query("SELECT json_extract(body, '$.event_id') FROM analytics_events")) {
                 uploaded.push_back(row.at(0).Text());
             }
         });

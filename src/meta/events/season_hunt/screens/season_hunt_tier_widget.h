@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "meta/events/season_hunt/screens/season_hunt_panel_interfaces.h"
 #include "meta/events/season_hunt/season_hunt.h"
 #include "platform/animation/tween.h"
 #include "ui/widgets/lists/recycle_scrolling.h"
@@ -16,28 +17,6 @@ namespace Brantel::Vovezur {
 
 class BaseRewardWidget;
 class SeasonHuntPanel;
-
-class SeasonHuntTierWidget;
-
-/// What a tier widget may ask of the panel that shows it.
-class ISeasonHuntPanel {
-public:
-    virtual ~ISeasonHuntPanel() = default;
-    virtual SeasonHuntTierVisualState GetTierVisualState(int tierIndex) const = 0;
-    virtual bool IsTierDisplayedAsCurrent(int tierIndex) const = 0;
-    virtual void HandleTryClaimReward(SeasonHuntTierWidget& tierWidget) = 0;
-    virtual void HandleTrySkipTier() = 0;
-};
-
-/// Looks that a sequence holds over the panel's own while it plays.
-class ITierVisualOverride {
-public:
-    virtual ~ITierVisualOverride() = default;
-    /// `Default` leaves the tier its own look.
-    virtual SeasonHuntTierVisualState GetTierVisualStateOverride(int tierIndex) const = 0;
-    virtual bool IsTierDisplayedAsCurrent(int tierIndex) const = 0;
-    virtual void HandleTierWidgetBuilt(SeasonHuntTierWidget& tierWidget) = 0;
-};
 
 /// A tier's number, or the gift mark of a free tier.
 class SeasonHuntTierLabel final : public Component {
