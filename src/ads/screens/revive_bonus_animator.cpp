@@ -91,7 +91,6 @@ void ReviveBonusAnimator::PulseIcons() {
 void ReviveBonusAnimator::Dismiss() {
     _main.Kill();
     _iconLoop.Kill();
-    if (_currencyParticles) _currencyParticles->StopAndClear();
 }
 
 }  // namespace Brantel::Vovezur

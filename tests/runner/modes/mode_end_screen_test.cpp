@@ -2,12 +2,16 @@
 #include "platform/scene/scene_object.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "runner/modes/mystery_hurdle.h"
 #include "runner/session/core_runner_manager.h"
+#include "runner/session/screens/end_run_sequence.h"
+#include "runner/session/screens/end_run_slice.h"
 #include "runner/session/screens/new_highscore_slice.h"
 #include "runner/session/screens/run_revive_screen.h"
 #include "tests/runner/modes/mode_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/navigation/view_config_ids.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -39,6 +43,33 @@ TEST_F(ModeEndScreenTest, AHurdleRunsBestIsNamedAfterItsModeOnTheHighScoreView) 
         texts.push_back(label->ShownText());
     }
     EXPECT_THAT(texts, ::testing::Contains("Mystery hurdles: new best"));
+}
+
+TEST_F(ModeEndScreenTest, AHurdleRunsMultiplierIsRevealedEachTimeTheEndScreenIsShown) {
+    EnterMode("mystery_hurdles");
+    StartRun();
+    MysteryHurdleRunInfo::Current()->HurdlePoints = 600;
+    MysteryHurdleRunInfo::Current()->Multiplier = 2;
+    EventProvider::State_CharacterDied.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<RunReviveScreen>()); }, 240));
+    RunFrames(90);
+    Shown<RunReviveScreen>()->UserClickOutside();
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "shown again" : "first showing");
+        if (again) {
+            NavigationManager::Instance().ClearAll();
+            NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiEndRunView);
+            RunFrames(2);
+        }
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<EndRunSlice>()); }, 600));
+        const Ref<EndRunSlice> end = Shown<EndRunSlice>();
+        const Ref<SceneObject> badge = end->GetObject().FindDescendant("multiplier");
+        ASSERT_TRUE(badge);
+        // The count-up plays only on the first showing; the reveal of the multiplier follows it both times.
+        ASSERT_TRUE(RunUntil([&] { return !end->IsShowingFeedback(); }, 1200));
+        if (!again) EXPECT_TRUE(end->Sequence()->HasCompletedOnce());
+        EXPECT_TRUE(badge->IsActiveInHierarchy());
+    }
 }
 
 }  // namespace

@@ -377,20 +377,30 @@ protected:
 
 TEST_F(RunHintViews, AMysteryPowerUpIsAnnouncedForASecondAndFadesAndOthersAreNot) {
     const Ref<RunHintTextController> text = World::FindAll<RunHintTextController>().front();
-    const Ref<CanvasGroup> group = text->GetComponent<CanvasGroup>();
     const Ref<TextLabel> label = text->GetComponent<TextLabel>();
     EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::Jetpack, true));
     RunFrames(2);
-    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(label->Text(), "");
 
     EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::DoubleCoins, true));
     RunFrames(2);
-    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(label->Alpha(), 1);
     EXPECT_EQ(label->Text(), "Double coins!");
     RunSeconds(0.9);
-    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(label->Alpha(), 1);
     RunSeconds(0.5);
-    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(label->Alpha(), 0);
+}
+
+/// The announcement keeps its time in a pause, as the text widget's fades do.
+TEST_F(RunHintViews, AnAnnouncementFadesOnRealTimeWhileTheRunIsPaused) {
+    const Ref<RunHintTextController> text = World::FindAll<RunHintTextController>().front();
+    const Ref<TextLabel> label = text->GetComponent<TextLabel>();
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Pause, 0);
+    EventProvider::Powerup_StateChanged.DispatchEvent(PowerupStateData::From(PowerType::RandomBoard, true));
+    RunSeconds(1.5);
+    TimeScaleController::ChangeTimeScale(TimeScaleKey::Pause, 1);
+    EXPECT_EQ(label->Alpha(), 0);
 }
 
 // Every key of a hint is required and written, also a wait of 0, so that data missing one is refused by the schema.

@@ -137,6 +137,8 @@ void EndRunSequence::Init() {
         if (_seasonHuntProgress) _seasonHuntProgress->GetObject().SetActive(false);
         // First as it stood before the run.
         _challengeProgress->PrepareProgressAnimation();
+    } else {
+        ShowSeasonHuntProgress();
     }
     _totalScoreCountDuration = 0;
     if (EndRunCoinWidget::OwnsCoinDoubler()) _coinValueText->SetColor(_coinsColorAfterDoubling);
@@ -201,16 +203,7 @@ void EndRunSequence::StartSequence() {
         _challengeProgress->GetObject().SetActive(progressShown);
         if (progressShown) _challengeProgress->PrepareProgressAnimation();
     }
-    // With no season running the season's bar has no tiers to show and would stand there empty.
-    const bool season = !_usesChallengeProgress && HasRunningSeason();
-    if (_seasonHuntProgress && !_usesChallengeProgress) {
-        _seasonHuntProgress->GetObject().SetActive(season);
-        // Where the run left no snapshot the bar shows where the season stands.
-        if (season) {
-            _seasonHuntProgress->ShowProgress();
-            _seasonHuntProgress->PrepareProgressAnimation();
-        }
-    }
+    const bool season = !_usesChallengeProgress && ShowSeasonHuntProgress();
 
     Ref<BaseProgressWidget> progress;
     if (progressShown) progress = _challengeProgress;
@@ -231,6 +224,18 @@ void EndRunSequence::StartSequence() {
     sequence.AppendCallback([this] { Finish(); });
     sequence.SetUnscaled();
     _endRunSequence = sequence;
+}
+
+bool EndRunSequence::ShowSeasonHuntProgress() {
+    if (!_seasonHuntProgress) return false;
+    // With no season running the season's bar has no tiers to show and would stand there empty.
+    const bool season = HasRunningSeason();
+    _seasonHuntProgress->GetObject().SetActive(season);
+    if (!season) return false;
+    // Where the run left no snapshot the bar shows where the season stands.
+    _seasonHuntProgress->ShowProgress();
+    _seasonHuntProgress->PrepareProgressAnimation();
+    return true;
 }
 
 void EndRunSequence::StartProgressAnimation(const Ref<BaseProgressWidget>& progress) {

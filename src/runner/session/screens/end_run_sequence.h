@@ -63,6 +63,8 @@ private:
     /// The score with the coins' worth and the coins with the bonus, at once.
     void ShowFinalNumbers();
     void Finish();
+    /// Shows the season bar as it stood before the run, when a season is running; true when it is shown.
+    bool ShowSeasonHuntProgress();
     void StartProgressAnimation(const Ref<BaseProgressWidget>& progress);
 
     Ref<EndRunCoinWidget> _endRunCoinWidget;

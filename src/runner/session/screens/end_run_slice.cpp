@@ -274,12 +274,12 @@ void EndRunSlice::BuildFeedbackQueue() {
     if (!runner.HasSeenEndScreen()) {
         runner.SetHasSeenEndScreen(true);
         _feedbackQueue->Enqueue(MakeShared<EndRunSequenceUIFeedback>(_endRunSequence));
-        if (_hurdleScoreGroup && _hurdleScoreGroup->IsActiveSelf() && _hurdleScore->Multiplier() >= 2) {
-            _feedbackQueue->Enqueue(MakeShared<EventMultiplierUIFeedback>(
-                [score = _hurdleScore] { return score ? score->GetMultiplierTweenSequence() : TweenSequence(); }));
-        }
     } else {
         _endRunSequence->SkipToEnd();
+    }
+    if (_hurdleScoreGroup && _hurdleScoreGroup->IsActiveSelf() && _hurdleScore->Multiplier() >= 2) {
+        _feedbackQueue->Enqueue(MakeShared<EventMultiplierUIFeedback>(
+            [score = _hurdleScore] { return score ? score->GetMultiplierTweenSequence() : TweenSequence(); }));
     }
     // The first-time popups that are due come after the run's own moments. This screen is the menu's first view after
     // every run, and a player who plays again from it would otherwise never be shown one.
@@ -350,9 +350,8 @@ void EndRunSlice::PlayButton_OnClicked() {
         crew->ChallengeId = challenge->ChallengeID;
         crew->ChallengeRequirements = challenge->Requirements;
         crew->UIData = AppManagers::Challenges().GetChallengeUIData(challenge->ChallengeID);
-        crew->HandleCrewSelected = [challenge](Shared<PlayerVisualInfo> info) {
-            SceneLoadingChallenge::LoadChallenge(challenge, std::move(info));
-        };
+        crew->HandleCrewSelected =
+            Listener<Shared<PlayerVisualInfo>>(this, [this](Shared<PlayerVisualInfo>) { StartRun(); });
         NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiSelectCrewPopupView, crew);
         return;
     }

@@ -161,6 +161,8 @@ RunReviveScreen::BonusInfo RunReviveScreen::GetBonusInfo() const {
     const RewardList& items = _activeBonus->ReviveBonus();
     for (const Shared<RewardItemData>& item : items) {
         if (!item) continue;
+        // A loot box's sprite is named "lootbox_" and its id (the item visuals' icon); its bare id names no sprite,
+        // so the ad button would show an empty icon slot for a box bonus.
         info.IconIds.push_back(item->Type == RewardType::LootBox ? "lootbox_" + item->ID : item->ID);
     }
     if (items.size() < 2) {

@@ -86,7 +86,6 @@ void RunStateCountdown::OnExitState() {
 
 void RunStateCountdown::Destroy() {
     if (const Ref<AppLifeCycle> lifeCycle = LifeCycle()) lifeCycle->OnApplicationFocusEvent.RemoveAll(this);
-    RunnerStateMachineState::Destroy();
 }
 
 void RunnerStatePauseCountdown::DispatchExitStateEvent() {

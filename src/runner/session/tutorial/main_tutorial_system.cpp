@@ -110,13 +110,7 @@ void BaseTutorialSystem<TData, TInterface>::SetActiveTutorialSet(TutorialSet set
     ClearCurrentTutorialSet();
     OnActiveSetChanged(*data);
     _currentSet = created;
-    try {
-        _currentSet->StartTutorial();
-    } catch (...) {
-        _currentSet.Reset();
-        OnCleared();
-        throw;
-    }
+    _currentSet->StartTutorial();
     _currentSet->TutorialSetCompleted.Add(this, &BaseTutorialSystem::OnSetCompleted);
 }
 

@@ -40,7 +40,7 @@ void TutorialCheckpoint::OnCharacterEnter() {
 }
 
 void TutorialArrow::ShowArrow(float rotation, bool isLoop) {
-    GetTransform().SetLocalEulerAngles({0, 180, rotation});
+    GetTransform().SetEulerAngles({0, 180, rotation});
     _animator->SetTrigger("Play");
     if (isLoop) _animator->SetBool("Loop", true);
 }

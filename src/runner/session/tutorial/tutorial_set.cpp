@@ -82,7 +82,6 @@ void BaseTutorialSet::OnStepCompleted(bool skip) {
 }
 
 void BaseTutorialSet::CompleteTutorial(DateTime time) {
-    if (_exited) return;
     _exited = true;
     OnTutorialExit();
     Model().MarkCompletedTutorial(ID, time);

@@ -1,13 +1,14 @@
 #include "runner/session/tutorial/screens/run_hint_slice.h"
 
 #include "core/events/event_provider.h"
-#include "core/localization/localized_texts.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/scene/scene_object.h"
 #include "runner/powers/power_type.h"
 #include "runner/session/tutorial/run_hints.h"
+#include "ui/translate.h"
+#include "ui/widgets/text/fading_text.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -48,7 +49,6 @@ DESCRIBE(RunHintSlice) {
 
 DESCRIBE(RunHintTextController) {
     FIELD(_fadingText);
-    FIELD(_textGroup);
     FIELD(_fadeTime);
     FIELD(_fadeWait);
 }
@@ -62,6 +62,8 @@ void RunHintComponent::Show() {
 }
 
 void RunHintComponent::Hide() {
+    // A fade-in still running would go on pulling the opacity up against this fade, so a hint hidden within its
+    // fade-in time would brighten again before it vanished.
     _fade.Kill();
     _fade = Tweens::Property(_canvasGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, _fadeOutTime)
                 .OnComplete([this] { GetObject().SetActive(false); });
@@ -96,7 +98,6 @@ void RunHintSlice::OnHideHints() {
 }
 
 void RunHintTextController::OnEnabled() {
-    _textGroup->SetAlpha(0);
     EventProvider::Powerup_StateChanged.AddListener(this, &RunHintTextController::OnPowerup);
     EventProvider::Powerup_Restarted.AddListener(this, &RunHintTextController::OnPowerup);
 }
@@ -112,16 +113,7 @@ void RunHintTextController::OnPowerup(const PowerupStateData& state) {
 }
 
 void RunHintTextController::ShowText(const std::string& key) {
-    _fadeRoutine.Stop();
-    _fade.Kill();
-    _fadingText->SetKey(key);
-    _textGroup->SetAlpha(1);
-    _fadeRoutine = StartRoutine(FadeAfter(_fadeWait));
-}
-
-Routine RunHintTextController::FadeAfter(float seconds) {
-    co_await Wait::Seconds(seconds);
-    _fade = Tweens::Property(_textGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, _fadeTime);
+    _fadingText->ShowText(Translate(key), _fadeWait, _fadeTime);
 }
 
 }  // namespace Brantel::Vovezur

@@ -13,7 +13,7 @@ class CanvasGroup;
 
 namespace Brantel::Vovezur {
 
-class BaseLocalized;
+class FadingText;
 struct PowerupStateData;
 struct RunHint;
 
@@ -71,14 +71,10 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnPowerup(const PowerupStateData& state);
-    Routine FadeAfter(float seconds);
 
-    Ref<BaseLocalized> _fadingText;
-    Ref<CanvasGroup> _textGroup;
+    Ref<FadingText> _fadingText;
     float _fadeTime = 0.3f;
     float _fadeWait = 1;
-    RoutineHandle _fadeRoutine;
-    Tween _fade;
 };
 
 }  // namespace Brantel::Vovezur
