@@ -1,6 +1,7 @@
 #include "backend/daraver/state_manager.h"
 
 #include "backend/daraver/daraver_exceptions.h"
+#include "platform/assets/stored_files.h"
 
 namespace Brantel::Daraver {
 
@@ -57,6 +58,11 @@ void DefaultStateManager::LogReadFailure(const std::string& key, const std::exce
                                          const char* beforeMessage) const {
     if (dynamic_cast<const ParsingException*>(&error) != nullptr) {
         _logger.Warning("Configuration file is not valid json: " + key + ", returning fallback");
+        return;
+    }
+    // Something else in the file's place, or a file far too large: damage, as bad JSON is, and no failure of the disk.
+    if (dynamic_cast<const DamagedFileException*>(&error) != nullptr) {
+        _logger.Warning("Configuration file is damaged: " + key + ", returning fallback");
         return;
     }
     _logger.Error("Error reading configuration: " + key + ", returning fallback with this error message" +

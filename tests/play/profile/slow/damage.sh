@@ -9,8 +9,7 @@ source "$(dirname "$0")/../../lib/played.sh"
 # it says that the text failed to parse, and so is nesting beyond its bound.
 allowed=('Failed to parse Json' 'is not a number.' 'is out of range.' 'The text is nested too deeply.' 'Last Exception Stack: InvalidDataException: '
     'Failed parsing stored identity' 'daraver: Failed' 'tournament/group, status: ConnectFailure'
-    'when trying to read cap impression from storage' 'Cannot translate value' 'Last Exception Stack: DamagedFileException: '
-    'daraver: Error reading configuration')
+    'when trying to read cap impression from storage' 'Cannot translate value' 'Last Exception Stack: DamagedFileException: ')
 # The noise comes from this seed, so that a failure can be played again with DAMAGE_SEED set to it.
 seed=${DAMAGE_SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 echo "seed $seed"
