@@ -357,6 +357,39 @@ TEST_F(StorePurchases, APurchasePaidBeforeAKillIsClaimableAndOneGrantedIsOnlyCon
     EXPECT_EQ(AppManagers::Profiles().Current()->Stats->GetUserStat(UserStatKind::TotalIAPs), 1);
 }
 
+/// The deferred bookkeeping alone, over no store.
+class DeferredTableOnly final : public AbstractIAPPurchasesImplementation {
+public:
+    using AbstractIAPPurchasesImplementation::AbstractIAPPurchasesImplementation;
+    using AbstractIAPPurchasesImplementation::AddDeferredStoredData;
+    using AbstractIAPPurchasesImplementation::RemoveDeferredStoredData;
+    void RestoreProducts() override {}
+
+protected:
+    void InitializeStoreService(const std::vector<IAPPurchase>&) override {}
+    void InitiatePurchase(const StoreProduct&) override {}
+    void ConfirmWithStore(const StoreProduct&) override {}
+    bool IsPurchasedProductDeferred(const StoreProduct&) const override { return false; }
+    std::vector<StoreProduct> StoreProducts() const override { return {}; }
+};
+
+TEST_F(StorePurchases, TheDeferredFileHoldsTheWholeTableAfterEachChangeAlsoWhenItEmpties) {
+    const std::filesystem::path folder = AppFolders::Persistent() / "deferred_table_only";
+    DeferredTableOnly table(Log(LogChannels::Engine("IAPPurchasesManager", LogLevel::None)));
+    table.SetDeferredDataStorage(MakeShared<FileStorage>(folder.string()));
+    table.AddDeferredStoredData("T7");
+    table.AddDeferredStoredData("T8");
+    table.RemoveDeferredStoredData("T7");
+    std::string text = Files::Read(folder / "deferred_iap.json");
+    EXPECT_EQ(text.find("T7"), std::string::npos);
+    EXPECT_NE(text.find("T8"), std::string::npos);
+    table.RemoveDeferredStoredData("T8");
+    ASSERT_TRUE(std::filesystem::exists(folder / "deferred_iap.json"));
+    text = Files::Read(folder / "deferred_iap.json");
+    EXPECT_NE(text.find("Entries"), std::string::npos);
+    EXPECT_EQ(text.find("T8"), std::string::npos);
+}
+
 TEST_F(StorePurchases, DeferredEntriesLastAWeek) {
     const DateTime now = DateTime::Utc(2025, 3, 10, 12);
     DeferredPaymentsData data;
