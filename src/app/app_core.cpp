@@ -1,5 +1,7 @@
 #include "app/app_core.h"
 
+#include <mutex>
+
 #include "analytics/app_user_attribution.h"
 #include "app/services/app_life_cycle.h"
 #include "app/services/app_memory.h"
@@ -31,6 +33,28 @@ constexpr int kDefaultFrameRate = 60;
 
 AppCore* instance = nullptr;
 
+/// The folders as first read. Workers read them too, hence the lock.
+struct CachedPaths {
+    std::mutex mutex;
+    std::string persistent;
+    std::string packaged;
+    std::string tempCache;
+    std::string data;
+};
+
+CachedPaths& Paths() {
+    static CachedPaths paths;
+    return paths;
+}
+
+std::string ReadOnce(std::string CachedPaths::* field, std::string (*read)()) {
+    CachedPaths& paths = Paths();
+    const std::scoped_lock lock(paths.mutex);
+    std::string& cached = paths.*field;
+    if (cached.empty()) cached = read();
+    return cached;
+}
+
 // The layers below the game read the game's clocks and the attribution that reaches it.
 class Clocks final : public GameClock {
     DateTime UTCTime() override { return AppCore::Time().UTCTime(); }
@@ -53,6 +77,8 @@ AppCore& AppCore::Instance() {
         CrashReporter::Install();
         instance->SetAndStoreScreenSettings();
         Diagnostics::Info(DeviceModel());
+        PersistentPath();
+        DataPath();
         instance->CreateServices();
         instance->DescribeDevice();
     }
@@ -61,6 +87,13 @@ AppCore& AppCore::Instance() {
 
 void AppCore::Shutdown() {
     delete std::exchange(instance, nullptr);
+    // The next start may choose other folders.
+    CachedPaths& paths = Paths();
+    const std::scoped_lock lock(paths.mutex);
+    paths.persistent.clear();
+    paths.packaged.clear();
+    paths.tempCache.clear();
+    paths.data.clear();
 }
 
 void AppCore::SetAndStoreScreenSettings() {
@@ -120,19 +153,19 @@ std::string AppCore::DeviceModel() {
 }
 
 std::string AppCore::PersistentPath() {
-    return AppFolders::Persistent().string();
+    return ReadOnce(&CachedPaths::persistent, [] { return AppFolders::Persistent().string(); });
 }
 
 std::string AppCore::StreamingAssetsPath() {
-    return AppFolders::Packaged().string();
+    return ReadOnce(&CachedPaths::packaged, [] { return AppFolders::Packaged().string(); });
 }
 
 std::string AppCore::TempCachePath() {
-    return AppFolders::Cache().string();
+    return ReadOnce(&CachedPaths::tempCache, [] { return AppFolders::Cache().string(); });
 }
 
 std::string AppCore::DataPath() {
-    return AppFolders::Packaged().parent_path().string();
+    return ReadOnce(&CachedPaths::data, [] { return AppFolders::Packaged().parent_path().string(); });
 }
 
 RoutineHandle AppCore::StartGlobalRoutine(Routine routine) {
@@ -141,7 +174,7 @@ RoutineHandle AppCore::StartGlobalRoutine(Routine routine) {
 }
 
 void AppCore::StopGlobalRoutine(RoutineHandle routine) {
-    routine.Stop();
+    if (Instance()._lifeCycle) routine.Stop();
 }
 
 }  // namespace Brantel::Vovezur

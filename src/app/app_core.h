@@ -42,6 +42,8 @@ public:
     static std::string DeviceName();
     static std::string DeviceModel();
 
+    /// Each folder is read on its first call (the persistent and data folders by the first use of the class) and kept
+    /// until `Shutdown`.
     static std::string PersistentPath();
     static std::string StreamingAssetsPath();
     static std::string TempCachePath();
@@ -53,7 +55,7 @@ public:
     /// Goes back to the frame rate and the vertical sync of the launch.
     static void ApplyStoredScreenSettings();
 
-    /// Starts nothing before `Initialize`.
+    /// Both do nothing before `Initialize`.
     static RoutineHandle StartGlobalRoutine(Routine routine);
     static void StopGlobalRoutine(RoutineHandle routine);
 

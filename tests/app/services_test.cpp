@@ -20,6 +20,7 @@
 #include "libs/core/settings/settings_reader.h"
 #include "meta/shop/iap/debug_iap_settings.h"
 #include "platform/assets/app_folders.h"
+#include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
 #include "platform/base/culture.h"
 #include "platform/device/app_status.h"
@@ -27,6 +28,7 @@
 #include "platform/device/external_links.h"
 #include "platform/device/system_alerts.h"
 #include "platform/device/system_permissions.h"
+#include "platform/scene/routine.h"
 #include "platform/sdk/crash_service.h"
 #include "privacy/localization/library/localization_runtime_settings.h"
 #include "privacy/localization/localization_settings.h"
@@ -138,6 +140,32 @@ TEST_F(Services, MisuseOfTheEventBusIsReportedOnlyWhenTheGameDataAsks) {
     EXPECT_THAT(Files::Read(CrashService::LogFile()), HasSubstr("RunStarted was added twice!"));
 }
 
+class AppCoreFirstUse : public Testing::SceneFixture {};
+
+Routine CountFrames(Shared<int> frames) {
+    for (;;) {
+        ++*frames;
+        co_await Wait::Frame();
+    }
+}
+
+TEST_F(AppCoreFirstUse, KeepsTheFoldersItFirstReadAndLeavesRoutinesAloneUntilItHasALifeCycle) {
+    const std::string persistent = AppCore::PersistentPath();
+    const std::string cache = AppCore::TempCachePath();
+    AppFolders::SetDataFolder(DataFolder() / "elsewhere");
+    EXPECT_EQ(AppCore::PersistentPath(), persistent);
+    EXPECT_EQ(AppCore::TempCachePath(), cache);
+
+    const auto started = MakeShared<int>(0);
+    EXPECT_FALSE(AppCore::StartGlobalRoutine(CountFrames(started)).IsRunning());
+    const auto elsewhere = MakeShared<int>(0);
+    const RoutineHandle handle = Spawn<Component>()->StartRoutine(CountFrames(elsewhere));
+    AppCore::StopGlobalRoutine(handle);
+    RunFrames(2);
+    EXPECT_EQ(*started, 0);
+    EXPECT_TRUE(handle.IsRunning());
+}
+
 TEST_F(Services, LowMemoryIsNotedAtEachWarningUntilTheQuit) {
     StartSdk();
     const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle();
@@ -156,6 +184,23 @@ TEST_F(Services, LowMemoryIsNotedAtEachWarningUntilTheQuit) {
     AppStatus::LowMemory().Invoke();
     RunFrames(3);
     EXPECT_EQ(warnings(), 2);
+}
+
+TEST_F(Services, TwoLowMemoryWarningsInARowUnloadOnce) {
+    StartSdk();
+    Catalog::AddInline("memory_probe", "text", "probe");
+    const auto loadUnheld = [] { return Weak<TextAsset>(Assets::Load<TextAsset>("memory_probe")); };
+    const Weak<TextAsset> first = loadUnheld();
+    ASSERT_TRUE(first);
+    AppStatus::LowMemory().Invoke();
+    RunFrames(1);
+    ASSERT_FALSE(first) << "the first warning unloads";
+
+    const Weak<TextAsset> second = loadUnheld();
+    AppStatus::LowMemory().Invoke();
+    RunFrames(3);
+    EXPECT_TRUE(second) << "the next frame's warning finds the clean-up in progress";
+    EXPECT_EQ(std::ranges::count(CrashService::Breadcrumbs(), "Application::LowMemoryEvent"), 2);
 }
 
 struct ScriptedCheck : AbstractNetworkCheck {
@@ -203,9 +248,6 @@ TEST_F(Services, StorageSpaceIsMeasuredInWholeMegabytesAndWarnsInTheDevicesLangu
     for (const auto& [bytes, text] : sizes) {
         EXPECT_EQ(AppStorageSpace::GetFormattedBytes(bytes), text);
     }
-    // What the player reads follows the culture's own way of writing a number.
-    EXPECT_EQ(AppStorageSpace::GetFormattedBytes(int64_t{1536} << 20, Culture::Get("de")), "1,50 GB");
-    EXPECT_EQ(AppStorageSpace::GetFormattedBytes(int64_t{1536} << 20, Culture::Get("ja")), "1.50 GB");
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es")), "Vale");
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es-MX")), "Ok");
     EXPECT_EQ(space.GetWarningHeader(Culture::Get("fr-CA")), "Low disk space!");

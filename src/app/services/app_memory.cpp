@@ -22,6 +22,10 @@ Task<> AppMemory::OnLowMemory() {
     }
     _memoryCleanUpInProgress = true;
     Assets::UnloadUnused();
+    // The unloading is done at once here, where a device's takes frames. Cleared a frame after it, the flag would be
+    // down before the check of a warning from the next frame, which the system sends for the same shortage, and that
+    // warning would unload everything a second time.
+    co_await Yield();
     co_await Yield();
     _memoryCleanUpInProgress = false;
 }

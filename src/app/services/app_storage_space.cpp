@@ -74,17 +74,13 @@ int64_t AppStorageSpace::GetAvailableSpaceInBytes() const {
 }
 
 std::string AppStorageSpace::GetFormattedBytes(int64_t bytes) {
-    return GetFormattedBytes(bytes, Culture::Invariant());
-}
-
-std::string AppStorageSpace::GetFormattedBytes(int64_t bytes, const Culture& culture) {
     std::size_t unit = 0;
     double amount = 0;
     for (int64_t whole = bytes; whole >= kUnitStep && unit + 1 < kSuffixes.size(); whole /= kUnitStep) {
         amount = static_cast<double>(whole) / kUnitStep;
         ++unit;
     }
-    return Format(culture, "{0:0.00} {1}", amount, kSuffixes[unit]);
+    return Format(Culture::Invariant(), "{0:0.00} {1}", amount, kSuffixes[unit]);
 }
 
 std::string AppStorageSpace::GetWarningHeader(const Culture& culture) const {

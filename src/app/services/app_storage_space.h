@@ -20,13 +20,8 @@ public:
     bool HasMinimumSpace() const { return CanWrite(0); }
     bool CanWrite(int64_t bytes) const { return GetAvailableSpaceInBytes() - bytes > MinimumStorageSpaceInBytes; }
     std::string GetFormattedAvailableSpace() const { return GetFormattedBytes(GetAvailableSpaceInBytes()); }
-    /// For the player to read: the number as the culture writes it ("1,50 GB" in German).
-    std::string GetFormattedAvailableSpace(const Culture& culture) const {
-        return GetFormattedBytes(GetAvailableSpaceInBytes(), culture);
-    }
-    /// "1.50 GB", as logs and support reports write it. Less than a kilobyte reads as nothing.
+    /// "1.50 GB", with the invariant culture's point in every language. Less than a kilobyte reads as nothing.
     static std::string GetFormattedBytes(int64_t bytes);
-    static std::string GetFormattedBytes(int64_t bytes, const Culture& culture);
 
     /// In English for a culture that has no texts of its own.
     std::string GetWarningHeader(const Culture& culture) const;

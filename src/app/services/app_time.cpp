@@ -20,8 +20,19 @@ void AppServerTime::Initialize(AppNetwork& network) {
 }
 
 void AppServerTime::SetServerUtcTime(DateTime serverDate) {
+    const std::scoped_lock lock(_updateLockObject);
     _lastServerTime = serverDate;
     _lastSyncTime = _clientTime.UtcNow();
+}
+
+DateTime AppServerTime::ServerUtcTime() {
+    const std::scoped_lock lock(_getLockObject);
+    return _serverTimeCache.GetTime();
+}
+
+DateTime AppServerTime::GetCachedTime() const {
+    const std::scoped_lock lock(_updateLockObject);
+    return _lastServerTime + (_clientTime.UtcNow() - _lastSyncTime);
 }
 
 void AppServerTime::OnNetworkChanged() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "core/time/date_time_cache.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
@@ -32,12 +34,17 @@ public:
 
     void Initialize(AppNetwork& network);
     void SetServerUtcTime(DateTime serverDate);
-    DateTime ServerUtcTime() { return _serverTimeCache.GetTime(); }
-    DateTime GetCachedTime() const { return _lastServerTime + (_clientTime.UtcNow() - _lastSyncTime); }
+    DateTime ServerUtcTime();
+    DateTime GetCachedTime() const;
 
 private:
     void OnNetworkChanged();
 
+    /// Taken by every change of the pair below, and inside every read of it, so that a read never combines the server
+    /// date of one synchronisation with the client date of another.
+    mutable std::mutex _updateLockObject;
+    /// Taken by the reads of the cached server time.
+    std::mutex _getLockObject;
     const AppClientTime& _clientTime;
     Ref<AppNetwork> _network;
     DateTime _lastServerTime = _clientTime.UtcNow();
@@ -46,7 +53,8 @@ private:
 };
 
 /// The game's clocks, reached as `AppCore::Time()`. Readings are cached, and trail the device by up to two seconds.
-/// Rules use `UTCTime`; `ServerUtcTime` is for what must agree with the backend. Main thread only.
+/// Rules use `UTCTime`; `ServerUtcTime` is for what must agree with the backend. Main thread only, but for the server
+/// clock's pair of dates, which is written and read whole under its locks.
 class AppTime {
 public:
     AppTime() = default;

@@ -143,8 +143,7 @@ void SettingsSlice::OnPrepare() {
         _remindersDivider->SetActive(false);
         _remindersScrollViewItem->SetActive(false);
     }
-    _spaceLabel->SetText(
-        AppCore::Instance().StorageSpace().GetFormattedAvailableSpace(AppManagers::Localization().CurrentCulture()));
+    _spaceLabel->SetText(AppCore::Instance().StorageSpace().GetFormattedAvailableSpace());
     _currentLanguageText->SetText(
         [] { return LocalizationHelper::GetLanguage(AppManagers::Localization().CurrentCulture().Name()); });
     _currentCountryText->SetText(
