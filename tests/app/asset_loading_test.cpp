@@ -63,7 +63,8 @@ TEST_F(AssetLoading, ClientsShareOneLoadUntilTheLastLeaves) {
     first.Request("a");
     second.Request("A");
     EXPECT_THAT(Settle(), ElementsAre("second", "first"));
-    EXPECT_FALSE(second.IsFallback());
+    EXPECT_FALSE(first.IsFallback());
+    EXPECT_TRUE(second.IsFallback()) << "the held request's id is the lower-cased one";
 
     late->Request("a");
     EXPECT_TRUE(heard.empty());
@@ -76,6 +77,21 @@ TEST_F(AssetLoading, ClientsShareOneLoadUntilTheLastLeaves) {
     late.reset();
     Settle();
     EXPECT_EQ(StatusOf("a"), RequestStatus::Idle);
+}
+
+TEST_F(AssetLoading, AClientJoiningBeforeTheReportOfALoadIsToldAsALateOneAndWithTheOthers) {
+    TextLoader first, other, late;
+    Watch(first, "first");
+    Watch(other, "other");
+    Watch(late, "late");
+    // Both loads end in one frame, and the report of "c" follows that of "a" in one pass.
+    first.Request("a");
+    other.Request("c");
+    first.OnRequestSuccess.Add([&] {
+        ASSERT_EQ(StatusOf("c"), RequestStatus::Completed);
+        late.Request("c");
+    });
+    EXPECT_THAT(Settle(), ElementsAre("first", "late", "other", "late"));
 }
 
 TEST_F(AssetLoading, ACallbackMayReleaseOthersAndBringInNewcomers) {

@@ -37,7 +37,7 @@ const Provided<AssetRequests>::Source kRequests([]() -> AssetRequests& { return 
 }  // namespace
 
 AssetManager& AssetManager::Instance() {
-    if (instance == nullptr) instance = new AssetManager(*Settings::Fetch<AssetManagerSettings>());
+    if (instance == nullptr) instance = new AssetManager(Settings::Fetch<AssetManagerSettings>());
     return *instance;
 }
 
@@ -45,11 +45,12 @@ void AssetManager::Shutdown() {
     delete std::exchange(instance, nullptr);
 }
 
-AssetManager::AssetManager(const AssetManagerSettings& settings)
-    : _logger(LogChannels::Engine("AssetManager", LogLevel::Error | LogLevel::Warning)),
-      _pictureSemaphore(Slots(settings.Concurrency.MaxCatalogLoads)),
-      _defaultSemaphore(Slots(settings.Concurrency.MaxCatalogLoads)),
-      _externalURLSemaphore(Slots(settings.Concurrency.MaxExternalLoads)),
+AssetManager::AssetManager(Shared<const AssetManagerSettings> settings)
+    : _settings(std::move(settings)),
+      _logger(LogChannels::Engine("AssetManager", LogLevel::Error | LogLevel::Warning)),
+      _pictureSemaphore(Slots(_settings->Concurrency.MaxCatalogLoads)),
+      _defaultSemaphore(Slots(_settings->Concurrency.MaxCatalogLoads)),
+      _externalURLSemaphore(Slots(_settings->Concurrency.MaxExternalLoads)),
       _tempStorage(MakeShared<FileStorage>(AppCore::TempCachePath() + "/temp_session_files")),
       _spriteAtlasRequestResolver(std::make_unique<SpriteAtlasRequestResolver>(_logger)) {}
 
@@ -101,7 +102,8 @@ Ref<AssetRequest> AssetManager::GetRequest(AssetType type, std::string_view asse
     const std::string key = Strings::ToLower(assetId);
     Shared<AssetRequest>& request = _assetRequests[type.Id][key];
     if (!request) {
-        request = MakeShared<CatalogAssetRequest>(type, key, AssetRequestServices{GetSemaphore(type), _queue, _logger});
+        request = MakeShared<CatalogAssetRequest>(
+            type, key, AssetRequestServices{GetSemaphore(type), _queue, _logger, _settings.Get()});
     }
     return request.Get();
 }
@@ -113,9 +115,10 @@ Ref<AssetRequest> AssetManager::GetExternalRequest(AssetType type, std::string_v
     }
     Shared<AssetRequest>& request = _assetRequests[type.Id][Strings::ToLower(assetId)];
     if (!request) {
-        request = MakeShared<ExternalAssetRequest>(type, std::string(assetId), std::string(url),
-                                                   AssetRequestServices{_externalURLSemaphore, _queue, _logger},
-                                                   _httpRequester, *_tempStorage);
+        request = MakeShared<ExternalAssetRequest>(
+            type, std::string(assetId), std::string(url),
+            AssetRequestServices{_externalURLSemaphore, _queue, _logger, _settings.Get()}, _httpRequester,
+            *_tempStorage);
     }
     return request.Get();
 }

@@ -76,10 +76,11 @@ public:
 private:
     using RequestsById = std::map<std::string, Shared<AssetRequest>, std::less<>>;
 
-    explicit AssetManager(const AssetManagerSettings& settings);
+    explicit AssetManager(Shared<const AssetManagerSettings> settings);
 
     Task<> TryToPrune();
 
+    Shared<const AssetManagerSettings> _settings;
     Log _logger;
     AsyncSemaphore _pictureSemaphore;
     AsyncSemaphore _defaultSemaphore;

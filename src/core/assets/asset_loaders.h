@@ -33,11 +33,9 @@ public:
 
     bool HasRequest() const { return !_assetId.empty() || !_url.empty(); }
     bool HasAssetId(std::string_view id) const { return !_assetId.empty() && Strings::EqualsIgnoreCase(_assetId, id); }
-    /// Ignores case: catalogue ids are lower-cased, so an exact comparison would call the very asset that was asked
-    /// for, under an id with capitals, a fallback.
-    /// Blind to case: the manager lower-cases a catalogue request's id, so compared exactly, every id asked with a
-    /// capital letter would read as a fallback.
-    bool IsFallback() const { return _request && !HasAssetId(_request->AssetId()); }
+    /// Compared exactly: the manager lower-cases a catalogue request's id, so an id asked with capital letters counts
+    /// as a fallback too.
+    bool IsFallback() const { return _request && _request->AssetId() != _assetId; }
     bool IsLoading() const { return _request && _request->IsLoading(); }
     bool IsLoading(std::string_view id) const { return IsLoading() && _request->AssetId() == id; }
     float GetProgress() const { return _request ? _request->GetProgress() : 0.0f; }

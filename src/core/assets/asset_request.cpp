@@ -33,7 +33,7 @@ void AssetRequest::Load(IAssetClient& client) {
     AddClient(client);
     if (_status == RequestStatus::Idle) {
         LoadAsync();
-    } else if (IsResolved() && !_isCompletionQueued) {
+    } else if (IsResolved()) {
         _delayedCompletionNotifications.emplace_back(&client);
         _services.Queue.RegisterDelayed(*this);
     }
@@ -98,9 +98,11 @@ void AssetRequest::NotifyCallers() {
 
 void AssetRequest::Notify(const std::vector<Ref<IAssetClient>>& clients) {
     for (auto next = clients.rbegin(); next != clients.rend(); ++next) {
-        // An earlier callback may have made this client leave, or join anew for the next pass.
+        // An earlier callback may have made this client leave.
         IAssetClient* client = next->Get();
-        if (!client || !Holds(_registeredClients, client) || Holds(_delayedCompletionNotifications, client)) continue;
+        if (!client || !Holds(_registeredClients, client)) continue;
+        // Guarded: a throwing client would end the whole pass, and the clients and requests after it, whose reports the
+        // pass has taken from the queue, would never hear of their loads.
         Diagnostics::Guard([&] { _asset ? client->OnAssetLoadSuccess(*this) : client->OnAssetLoadError(*this); });
     }
 }

@@ -17,6 +17,7 @@ namespace Brantel::Vovezur {
 
 class AssetCompletionQueue;
 class AssetRequest;
+struct AssetManagerSettings;
 
 enum class RequestStatus { Idle = 0, WaitingForLoadingSlot = 1, Loading = 2, Completed = 3, Failed = 4 };
 
@@ -48,10 +49,13 @@ struct AssetRequestServices {
     const AsyncSemaphore& Semaphore;
     AssetCompletionQueue& Queue;
     Log Logger;
+    /// The manager's; it outlives its requests.
+    const AssetManagerSettings* Settings = nullptr;
 };
 
 /// The load of one asset, shared by all who want it. It unloads a frame after its last client has left, and can then
-/// load again. Clients are told only from the completion queue, the latest first, and once for each `Load`.
+/// load again. Clients are told only from the completion queue, the latest first. One that joins once the load has
+/// resolved is told on the next pass, and again with the others if their report was still waiting then.
 class AssetRequest : public Object {
 public:
     void Load(IAssetClient& client);
@@ -69,6 +73,9 @@ public:
     virtual float GetProgress() const = 0;
     /// In milliseconds.
     int64_t GetElapsedTime() const { return _stopWatch.ElapsedMilliseconds(); }
+    /// Null when the request was made without them. No load waits on their delays.
+    const AssetManagerSettings* GetSettings() const { return _services.Settings; }
+    void SetSettings(const AssetManagerSettings& settings) { _services.Settings = &settings; }
 
     /// Null unless it is loaded. Throws `InvalidCastException` if it is no `T`.
     template <class T = Asset>
@@ -108,8 +115,8 @@ private:
     AssetRequestServices _services;
     Shared<Asset> _asset;
     RequestStatus _status = RequestStatus::Idle;
-    /// While its completion waits for the queue, a client that joins is told with the others rather than as a late
-    /// one: told both ways, it would hear of one load twice.
+    /// While its completion waits for the queue, the request stays loaded: unloaded first, it would be idle or loading
+    /// anew when the completion is told, and its clients would hear of a failure of a load that succeeded.
     bool _isCompletionQueued = false;
     std::vector<Ref<IAssetClient>> _registeredClients;
     /// Those that joined after the others were told.
