@@ -150,7 +150,7 @@ TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {
 TEST(MainSequence, FinishesTheProfileInItsOwnSteps) {
     std::vector<std::string> ids;
     const Shared<const IBootstrapStage> sequence =
-        BuildMainSequence(Scene::MainRunner, &BootstrapsLoader::GetSceneData);
+        BuildMainSequence(Scene::MainRunner, &BootstrapsLoader::GetSceneData, CancellationTokenSource());
     for (const Shared<const IBootstrapStage>& stage : sequence->Stages()) {
         ids.push_back(stage->ID());
     }

@@ -10,6 +10,7 @@
 #include "app/services/session_manager.h"
 #include "core/systems/scene_systems.h"
 #include "meta/inventory/characters/characters_manager.h"
+#include "platform/assets/addressable_content.h"
 #include "platform/assets/catalog.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/input/pointers.h"
@@ -90,9 +91,11 @@ TEST_F(SceneChange, ReplacesTheSceneBehindTheCoverAndReleasesWhatItHeld) {
     Catalog::AddInline("probe_asset", "text", "");
     const Ref<SceneContext> runner = AppManagers::Scenes().Current();
     GoToProbeScene();
+    EXPECT_EQ(AddressableContent::GetLoadingPriority(), LoadingPriority::High);
     RunSeconds(0.9);
     EXPECT_TRUE(runner);
     EXPECT_EQ(Arrive(), Scene::DummyScene);
+    EXPECT_EQ(AddressableContent::GetLoadingPriority(), LoadingPriority::Normal);
     EXPECT_FALSE(runner);
     EXPECT_FALSE(NavigationManager::Instance().HasCurrentView());
     EXPECT_EQ(ProbeAssetStatus(), RequestStatus::Completed);
@@ -108,6 +111,7 @@ TEST_F(SceneChange, AMissingRequiredAssetFallsBackToTheMainMenu) {
     const Testing::ExpectError failure("dummyscene needs 'probe_asset'");
     GoToProbeScene();
     EXPECT_EQ(Arrive(), Scene::MainRunner);
+    EXPECT_EQ(AddressableContent::GetLoadingPriority(), LoadingPriority::Normal) << "after the fallback's success";
     EXPECT_TRUE(NavigationManager::Instance().HasCurrentView());
     EXPECT_THAT(story, ElementsAre("set up with data", "failure", "destroyed", "failure"));
 }

@@ -70,7 +70,7 @@ Task<> BootstrapsLoader::BeginBootstrap() {
     const Bootstrapper bootstrapper(Log::Null(), this, reporter, /*analyticsLogEnabled=*/true);
     try {
         PrepareServices();
-        co_await bootstrapper.Execute(BuildMainSequence(InitialScene, &BootstrapsLoader::GetSceneData),
+        co_await bootstrapper.Execute(BuildMainSequence(InitialScene, &BootstrapsLoader::GetSceneData, _cancellation),
                                       _cancellation.Token());
         OnFirstBootStrapComplete();
     } catch (const std::exception&) {

@@ -16,8 +16,9 @@
 namespace Brantel::Vovezur {
 namespace {
 
-void AddConsentFlow(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad) {
-    AddConsentFlowSteps(list, contentLoad);
+void AddConsentFlow(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad,
+                    const CancellationTokenSource& cancellation) {
+    AddConsentFlowSteps(list, contentLoad, cancellation);
 }
 
 void AddProfileFinishing(BootstrapListBuilder& list) {
@@ -50,7 +51,8 @@ void AddAfterProfile(BootstrapListBuilder& stage) {
 
 }  // namespace
 
-Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::function<Shared<SceneData>()> sceneData) {
+Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::function<Shared<SceneData>()> sceneData,
+                                                const CancellationTokenSource& cancellation) {
     const auto profileLoad = MakeShared<BootstrapFirePlayerProfileLoad>();
     const auto contentLoad = MakeShared<BootstrapContentCatalogInitialize>();
 
@@ -64,7 +66,7 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::functio
     AddItem<BootstrapCheckAppUpdate>(list, contentLoad);
     AddItem<BootstrapFireLoadSceneAsync>(list, Scene::SharedScene);
     AddItem<BootstrapFireLoadSceneAsync>(list, initialScene);
-    AddConsentFlow(list, contentLoad);
+    AddConsentFlow(list, contentLoad, cancellation);
     AddItem<BootstrapAbTestingSetup>(list);
     AddItem<BootstrapDaraverExperiment>(list);
     AddItem<BootstrapFireGameDataLoading>(list);

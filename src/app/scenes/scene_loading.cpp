@@ -17,6 +17,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/photo_mode/photo_mode_scene_info.h"
+#include "platform/assets/addressable_content.h"
 #include "platform/base/diagnostics.h"
 #include "platform/scene/frame_loop.h"
 #include "runner/modes/game_mode_data.h"
@@ -68,6 +69,7 @@ private:
 
 void SceneLoading::LoadScene(Scene scene, Shared<LoadingScreenData> screenData, Shared<SceneData> sceneData,
                              Listener<> onSuccess, Listener<> onFailure) {
+    AddressableContent::SetLoadingPriority(LoadingPriority::High);
     std::exchange(_cancellationTokenSource, {}).Cancel();
     _loading = true;
     NativeLoadingScreen::Instance()->ShowWith(std::move(screenData));
@@ -105,6 +107,7 @@ Task<> SceneLoading::RunChange(Shared<const IBootstrapStage> sequence, Shared<Sc
         NativeLoadingScreen::Instance()->Hide();
         OnLoadingFinished();
         onSuccess();
+        AddressableContent::SetLoadingPriority(LoadingPriority::Normal);
         co_return;
     }
     // A change that gave way before any step failed has not told its caller yet.

@@ -7,6 +7,12 @@
 #include "platform/scene/world.h"
 
 namespace Brantel::Vovezur {
+namespace {
+
+/// Ahead of the asset loads queued before it.
+constexpr int kSceneLoadPriority = 100;
+
+}  // namespace
 
 void SceneManager::RegisterContext(SceneContext& context) {
     if (FindContext(context.SceneClassType()) || FindContext(context.SceneEnumType())) {
@@ -33,7 +39,7 @@ Ref<SceneContext> SceneManager::FindContext(Scene scene) const {
 }
 
 Task<> SceneManager::Load(Scene scene) {
-    _operationByEnum[scene] = AddressableContent::LoadScene(SceneKey(scene));
+    _operationByEnum[scene] = AddressableContent::LoadScene(SceneKey(scene), kSceneLoadPriority);
     return WaitForSceneLoad(scene);
 }
 

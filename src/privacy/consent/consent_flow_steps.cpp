@@ -9,6 +9,7 @@
 #include "libs/analytics/audience/audience_manager.h"
 #include "libs/analytics/wrapper/analytics_wrapper.h"
 #include "libs/core/crash_reports.h"
+#include "platform/base/cancellation.h"
 #include "platform/base/text.h"
 #include "privacy/consent/app_data_consent_status.h"
 #include "privacy/consent/consent_flow_scene_context.h"
@@ -52,6 +53,9 @@ private:
 
 class BootstrapConsentFlowLoading final : public LoggedBootstrapExecuteable {
 public:
+    explicit BootstrapConsentFlowLoading(CancellationTokenSource cancellation)
+        : _cancellation(std::move(cancellation)) {}
+
     std::string Name() const override { return "ConsentFlowLoading"; }
 
 private:
@@ -61,6 +65,9 @@ private:
         co_await AppManagers::Scenes().Load(Scene::ConsentFlow);
         if (const Ref<ConsentFlowSceneContext> scene = FlowScene()) scene->ActivateScene();
     }
+
+    /// The boot loader's, kept but not observed: the load of the flow's scene runs to its end.
+    CancellationTokenSource _cancellation;
 };
 
 /// One of the flow's screens, which waits for the player.
@@ -136,10 +143,11 @@ private:
 
 }  // namespace
 
-void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad) {
+void AddConsentFlowSteps(BootstrapListBuilder& list, const Shared<BootstrapBackgroundStep>& contentLoad,
+                         const CancellationTokenSource& cancellation) {
     AddItem<BootstrapConsentDataInitialization>(list);
     AddItem<BootstrapConsentFlowAssetsWait>(list, contentLoad);
-    AddItem<BootstrapConsentFlowLoading>(list);
+    AddItem<BootstrapConsentFlowLoading>(list, cancellation);
     AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowAgeGate>());
     AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowDataHandling>());
     AddUserInputDependentItem(list, MakeShared<BootstrapConsentFlowDataConsent>());

@@ -168,6 +168,27 @@ TEST_F(AssetsTest, AddressableLoadsFinishInALaterFrameAndFailQuietly) {
     EXPECT_FALSE(note.IsValid() || note.Result());
 }
 
+TEST_F(AssetsTest, AHigherPriorityGoesAheadAndAHighLoadingPriorityLoadsMoreInAFrame) {
+    // Two loads fit into a frame of normal priority, seven into one of high priority.
+    TestClock().SetBudgetCheckCost(TimeSpan::FromMilliseconds(5));
+    Catalog::AddInline("yard", "scene", R"({ "children": { "shed": {} } })");
+    std::vector<ContentHandle<Shared<TextAsset>>> notes;
+    for (int i = 0; i < 6; ++i) {
+        const std::string key = "note" + std::to_string(i);
+        Catalog::AddInline(key, "text", key);
+        notes.push_back(AddressableContent::Load<TextAsset>(key));
+    }
+    const auto yard = AddressableContent::LoadScene("yard", 100);
+
+    RunFrames();
+    EXPECT_TRUE(yard.IsDone());
+    EXPECT_TRUE(notes[0].IsDone());
+    EXPECT_FALSE(notes[1].IsDone());
+    AddressableContent::SetLoadingPriority(LoadingPriority::High);
+    RunFrames();
+    EXPECT_TRUE(notes[5].IsDone());
+}
+
 TEST_F(AssetsTest, AnUnloadWaitsForTheLoadAndEndsWithTheObjectsGone) {
     Catalog::AddInline("yard", "scene", R"({ "children": { "shed": {} } })");
     const Task<> unload = AddressableContent::UnloadScene(AddressableContent::LoadScene("yard"));

@@ -11,7 +11,6 @@ namespace Brantel::Vovezur {
 
 Task<> BootstrapHoverboardLoading::DoExecute() {
     const Ref<HoverboardSystem> system = GetSystem<HoverboardSystem>();
-    if (!system) co_return;
     const TaskCompletionSource<bool> loaded;
     system->LoadSelectedRunBoard({this, [loaded](bool success) { loaded.TrySetResult(success); }});
     system->SetupRandomBoards();
