@@ -9,6 +9,13 @@ source "$(dirname "$0")/../../lib/played.sh"
 kills=${KILLS:-50}
 revive_kills=${REVIVE_KILLS:-25}
 RANDOM=${KILL_SEED:-19}
+# What the menu may open by itself on the way to it, as the day brings: an offer (two of them at most, which may share a
+# popup), a city's welcome, the earnings while away, a gift, the rating's request. A player closes each.
+offers=(ui_promotion_buy_single_largeproduct_popup_view ui_promotion_buy_single_largeproduct_popup_view
+    ui_promotion_buy_single_product_popup_view ui_promotion_buy_single_product_popup_view
+    ui_promotion_bundle_with_highlight_popup_view ui_two_bundles_popup_view ui_buy_three_separate_products_popup_view
+    ui_welcome_city_popup_view ui_photo_mode_try_popup_view ui_cross_promo_image_popup_view
+    ui_offline_earnings_popup_view ui_surprise_gift_popup_view ui_rate_vovezur_skelvers_popup_view)
 
 # ads_state FOLDER CLOCK: the wallet's coins and the day's watched daily videos after a start on that day.
 ads_state() {
@@ -20,7 +27,7 @@ ads_state() {
 }
 
 # Watches the day's first video from the menu and takes its prize, then waits to be killed.
-printf '%s\n' "include $lib/boot.drive" 'ads fill' 'wait-view-closing-popups ui_main_menu_view' 'tap dailyVideo/adsButton' \
+printf '%s\n' "include $lib/boot.drive" 'ads fill' "wait-view-closing-popups ui_main_menu_view ${offers[*]}" 'tap dailyVideo/adsButton' \
     'wait-state ads.onScreen.placement DailyVideo' 'frames 70' 'tap adCloseButton' \
     'wait-view ui_general_reward_view' 'wait-text 250 Coins' 'frames 30' 'tap singleDisplay' 'wait-view ui_daily_video_popup_view' 'wait-limit 36000' 'wait-state frame < 0' \
     > "$work/watch.drive"
@@ -46,7 +53,7 @@ for kill in $(seq "$kills"); do
 done
 
 # Plays a run to its first crash and revives it by a watched ad, then waits to be killed.
-printf '%s\n' "include $lib/boot.drive" 'ads fill' 'wait-view-closing-popups ui_main_menu_view' 'tap playButton' \
+printf '%s\n' "include $lib/boot.drive" 'ads fill' "wait-view-closing-popups ui_main_menu_view ${offers[*]}" 'tap playButton' \
     'wait-state runnerState Playing' 'wait-view ui_run_revive_view' 'tap adsButton' \
     'wait-state ads.onScreen.placement ReviveWithAd' 'frames 70' 'tap adCloseButton' 'wait-state runnerState Playing' \
     'wait-limit 36000' 'wait-state frame < 0' > "$work/revive.drive"
