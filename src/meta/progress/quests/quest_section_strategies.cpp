@@ -209,7 +209,7 @@ bool AppendingQuestSectionStrategy::ResolveRefreshSection(QuestManager& manager,
         const Shared<QuestSetData>& released = section.Sets[i + 1];
         if (!released) break;
         const DateTime release = gs.AddSeconds(released->SetTimeOffsetSecs);
-        if (!(release <= now && now < ge)) break;
+        if (!(release <= now && now < ge)) continue;
         state.SeenLatestChanges = false;
         state.CurrentSetIndex = i + 1;
         ResolveObjectivesFromData(manager, *released, section.CompletionKey, true, -1, set.QuestObjectives);

@@ -498,6 +498,17 @@ TEST_F(QuestBoardTest, AClaimFliesItsSeasonPointsWithAPlusCounterAndTheGoButtonT
     };
     EXPECT_EQ(progress(*claimable), "5/5");
     EXPECT_EQ(progress(*open), "1/5");
+    {
+        const Shared<QuestObjectiveEntry> entry = open->Entry();
+        const auto [goal, progressBefore] = std::pair(entry->Goal, entry->CurrentProgress);
+        entry->Goal = 12500;
+        entry->CurrentProgress = 1250;
+        open->SetData(entry);
+        EXPECT_EQ(progress(*open), "1250/12500") << "plain digits, as the format gives them";
+        entry->Goal = goal;
+        entry->CurrentProgress = progressBefore;
+        open->SetData(entry);
+    }
 
     const int points = Model().ProgressPoints;
     const int seen = Model().LastSeenProgressPoints;

@@ -20,6 +20,7 @@
 #include "meta/widgets/flying_currency_counter.h"
 #include "meta/widgets/flying_sprite_controller.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
@@ -128,7 +129,8 @@ void QuestObjectiveWidget::ApplyBackgroundState() {
     _newIndicator->SetActive(entry.IsNew);
     _rewardAmountText->SetText(FormatNumber(entry.SeasonPoints));
     _progressBar->SetValue(entry.GetNormalizedProgress());
-    _progressText->DoUpdate(std::min(entry.CurrentProgress, entry.Goal), entry.Goal, false);
+    _progressText->SetText(
+        Format("{0}/{1}", std::to_string(std::min(entry.CurrentProgress, entry.Goal)), std::to_string(entry.Goal)));
 }
 
 void QuestObjectiveWidget::OnClaimClicked() {

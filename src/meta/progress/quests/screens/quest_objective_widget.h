@@ -53,7 +53,7 @@ private:
     Ref<ButtonBase> _claimButton;
     Ref<ButtonBase> _goButton;
     Ref<RichTextLocalized> _description;
-    Ref<UIAnimatedCounting> _progressText;
+    Ref<TextLabel> _progressText;
     Ref<TextLabel> _rewardAmountText;
     Color _questTargetColor = Color::Green();
     Ref<Image> _questIconImage;
