@@ -52,11 +52,17 @@ std::string FormatNumber(int value) {
 // The meter.
 
 void CollectionsMeterWidget::OnCreated() {
-    if (_listener) {
-        _listener->OnOperationFirstDespawn.Add(this, [this](FlyingSpriteOperation&) { UpdateDisplay(true); });
-    }
-    Collections().OnMeterRewardClaimed.Add(this, [this](int, int, int) { UpdateDisplay(false); });
+    if (_listener) _listener->OnOperationFirstDespawn.Add(this, &CollectionsMeterWidget::HandleOperationAdded);
+    Collections().OnMeterRewardClaimed.Add(this, &CollectionsMeterWidget::HandleRewardClaimed);
     _subscribed = true;
+}
+
+void CollectionsMeterWidget::HandleOperationAdded(FlyingSpriteOperation&) {
+    UpdateDisplay(true);
+}
+
+void CollectionsMeterWidget::HandleRewardClaimed(int, int, int) {
+    UpdateDisplay(false);
 }
 
 void CollectionsMeterWidget::Init() {

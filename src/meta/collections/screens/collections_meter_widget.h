@@ -42,6 +42,9 @@ private:
     DESCRIBED(CollectionsMeterWidget);
 
     void UpdateDisplay(bool animate);
+    /// The first points of a flight reached the meter.
+    void HandleOperationAdded(FlyingSpriteOperation& operation);
+    void HandleRewardClaimed(int meterLevel, int meterTiers, int requiredScore);
 
     int _currentPoints = 0;
     std::optional<int> _tooltipInstanceId;
