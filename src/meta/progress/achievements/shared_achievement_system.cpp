@@ -48,42 +48,24 @@ void SharedAchievementSystem::Setup() {
     profiles.OnProfileLoaded.Add(this, &SharedAchievementSystem::FollowTrophies);
     profiles.OnProfileMerged.Add(this, &SharedAchievementSystem::FollowTrophies);
     AppManagers::Missions().OnMissionCompleted.Add(this, [this](const MissionEntry&) { HandleMissionComplete(); });
-    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] {
-        const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
-        if (!profile || !profile->WordHunt) return;
-        UpdateAchievementProgress(Types::CompleteDailyInRow, profile->WordHunt->CurrentStreak, Set,
-                                  AchievementSaveOption::AlwaysSave);
-    });
-    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this, [this] {
-        UpdateAchievementProgress(Types::WordWeekendsComplete, 1, Add, AchievementSaveOption::SkipSave);
-        UpdateAchievementProgress(Types::WordWeekendsCompleteSingleEvent, 1, Add, AchievementSaveOption::SkipSave);
-        AppManagers::Achievements().SaveState();
-    });
-    AppManagers::AdPlacements().OnDailyVideoWatched.Add(
-        this, [this] { UpdateAchievementProgress(Types::WatchAdForKeys, 1, Add, AchievementSaveOption::AlwaysSave); });
+    AppManagers::WordHunt().OnWordHuntCompleted.Add(this, &SharedAchievementSystem::HandleWordHuntCompleted);
+    AppManagers::CharacterHunt().OnCharacterHuntCompleted.Add(this,
+                                                              &SharedAchievementSystem::HandleCharacterHuntComplete);
+    AppManagers::AdPlacements().OnDailyVideoWatched.Add(this, &SharedAchievementSystem::HandleDailyVideoWatched);
     AppManagers::TopRun().OnCollectTopRunReward.Add(this, &SharedAchievementSystem::HandleCollectTopRunReward);
     AppManagers::Achievements().AchievementsUpdated.Add(this, &SharedAchievementSystem::HandleAchievementsUpdated);
-    AppManagers::Boards().OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) {
-        SetOwnedCount(Types::OwnBoards, AchievementSaveOption::AlwaysSave);
-    });
-    AppManagers::Characters().OnCharacterAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) {
-        SetOwnedCount(Types::OwnCharacters, AchievementSaveOption::AlwaysSave);
-    });
-    AppManagers::Characters().OnOutfitAdded.Add(this, [this](const CharacterOutfitIdentifier&, RewardOrigin) {
-        SetOwnedCount(Types::OwnOutfits, AchievementSaveOption::AlwaysSave);
-    });
-    AppManagers::Leaderboards().CollectedCoinsFromFriend.Add(this, [this](int coins) {
-        UpdateAchievementProgress(Types::CoinsFromFriends, coins, Add, AchievementSaveOption::AlwaysSave);
-    });
+    AppManagers::Boards().OnBoardAdded.Add(
+        this, [this](const BoardUpgradeIdentifier&, RewardOrigin) { HandleBoardAquired(); });
+    AppManagers::Characters().OnCharacterAdded.Add(
+        this, [this](const CharacterOutfitIdentifier&, RewardOrigin) { HandleCharacterAquired(); });
+    AppManagers::Characters().OnOutfitAdded.Add(
+        this, [this](const CharacterOutfitIdentifier&, RewardOrigin) { HandleOutfitAquired(); });
+    AppManagers::Leaderboards().CollectedCoinsFromFriend.Add(this,
+                                                             &SharedAchievementSystem::HandleCollectedCoinsFromFriends);
     RewardsManager& rewards = AppManagers::Rewards();
-    rewards.MysteryBoxOpened.Add(this, [this] {
-        UpdateAchievementProgress(Types::OpenMysteryBoxes, 1, Add, AchievementSaveOption::AlwaysSave);
-    });
-    rewards.SuperMysteryBoxOpened.Add(this, [this] {
-        UpdateAchievementProgress(Types::OpenSuperMysteryBoxes, 1, Add, AchievementSaveOption::AlwaysSave);
-    });
-    rewards.JackpotAquired.Add(
-        this, [this] { UpdateAchievementProgress(Types::Jackpots, 1, Add, AchievementSaveOption::AlwaysSave); });
+    rewards.MysteryBoxOpened.Add(this, &SharedAchievementSystem::HandleMysteryBoxOpened);
+    rewards.SuperMysteryBoxOpened.Add(this, &SharedAchievementSystem::HandleSuperMysteryBoxOpened);
+    rewards.JackpotAquired.Add(this, &SharedAchievementSystem::HandleJackpotAquired);
     EventProvider::State_GameStartedRun.AddListener(this, [this] { HandleRunStarted(); });
     EventProvider::Powerup_StateChanged.AddListener(this, [this](const PowerupStateData& state) {
         OnPowerupChanged(state.Type == PowerType::SuperSneakers, state.Enabled);
@@ -144,6 +126,51 @@ void SharedAchievementSystem::HandleMissionComplete() {
     if (TryGetValue(VariableProvider::GetBool(BoolVariableId::IsInPlayState))) {
         UpdateAchievementProgress(Types::MissionsSingleRun, 1, Add, AchievementSaveOption::SaveIfComplete);
     }
+}
+
+void SharedAchievementSystem::HandleWordHuntCompleted() {
+    const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    if (!profile || !profile->WordHunt) return;
+    UpdateAchievementProgress(Types::CompleteDailyInRow, profile->WordHunt->CurrentStreak, Set,
+                              AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleCharacterHuntComplete() {
+    UpdateAchievementProgress(Types::WordWeekendsComplete, 1, Add, AchievementSaveOption::SkipSave);
+    UpdateAchievementProgress(Types::WordWeekendsCompleteSingleEvent, 1, Add, AchievementSaveOption::SkipSave);
+    AppManagers::Achievements().SaveState();
+}
+
+void SharedAchievementSystem::HandleDailyVideoWatched() {
+    UpdateAchievementProgress(Types::WatchAdForKeys, 1, Add, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleBoardAquired() {
+    SetOwnedCount(Types::OwnBoards, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleCharacterAquired() {
+    SetOwnedCount(Types::OwnCharacters, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleOutfitAquired() {
+    SetOwnedCount(Types::OwnOutfits, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleCollectedCoinsFromFriends(int coins) {
+    UpdateAchievementProgress(Types::CoinsFromFriends, coins, Add, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleMysteryBoxOpened() {
+    UpdateAchievementProgress(Types::OpenMysteryBoxes, 1, Add, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleSuperMysteryBoxOpened() {
+    UpdateAchievementProgress(Types::OpenSuperMysteryBoxes, 1, Add, AchievementSaveOption::AlwaysSave);
+}
+
+void SharedAchievementSystem::HandleJackpotAquired() {
+    UpdateAchievementProgress(Types::Jackpots, 1, Add, AchievementSaveOption::AlwaysSave);
 }
 
 void SharedAchievementSystem::HandleCollectTopRunReward(const std::string& bracketId) {

@@ -46,6 +46,16 @@ private:
     void HandleAchievementsUpdated();
     void HandleTrophiesUpdated();
     void HandleMissionComplete();
+    void HandleWordHuntCompleted();
+    void HandleCharacterHuntComplete();
+    void HandleDailyVideoWatched();
+    void HandleBoardAquired();
+    void HandleCharacterAquired();
+    void HandleOutfitAquired();
+    void HandleCollectedCoinsFromFriends(int coins);
+    void HandleMysteryBoxOpened();
+    void HandleSuperMysteryBoxOpened();
+    void HandleJackpotAquired();
     void HandleRunStarted();
     void HandleOnRunEnded();
     void OnPowerupChanged(bool sneakers, bool enabled);
