@@ -122,7 +122,8 @@ void ScrollableThumbnailsWidget::Rebuild() {
     const float frameWidth = _parentRoot->Size().x;
     _scrollTween.Kill();
     if (_doAutoscroll && stripWidth > frameWidth) {
-        // As far as the strip reaches past the frame on each side: from its first tile to its last.
+        // As far as the strip reaches past the frame on each side, from its first tile to its last: moved by half its
+        // own width, a centred strip would start and end with half of the frame standing empty.
         const float reach = (stripWidth - frameWidth) / 2;
         StartAutoScroll(reach, -reach);
     }
