@@ -28,7 +28,7 @@ DESCRIBE(MilestoneTickerWidget) {
     FIELD(_titleText);
     FIELD(_scoreText, OptionalReference());
     FIELD(_rivalPicture, OptionalReference());
-    FIELD(_profileImage, OptionalReference());
+    FIELD(_profileImageLoader, OptionalReference());
     FIELD(_iconLoader, OptionalReference());
     FIELD(_check, OptionalReference());
     FIELD(_canvasGroup, OptionalReference());
@@ -96,7 +96,7 @@ void MilestoneTickerWidget::LoadImage() {
     ClearImage();
     const bool rival = _provider->GetPlayer() && _provider->GetImageID().empty();
     if (_rivalPicture) _rivalPicture->SetActive(rival);
-    if (rival && _profileImage) _profileImage->SetData(_provider->GetPlayer(), true);
+    if (rival && _profileImageLoader) _profileImageLoader->SetData(_provider->GetPlayer(), true);
     if (_iconLoader) {
         _iconLoader->GetObject().SetActive(!rival);
         if (!rival && !_provider->GetImageID().empty()) _iconLoader->Request(_provider->GetImageID(), nullptr);
@@ -106,7 +106,7 @@ void MilestoneTickerWidget::LoadImage() {
 
 void MilestoneTickerWidget::ClearImage() {
     if (_iconLoader) _iconLoader->Clear();
-    if (_profileImage) _profileImage->ReleaseImageLoad();
+    if (_profileImageLoader) _profileImageLoader->ReleaseImageLoad();
 }
 
 void MilestoneTickerWidget::Toggle(bool active) {

@@ -48,7 +48,7 @@ private:
     Ref<TextLabel> _scoreText;
     Ref<SceneObject> _rivalPicture;
     /// The rival's own picture, under `_rivalPicture`.
-    Ref<ProfileImageLoaderWidget> _profileImage;
+    Ref<ProfileImageLoaderWidget> _profileImageLoader;
     Ref<ImageLoader> _iconLoader;
     Ref<SceneObject> _check;
     Ref<CanvasGroup> _canvasGroup;

@@ -9,6 +9,7 @@
 #include "meta/challenges/screens/in_run/challenge_run_widgets.h"
 #include "meta/events/season_hunt/screens/season_token_display_widget.h"
 #include "meta/progress/missions/missions_manager.h"
+#include "meta/widgets/top_menu_bar.h"
 #include "platform/animation/tween.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
@@ -47,7 +48,6 @@ DESCRIBE(GameScreen) {
     FIELD(_scoreMultiplierEffects);
     FIELD(_defaultMultiplierIcon);
     FIELD(_multiplierDisplayWidget);
-    FIELD(_multiplierDisplayText);
     FIELD(_powerupsOffsetX);
     FIELD(_powerupsOffsetY);
     FIELD(_powerupIndicators);
@@ -153,8 +153,8 @@ void GameScreen::SetCountersVisibility() {
 
 void GameScreen::SetScoreMultiplierVisibility() {
     const int multiplier = AppManagers::CoreRunner().RunMultiplier().EventScoreMultiplier();
-    if (multiplier > 1) _multiplierDisplayText->SetText("x" + std::to_string(multiplier));
-    _multiplierDisplayWidget->SetActive(multiplier > 1);
+    if (multiplier > 1) _multiplierDisplayWidget->SetMultiplier(multiplier);
+    _multiplierDisplayWidget->GetObject().SetActive(multiplier > 1);
     _defaultMultiplierIcon->SetActive(multiplier < 2);
 }
 

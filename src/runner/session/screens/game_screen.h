@@ -19,6 +19,7 @@ class SeasonTokenDisplayWidget;
 
 class BoosterPanel;
 class ChallengeObjectiveBanner;
+class MultiplierDisplayWidget;
 class GameModeInfo;
 class MilestoneWidgetController;
 class PowerupIndicator;
@@ -66,8 +67,7 @@ private:
     Ref<TextAutoSizeHelper> _autoSizedScoreText;
     Ref<ScoreMultiplierEffects> _scoreMultiplierEffects;
     Ref<SceneObject> _defaultMultiplierIcon;
-    Ref<SceneObject> _multiplierDisplayWidget;
-    Ref<TextLabel> _multiplierDisplayText;
+    Ref<MultiplierDisplayWidget> _multiplierDisplayWidget;
     /// Those shown are sorted by the time that they have left, into two columns from `_powerupBasePos`.
     std::vector<Ref<PowerupIndicator>> _powerupIndicators;
     float _powerupsOffsetX = 646;

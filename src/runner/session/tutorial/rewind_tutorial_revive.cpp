@@ -75,7 +75,6 @@ void RewindTutorialRevive::Update() {
 }
 
 void RewindTutorialRevive::ReviveDone() {
-    if (!_rewinding) return;
     _rewinding = false;
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) {
         motor->SwitchState<RunningState>();

@@ -635,7 +635,7 @@ TEST_F(RunScreens, TheHudHidesCoinsWhereTheModeSaysAndShowsAnEventMultiplierAbov
 
     // Shown again after a revive, the HUD reads both afresh.
     ui->ShowInRunCoins = false;
-    Runner().RunMultiplier().SetEventScoreMultiplier(2);
+    Runner().RunMultiplier().SetEventScoreMultiplier(3);
     const Ref<RunReviveScreen> revive = Die();
     ASSERT_TRUE(revive);
     revive->ReviveWithKeys();
@@ -644,6 +644,7 @@ TEST_F(RunScreens, TheHudHidesCoinsWhereTheModeSaysAndShowsAnEventMultiplierAbov
     EXPECT_FALSE(active(root, "coins"));
     EXPECT_FALSE(active(root, "multiplierStar"));
     EXPECT_TRUE(active(root, "eventMultiplier"));
+    EXPECT_EQ(root->FindDescendant("eventMultiplier")->GetComponentInChildren<TextLabel>()->Text(), "x3");
     Runner().RunMultiplier().SetEventScoreMultiplier(1);
 }
 
