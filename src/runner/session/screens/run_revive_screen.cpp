@@ -107,7 +107,7 @@ void RunReviveScreen::OnPrepare() {
     } else {
         _keyButton->SetActive(false);
     }
-    _bonusAnimationWait.Kill();
+    _waitToPlayBonusRoutine.Kill();
     if (_bonusRoot) _bonusRoot->SetActive(false);
     InitializeAdButton();
     if (!_stateInfo || !_stateInfo->ReviveForKeys) SetNoKeyRevive();
@@ -142,11 +142,10 @@ void RunReviveScreen::InitializeAdButton() {
     _adsButton->GetObject().SetActive(true);
     _adsButton->Initialize(placement, Ads::RequestType::Single);
     UnsubscribeAdButton();
-    _adsButton->OnAdRequestedManually.Add(this, &RunReviveScreen::OnAdRequested);
+    _adsButton->OnAdRequestedManually.Add(this, &RunReviveScreen::OnAdClicked);
+    _adsButton->OnWatchedAdSuccess.Add(this, &RunReviveScreen::BeginRevive);
+    _adsButton->OnWatchedAdFailure.Add(this, &RunReviveScreen::OnAdInfoSeen);
     _adsButton->OnAdStarted.Add(this, &RunReviveScreen::OnAdStarted);
-    _adsButton->OnWatchedAdSuccess.Add(this, &RunReviveScreen::OnAdWatched);
-    _adsButton->OnWatchedAdFailure.Add(this, &RunReviveScreen::OnAdFailed);
-    _adsButton->OnAdRequestFailure.Add(this, &RunReviveScreen::OnAdRequestFailed);
     _adsButton->OnAdInfoShown.Add(this, &RunReviveScreen::OnAdInfoShown);
     _adsButton->OnAdInfoSeen.Add(this, &RunReviveScreen::OnAdInfoSeen);
     if (_activeBonus && _activeBonus->HasBonus()) {
@@ -187,7 +186,7 @@ void RunReviveScreen::SetUpBonus() {
     }
     const bool hasHint = _reviveSystem && _reviveSystem->HasMilestoneHint();
     const float delay = hasHint ? std::min(_bonusAnimationDelay, ReviveTimes().ReviveTime) : 0.0f;
-    _bonusAnimationWait = Tweens::After(this, delay, [this] { ShowBonus(); }).SetUnscaled();
+    _waitToPlayBonusRoutine = Tweens::After(this, delay, [this] { ShowBonus(); }).SetUnscaled();
 }
 
 void RunReviveScreen::ShowBonus() {
@@ -197,8 +196,7 @@ void RunReviveScreen::ShowBonus() {
     }
 }
 
-void RunReviveScreen::OnAdRequested() {
-    if (_dismissed || _revived) return;
+void RunReviveScreen::OnAdClicked() {
     _adStarted = false;
     _fallbackTimer = ReviveTimes().ReviveFallbackTime;
     _countdownPaused = true;
@@ -208,38 +206,23 @@ void RunReviveScreen::OnAdRequested() {
 void RunReviveScreen::OnAdStarted() {
     _fallbackTimer = 0;
     _adStarted = true;
-    if (_dismissed || _revived || !ShouldRaiseAdEvents()) return;
+    if (!ShouldRaiseAdEvents()) return;
     // The runner leaves its death for the ad's state only once the ad plays; until then the screen stays the offer.
     EventProvider::State_PlayerStartedReviveAd.DispatchEvent();
     _waitingForAdReward = false;
 }
 
-void RunReviveScreen::OnAdWatched() {
-    if (_dismissed || _revived) return;
-    _revived = true;
-    _waitingForAdReward = false;
+void RunReviveScreen::BeginRevive() {
     if (_reviveSystem) _reviveSystem->OnRevivedWithAd();
     // Every screen's state goes on from a watched ad; only the request has no state to move in some modes.
     EventProvider::State_GameReviveAdWatchSuccess.DispatchEvent();
+    _revived = true;
     ReportChoice(_activeBonus && _activeBonus->HasBonus() ? ReviveChoiceType::Ad_With_Bonus : ReviveChoiceType::Ad,
                  true);
 }
 
-void RunReviveScreen::OnAdFailed() {
-    _fallbackTimer = 0;
-    _waitingForAdReward = false;
-    _countdownPaused = false;
-}
-
-void RunReviveScreen::OnAdRequestFailed() {
-    _fallbackTimer = 0;
-    _waitingForAdReward = false;
-    if (!_adsInfoOpen) _countdownPaused = false;
-}
-
 void RunReviveScreen::OnAdInfoShown() {
     _fallbackTimer = 0;
-    _adsInfoOpen = true;
     // The ad button may open its notice without a request, with the countdown running: it would end the run under
     // the notice that the player is reading, and the revive with it.
     _countdownPaused = true;
@@ -247,13 +230,13 @@ void RunReviveScreen::OnAdInfoShown() {
 
 void RunReviveScreen::OnAdInfoSeen() {
     _fallbackTimer = 0;
-    _adsInfoOpen = false;
     _waitingForAdReward = false;
-    if (!_revived) _countdownPaused = false;
+    _countdownPaused = false;
 }
 
 void RunReviveScreen::OnPopupClosed() {
-    _adsInfoOpen = false;
+    // An offer that ended, or an ad that started late and paid out, while the notice stood would otherwise get its
+    // ad button and countdown back.
     if (_dismissed || _revived) return;
     // The request that never started is dropped; the button is set up afresh for another try.
     InitializeAdButton();
@@ -318,12 +301,11 @@ void RunReviveScreen::UpdateSlice() {
         _fallbackTimer -= dt;
         if (_fallbackTimer <= 0) {
             _fallbackTimer = 0;
-            _adsInfoOpen = true;
             AdsInfoPopupStateInfo::Open(AdsInfoType::NoAds, _adsButton, false, {this, &RunReviveScreen::OnPopupClosed});
         }
     }
     _outsideClickTime += dt;
-    if (_countdownPaused || _revived || _dismissed) return;
+    if (_countdownPaused || _revived) return;
     _timerFill->SetFillAmount(_timeToAutoDismiss > 0 ? 1 - _autoDismissTime / _timeToAutoDismiss : 0);
     if (_autoDismissTime >= _timeToAutoDismiss) {
         Dismiss();
@@ -333,6 +315,8 @@ void RunReviveScreen::UpdateSlice() {
 }
 
 void RunReviveScreen::ReviveWithKeys() {
+    // A tap that lands after the offer was dismissed would revive a run that is already ending; without an offer
+    // there is no price to pay.
     if (_countdownPaused || _dismissed || !_stateInfo) return;
     _countdownPaused = true;
     CoreRunnerManager& runner = AppManagers::CoreRunner();
@@ -429,7 +413,7 @@ void RunReviveScreen::ReportChoice(ReviveChoiceType choice, bool revived) {
 
 void RunReviveScreen::PrepareHide() {
     Slice::PrepareHide();
-    _bonusAnimationWait.Kill();
+    _waitToPlayBonusRoutine.Kill();
     if (AppManagers::Profiles().Current()) Wallet().OnCurrencyUpdated.RemoveAll(this);
     UnsubscribeAdButton();
 }

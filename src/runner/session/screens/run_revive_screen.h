@@ -73,11 +73,9 @@ private:
     void PostReviveRequestAnalytics();
     void OnNotEnoughKeysDone(bool success);
     void InitializeAdButton();
-    void OnAdRequested();
+    void OnAdClicked();
     void OnAdStarted();
-    void OnAdWatched();
-    void OnAdFailed();
-    void OnAdRequestFailed();
+    void BeginRevive();
     void OnAdInfoShown();
     void OnAdInfoSeen();
     void OnPopupClosed();
@@ -101,7 +99,7 @@ private:
     /// Shown during a challenge that is not the default one.
     Ref<ChallengeHeaderWidget> _challengeHeader;
     float _bonusAnimationDelay = 0.65f;
-    Tween _bonusAnimationWait;
+    Tween _waitToPlayBonusRoutine;
 
     Shared<RunReviveStateInfo> _stateInfo;
     Shared<ActiveReviveBonus> _activeBonus;
@@ -118,7 +116,6 @@ private:
     /// Time left for the requested ad to start before the screen says that none came.
     float _fallbackTimer = 0;
     bool _adStarted = false;
-    bool _adsInfoOpen = false;
 };
 
 }  // namespace Brantel::Vovezur
