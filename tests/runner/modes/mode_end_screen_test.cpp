@@ -1,5 +1,9 @@
+#include "app/scenes/player_visual_info.h"
+#include "meta/inventory/screens/crew_action_buttons.h"
+#include "meta/inventory/screens/select_crew_slice.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "runner/modes/mystery_hurdle.h"
@@ -70,6 +74,28 @@ TEST_F(ModeEndScreenTest, AHurdleRunsMultiplierIsRevealedEachTimeTheEndScreenIsS
         if (!again) EXPECT_TRUE(end->Sequence()->HasCompletedOnce());
         EXPECT_TRUE(badge->IsActiveInHierarchy());
     }
+}
+
+TEST_F(ModeEndScreenTest, PlayingAChallengeAgainChoosesTheCrewAndThenGoesToTheChallengesCity) {
+    EnterMode("default", "city_tour");
+    StartRun();
+    EventProvider::State_CharacterDied.DispatchEvent();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<RunReviveScreen>()); }, 240));
+    RunFrames(90);
+    Shown<RunReviveScreen>()->UserClickOutside();
+    ASSERT_TRUE(RunUntil([] { return Shown<EndRunSlice>() && !Shown<EndRunSlice>()->IsShowingFeedback(); }, 1200));
+    Shown<EndRunSlice>()->PlayButton_OnClicked();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown<SelectCrewSlice>()); }, 240));
+    const Ref<CharacterCrewActionButtonWidget> choose =
+        World::FindFirst<CharacterCrewActionButtonWidget>(Inactive::Include);
+    ASSERT_TRUE(choose && choose->HandleTravel);
+    const auto* scene = AppManagers::Scenes().Current().Get();
+    choose->HandleTravel(MakeShared<PlayerVisualInfo>());
+    EXPECT_FALSE(SceneLoading::Instance().Loading()) << "the run's scene stays";
+    // The run of a challenge starts from its city's menu, not at once.
+    ASSERT_TRUE(
+        RunUntil([] { return NavigationManager::Instance().HasViewActive(ViewConfigIds::UiMainMenuCityView); }, 600));
+    EXPECT_EQ(AppManagers::Scenes().Current().Get(), scene);
 }
 
 }  // namespace
