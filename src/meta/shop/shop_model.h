@@ -16,6 +16,7 @@ struct TimeSlotData;
 
 struct ResolvedPromotionProduct {
     bool MatchesSale(const SalesData& sale) const;
+    bool IsDynamicProduct() const { return ProductContent.has_value(); }
 
     std::string Id;
     int PurchaseCount = 0;

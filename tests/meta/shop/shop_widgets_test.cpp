@@ -19,8 +19,10 @@
 #include "meta/shop/screens/timed_widgets.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
+#include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scene_template.h"
+#include "privacy/localization/localization_helper.h"
 #include "tests/support/game/economy_fixture.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/tooltips/tooltip_view.h"
@@ -165,6 +167,27 @@ TEST_F(ShopWidgets, ACurrencyPacksBannerShowsOnlyTheEntrysText) {
         RunFrames(1);
         EXPECT_EQ(banner->IsActiveSelf(), !text.empty()) << text;
     }
+    pack->ProductSalesInfo = sale;
+    card->Destroy();
+}
+
+// A pack that replaces a smaller one says what the smaller one gave, as the amount with its currency's name.
+TEST_F(ShopWidgets, ACurrencyPackOnSaleShowsTheReplacedAmountWithItsCurrency) {
+    const Ref<SceneObject> card = Instantiate(Assets::Load<SceneTemplate>("widget_currencyPack")->Root());
+    const Ref<CurrencyShopWidget> widget = card->GetComponent<CurrencyShopWidget>();
+    const Ref<TextLabel> was = card->Find("wasAmount")->GetComponent<TextLabel>();
+    ASSERT_TRUE(widget && was);
+    const Shared<ProductData> pack = Product("coins_medium");
+    const Shared<ProductSalesInfo> sale = pack->ProductSalesInfo;
+    pack->ProductSalesInfo = MakeShared<ProductSalesInfo>();
+    pack->ProductSalesInfo->ReplacedProduct = Product("coins_small");
+    widget->BuildElement(Entry("coins_medium"), nullptr, {});
+    RunFrames(1);
+    EXPECT_TRUE(was->GetObject().IsActiveSelf());
+    const Shared<RewardItemData> replaced = Product("coins_small")->GetMainItem();
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(was->Text(), LocalizationHelper::GetShortenCurrencyValue(*replaced));
+    EXPECT_NE(was->Text(), LocalizationHelper::ShortenValue(replaced->Value)) << "the currency is named";
     pack->ProductSalesInfo = sale;
     card->Destroy();
 }

@@ -145,6 +145,11 @@ bool RecurringPromotionStrategy::IsInstanceActive(const ScheduledPromotionData& 
 // Nested.
 void AllNestedPromotionStrategy::ResolveProductSales(ScheduledPromotionData& entry, SalesList& activeSales,
                                                      const TimeSlotStatus&) {
+    PopulateProductsFromNestedPromotions(entry, activeSales);
+}
+
+void AllNestedPromotionStrategy::PopulateProductsFromNestedPromotions(ScheduledPromotionData& entry,
+                                                                      SalesList& activeSales) {
     PromotionData& promotion = *entry.PromotionData;
     promotion.ProductsData.clear();
     const auto& promotions = GameDataManager::Instance().Promotions();

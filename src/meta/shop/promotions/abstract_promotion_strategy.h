@@ -63,6 +63,9 @@ class AllNestedPromotionStrategy final : public AbstractPromotionStrategy {
 public:
     void ResolveProductSales(ScheduledPromotionData& entry, SalesList& activeSales,
                              const TimeSlotStatus& status) override;
+    /// Offers every sale with the product of its nested promotion, looked up again on every pass, and stores the
+    /// offer.
+    void PopulateProductsFromNestedPromotions(ScheduledPromotionData& entry, SalesList& activeSales);
     void TryAdd(const Shared<SalesData>& sale, ScheduledPromotionData& entry, SalesList& activeSales) override;
 };
 

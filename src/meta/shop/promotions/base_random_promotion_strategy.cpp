@@ -40,6 +40,11 @@ void LinkNested(SalesData& sale, const Shared<PromotionData>& nested) {
 
 void RandomNotOwnedNestedPromotionStrategy::ResolveProductSales(ScheduledPromotionData& entry, SalesList& activeSales,
                                                                 const TimeSlotStatus& status) {
+    PopulateProductsFromNestedPromotions(entry);
+    BaseRandomPromotionStrategy::ResolveProductSales(entry, activeSales, status);
+}
+
+void RandomNotOwnedNestedPromotionStrategy::PopulateProductsFromNestedPromotions(ScheduledPromotionData& entry) {
     const auto& promotions = GameDataManager::Instance().Promotions();
     for (const Shared<SalesData>& sale : entry.PromotionData->ProductSales) {
         if (sale->NestedPromotionID.empty()) {
@@ -62,7 +67,6 @@ void RandomNotOwnedNestedPromotionStrategy::ResolveProductSales(ScheduledPromoti
             LinkNested(*sale, nested);
         }
     }
-    BaseRandomPromotionStrategy::ResolveProductSales(entry, activeSales, status);
 }
 
 void RandomNotOwnedNestedPromotionStrategy::TryAdd(const Shared<SalesData>& sale, ScheduledPromotionData& entry,
@@ -115,7 +119,7 @@ Shared<SalesData> BaseRandomPromotionStrategy::ChooseRandomSale(const SalesList&
 void BaseRandomPromotionStrategy::RemovePrevious(SalesList& pool, const Shared<SalesData>& previousSale,
                                                  const ResolvedPromotionProduct* previous,
                                                  const AbstractPromotionStrategy&) {
-    if (!previousSale || pool.size() < 2 || previous == nullptr || previous->ProductContent) return;
+    if (!previousSale || pool.size() < 2 || previous == nullptr || previous->IsDynamicProduct()) return;
     std::erase(pool, previousSale);
 }
 

@@ -52,6 +52,8 @@ public:
     using RandomNotOwnedPromotionStrategy::RandomNotOwnedPromotionStrategy;
     void ResolveProductSales(ScheduledPromotionData& entry, SalesList& activeSales,
                              const TimeSlotStatus& status) override;
+    /// Gives each sale the product of its nested promotion, once: a sale already linked keeps its link.
+    void PopulateProductsFromNestedPromotions(ScheduledPromotionData& entry);
     void TryAdd(const Shared<SalesData>& sale, ScheduledPromotionData& entry, SalesList& activeSales) override;
 };
 

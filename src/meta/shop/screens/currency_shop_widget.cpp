@@ -29,7 +29,7 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
 
 std::string ShortAmountOf(const ProductData& product) {
     const Shared<RewardItemData> main = product.GetMainItem();
-    return main ? LocalizationHelper::ShortenValue(main->Value) : std::string();
+    return main ? LocalizationHelper::GetShortenCurrencyValue(*main) : std::string();
 }
 
 }  // namespace

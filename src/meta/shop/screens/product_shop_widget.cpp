@@ -137,9 +137,7 @@ void ProductShopWidget::UpdatePromotionInfo() {
     if (_promotionDisplayData && _scheduledPromotionData) {
         const Shared<SharedPromotionDisplayData>& shared = _promotionDisplayData->SharedDisplayData;
         const auto bind = [](const Ref<BaseLocalized>& text, const std::string& key) {
-            if (!text || key.empty()) return;
-            text->GetObject().SetActive(true);
-            text->SetKey(key);
+            if (text && !key.empty()) text->SetKey(key);
         };
         if (shared) {
             bind(_promotionHeaderText, shared->HeadlineTextKey);

@@ -28,6 +28,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/translate.h"
+#include "ui/widgets/buttons/brantel_button.h"
 #include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
@@ -41,6 +42,7 @@ DESCRIBE(ProductWidget) {
     FIELD(_thumbnail, OptionalReference());
     FIELD(_ownedGroup, OptionalReference());
     FIELD(_purchaseButton, OptionalReference());
+    FIELD(_animatedPurchaseButton, OptionalReference());
     FIELD(_watchAdButton, OptionalReference());
 }
 
@@ -107,6 +109,8 @@ void ProductWidget::SetProductItemVisuals(const ProductData& product) {
     if (_ownedGroup) _ownedGroup->SetActive(_isOwned);
     const std::optional<std::string> icon = GetIconID(product);
     if (_productIconLoader) {
+        // Cards are reused as lists scroll and refresh: a loader left showing would keep the picture of the product
+        // it showed before over one that has no icon.
         _productIconLoader->GetObject().SetActive(icon.has_value());
         if (icon) _productIconLoader->Request(*icon, nullptr);
     }
@@ -132,14 +136,20 @@ bool ProductWidget::IsBuyableWithAds() const {
     return _adPlacementData && !_isOwned && !AppManagers::AdPlacements().IsAdPlacementCapped(_adPlacementData);
 }
 
+ButtonBase* ProductWidget::BuyButton() const {
+    if (_animatedPurchaseButton) return _animatedPurchaseButton.Get();
+    return _purchaseButton ? _purchaseButton.Get() : nullptr;
+}
+
 void ProductWidget::InitializeButtons() {
+    ButtonBase* const buy = BuyButton();
     if (!_product) {
-        if (_purchaseButton) _purchaseButton->GetObject().SetActive(false);
+        if (buy) buy->GetObject().SetActive(false);
         if (_watchAdButton) _watchAdButton->GetObject().SetActive(false);
         return;
     }
     // A price that only an ad pays is never a plain buy button: capped, it would make the product free.
-    if (_purchaseButton && !_product->IsBuyableWithoutAds()) _purchaseButton->GetObject().SetActive(false);
+    if (buy && !_product->IsBuyableWithoutAds()) buy->GetObject().SetActive(false);
     if (_watchAdButton) {
         const bool ads = IsBuyableWithAds();
         _watchAdButton->GetObject().SetActive(ads);
@@ -151,9 +161,9 @@ void ProductWidget::InitializeButtons() {
             _watchAdButton->Initialize(_adPlacementData, Ads::RequestType::Single);
         }
     }
-    if (!_purchaseButton) return;
-    _purchaseButton->RemoveAllListeners();
-    _purchaseButton->OnClick.Add(this, &ProductWidget::OnPurchaseClicked);
+    if (!buy) return;
+    buy->OnClick.Clear();
+    buy->OnClick.Add(this, &ProductWidget::OnPurchaseClicked);
 }
 
 void ProductWidget::OnWatchAdSuccess() {
@@ -194,7 +204,8 @@ void ProductWidget::Cleanup() {
 }
 
 Ref<Transform> ProductWidget::GetPurchaseButtonRef() const {
-    return _purchaseButton ? &_purchaseButton->GetTransform() : nullptr;
+    if (_purchaseButton) return &_purchaseButton->GetTransform();
+    return _animatedPurchaseButton ? &_animatedPurchaseButton->GetTransform() : nullptr;
 }
 
 std::optional<std::string> ProductWidget::GetIconID(const ProductData& product) {

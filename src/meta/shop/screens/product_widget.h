@@ -16,6 +16,8 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class AdsButtonWidget;
+class BrantelButton;
+class ButtonBase;
 class DerivedRewardResponse;
 class BaseLocalized;
 struct AdPlacementData;
@@ -62,6 +64,8 @@ protected:
     void OnWatchAdSuccess();
     void OnWatchAdFailure();
     bool IsBuyableWithAds() const;
+    /// The button that buys: the animated one when the template has it, else the simple one.
+    ButtonBase* BuyButton() const;
 
     Ref<BaseLocalized> _productName;
     Ref<BaseLocalized> _productDescription;
@@ -72,7 +76,9 @@ protected:
     /// Or the same as a tile of the thumbnail renderers, for couriers and boards.
     Ref<ThumbnailWidget> _thumbnail;
     Ref<SceneObject> _ownedGroup;
+    /// A template has one of the two purchase buttons: the simple one, or the animated one of `kit/animated_button`.
     Ref<SimpleButton> _purchaseButton;
+    Ref<BrantelButton> _animatedPurchaseButton;
     /// Shown for a product that an uncapped ad placement pays.
     Ref<AdsButtonWidget> _watchAdButton;
     Shared<AdPlacementData> _adPlacementData;

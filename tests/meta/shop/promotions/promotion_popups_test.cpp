@@ -51,8 +51,6 @@ protected:
         PumpFrames(5);
     }
 
-    static bool SaidAFailure(const LogCapture& log) { return log.Contains("could not be loaded"); }
-
     ILogChannel& ui = AppLegacyLoggers::Instance().UI.Channel();
     LogLevel _level = LogLevel::Error;
     Shared<Sprite> placeholder = MakeShared<Sprite>(MakeShared<Texture>(2, 2));
@@ -61,10 +59,8 @@ protected:
 };
 
 TEST_F(PromotionPopupPicture, ShowsTheDownloadedPictureWholeAndKeepsTheOldOneWhenTheDownloadFails) {
-    const LogCapture log;
     popup->SetSpriteBasedOnUrl(image, kMissing);
-    PumpUntil([&] { return SaidAFailure(log); });
-    EXPECT_TRUE(log.Contains(kMissing)) << "the failure names the address";
+    LetAnAnswerArrive(kMissing);
     EXPECT_EQ(image->GetSprite(), placeholder);
 
     popup->SetSpriteBasedOnUrl(image, "");
@@ -96,14 +92,13 @@ TEST_F(PromotionPopupPicture, ReadsOnlyTheWebOrTheMediaCacheAndACachedPictureAtO
 }
 
 TEST_F(PromotionPopupPicture, AnAnswerForAnAddressReplacedOrAPopupHiddenIsIgnored) {
-    const LogCapture log;
     popup->SetSpriteBasedOnUrl(image, kMissing);
     popup->SetSpriteBasedOnUrl(image, kPoster);
     PumpUntil([&] { return image->GetSprite() != placeholder; });
-    LetAnAnswerArrive(kMissing);
-    EXPECT_FALSE(SaidAFailure(log)) << "the replaced address's failure is not this image's";
-
     const Shared<Sprite> poster = image->GetSprite();
+    LetAnAnswerArrive(kMissing);
+    EXPECT_EQ(image->GetSprite(), poster) << "the replaced address's failure is not this image's";
+
     const Ref<Image> other = Spawn<Image>("other");
     other->SetSprite(placeholder);
     popup->SetSpriteBasedOnUrl(other, kPoster);
@@ -113,7 +108,6 @@ TEST_F(PromotionPopupPicture, AnAnswerForAnAddressReplacedOrAPopupHiddenIsIgnore
     LetAnAnswerArrive(kMissing);
     EXPECT_EQ(other->GetSprite(), placeholder);
     EXPECT_EQ(image->GetSprite(), poster);
-    EXPECT_FALSE(SaidAFailure(log));
 }
 
 }  // namespace

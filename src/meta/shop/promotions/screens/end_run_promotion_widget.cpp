@@ -21,6 +21,7 @@
 #include "platform/base/text.h"
 #include "platform/base/type.h"
 #include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "ui/navigation/game_shortcut.h"
@@ -82,7 +83,7 @@ void EndRunSingleProductPromoWidget::Refresh() {
         _promoImageLoader->Request(_displayData->BackgroundImageId);
     }
     RefreshBadge();
-    _button->OnClick.RemoveAll(this);
+    _button->RemoveAllListeners();
     _button->OnClick.Add(this, &EndRunSingleProductPromoWidget::HandleClickActionButton);
     ApplyColorSchema();
     UpdateThumbnails();
@@ -97,8 +98,8 @@ void EndRunSingleProductPromoWidget::RefreshBadge() {
     const Shared<SharedPromotionDisplayData>& shared = _displayData->SharedDisplayData;
     if (!_badgeText || !shared || shared->AddedValueTextKey.empty()) return;
     const std::string key = shared->AddedValueTextKey;
-    const std::string amount = std::to_string(_data->AdvertisedAddedValueAmount);
-    _badgeText->SetText([key, amount] { return Strings::Replace(Translate(key), "{0}", amount); });
+    const int amount = _data->AdvertisedAddedValueAmount;
+    _badgeText->SetText([key, amount] { return AppManagers::Localization().FormatString(key, amount); });
 }
 
 void EndRunSingleProductPromoWidget::ApplyColorSchema() {

@@ -26,6 +26,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
+#include "privacy/localization/localization_manager.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/automatic/popup_manager.h"
 #include "ui/translate.h"
@@ -54,6 +55,8 @@ DESCRIBE(PromotionPopup) {
 
 DESCRIBE(SingleProductPromotionPopup) {
     FIELD(_productWidget, OptionalReference());
+    FIELD(_promotionIcon, OptionalReference());
+    FIELD(_promotionWidgetImage, OptionalReference());
     FIELD(_promotionIconLoader, OptionalReference());
     FIELD(_promotionImageLoader, OptionalReference());
     FIELD(_priceDisplay, OptionalReference());
@@ -107,9 +110,7 @@ void PromotionPopup::ApplyStateInfo(ProductPromotionStateInfo& stateInfo) {
     _scheduledPromotionData = stateInfo.ScheduledPromotionData;
     _promotionData = _scheduledPromotionData->PromotionData;
     _promotionDisplayData = stateInfo.PromotionDisplayData;
-    _commonDisplayData = _promotionDisplayData->SharedDisplayData
-                             ? _promotionDisplayData->SharedDisplayData
-                             : (_promotionData ? _promotionData->CommonDisplayData : nullptr);
+    _commonDisplayData = _promotionDisplayData->SharedDisplayData;
     _timeSlotStatus = SchedulerManager::GetTimeSlotStatus(_scheduledPromotionData->TimeSlot());
     Refresh();
     ApplyColorSchema();
@@ -152,9 +153,9 @@ void PromotionPopup::SetTexts() {
     const bool show = ShouldShowAddedValueLabel();
     _saleLabelRoot->SetActive(show);
     if (show && !texts.AddedValueTextKey.empty()) {
-        const std::string amount = std::to_string(_promotionData->AdvertisedAddedValueAmount);
+        const int amount = _promotionData->AdvertisedAddedValueAmount;
         const std::string key = texts.AddedValueTextKey;
-        _saleText->SetText([key, amount] { return Strings::Replace(Translate(key), "{0}", amount); });
+        _saleText->SetText([key, amount] { return AppManagers::Localization().FormatString(key, amount); });
     }
 }
 
@@ -163,6 +164,8 @@ bool PromotionPopup::ShouldShowAddedValueLabel() const {
 }
 
 void PromotionPopup::SetBanner() {
+    // The bundles popup refreshes after every purchase; without this each refresh would lay one more banner over the
+    // card.
     if (_shownBanner) {
         _shownBanner->GetObject().Destroy();
         _shownBanner = nullptr;
@@ -171,7 +174,6 @@ void PromotionPopup::SetBanner() {
     for (const Ref<PromotionPopupBanner>& banner : _availableBanners) {
         if (!banner || banner->GetObject().Name() != _promotionDisplayData->BannerType) continue;
         _shownBanner = Instantiate(banner, &_bannerRoot->GetObject());
-        _shownBanner->GetObject().SetActive(true);
         _shownBanner->SetData(*_promotionData);
         return;
     }
@@ -223,10 +225,7 @@ void PromotionPopup::SetSpriteBasedOnUrl(Ref<Image> image, std::string url) {
         if (image && ready.Texture()) image->SetSprite(MakeShared<Sprite>(ready.Texture()));
         DropPictureDownload(image);
     });
-    loader->ErrorReceived.Add(this, [this, image, url](const std::string& error) {
-        UI().Warning(fmt::format("A promotion's picture could not be loaded from {}: {}", url, error));
-        DropPictureDownload(image);
-    });
+    loader->ErrorReceived.Add(this, [this, image](const std::string&) { DropPictureDownload(image); });
     loader->SetUrl(std::move(url));
     loader->Prepare();
 }
@@ -295,10 +294,10 @@ void SingleProductPromotionPopup::UpdateButtons() {
 }
 
 void SingleProductPromotionPopup::LoadImages() {
-    if (_promotionIconLoader && !_promotionDisplayData->IconId.empty()) {
+    if (_promotionIcon && _promotionIconLoader && !_promotionDisplayData->IconId.empty()) {
         _promotionIconLoader->Request(_promotionDisplayData->IconId);
     }
-    if (_promotionImageLoader && !_promotionDisplayData->BackgroundImageId.empty()) {
+    if (_promotionWidgetImage && _promotionImageLoader && !_promotionDisplayData->BackgroundImageId.empty()) {
         _promotionImageLoader->Request(_promotionDisplayData->BackgroundImageId);
     }
 }

@@ -124,6 +124,8 @@ private:
     void OnPurchaseComplete(Shared<ProductData> product);
     void OnLastRewardShown();
 
+    Ref<Image> _promotionIcon;
+    Ref<Image> _promotionWidgetImage;
     Ref<ImageLoader> _promotionIconLoader;
     Ref<ImageLoader> _promotionImageLoader;
     Ref<PriceDisplay> _priceDisplay;
