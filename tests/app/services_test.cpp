@@ -5,6 +5,7 @@
 #include "app/assets/asset_manager_settings.h"
 #include "app/services/app_email.h"
 #include "app/services/app_life_cycle.h"
+#include "app/services/app_native_dialog.h"
 #include "app/services/app_network.h"
 #include "app/services/app_permissions.h"
 #include "app/services/app_storage_space.h"
@@ -251,6 +252,24 @@ TEST_F(Services, StorageSpaceIsMeasuredInWholeMegabytesAndWarnsInTheDevicesLangu
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es")), "Vale");
     EXPECT_EQ(space.GetConfirmLabel(Culture::Get("es-MX")), "Ok");
     EXPECT_EQ(space.GetWarningHeader(Culture::Get("fr-CA")), "Low disk space!");
+}
+
+TEST_F(Services, ANativeAlertEndsOnlyWithItsButton) {
+    AppNativeDialog& dialog = AppCore::Instance().NativeDialog();
+    bool called = false;
+    dialog.ShowAlert("Title", "Body", "Ok", [&] { called = true; });
+    ASSERT_TRUE(RunUntil([] { return SystemAlerts::Current() != nullptr; }));
+    RunFrames(3);
+    EXPECT_FALSE(called);
+    SystemAlerts::Answer(0);
+    EXPECT_TRUE(RunUntil([&] { return called; }));
+
+    const Task<> alert = dialog.ShowAlert("Title", "Body", "Ok");
+    ASSERT_TRUE(RunUntil([] { return SystemAlerts::Current() != nullptr; }));
+    RunFrames(3);
+    EXPECT_FALSE(alert.IsCompleted());
+    SystemAlerts::Answer(0);
+    EXPECT_TRUE(RunUntil([&] { return alert.IsCompleted(); }));
 }
 
 TEST_F(Services, AnEmailEscapesAllThatItIsGiven) {

@@ -87,6 +87,9 @@ Task<> BootstrapsLoader::BeginBootstrap() {
 }
 
 void BootstrapsLoader::PrepareServices() {
+    // The loading priority stays normal for the boot. Raised, the queued loads take the frames beneath the splash in
+    // which the menu's pictures go to the card ahead, so the menu's first frame takes longer, and the boot's peak
+    // memory rises past its limit (docs/performance.md, "Tried and not kept").
     AppCore::Instance().LifeCycle()->OnApplicationQuitEvent.Add(this, &BootstrapsLoader::OnAppQuit);
     MobileSdkInitHelper::Initialize();
     AppCore::Network().SetupForBootstrap();

@@ -5,9 +5,18 @@
 
 namespace Brantel::Vovezur {
 
-Task<> AppNativeDialog::ShowAlert(std::string title, std::string body, std::string confirmLabel, Listener<> callback) {
+void AppNativeDialog::ShowAlert(std::string title, std::string body, std::string confirmLabel, Listener<> callback) {
+    CallWhenAnswered(SystemAlerts::Show({std::move(title), std::move(body), {std::move(confirmLabel)}}),
+                     std::move(callback));
+}
+
+Task<> AppNativeDialog::ShowAlert(std::string title, std::string body, std::string confirmLabel) {
     co_await Yield();
     co_await SystemAlerts::Show({std::move(title), std::move(body), {std::move(confirmLabel)}});
+}
+
+Task<> AppNativeDialog::CallWhenAnswered(Task<int> alert, Listener<> callback) {
+    co_await alert;
     callback();
 }
 

@@ -9,8 +9,13 @@ namespace Brantel::Vovezur {
 /// An alert of the system with one button, which works before any interface is loaded.
 class AppNativeDialog : public Object {
 public:
-    /// Finishes once the button is pressed.
-    Task<> ShowAlert(std::string title, std::string body, std::string confirmLabel, Listener<> callback = nullptr);
+    /// Shows the alert at once, and calls `callback` when the button is pressed.
+    void ShowAlert(std::string title, std::string body, std::string confirmLabel, Listener<> callback);
+    /// Shows the alert in the next frame, and finishes once the button is pressed.
+    Task<> ShowAlert(std::string title, std::string body, std::string confirmLabel);
+
+private:
+    Task<> CallWhenAnswered(Task<int> alert, Listener<> callback);
 };
 
 class AppNativeSettingsMenu {
