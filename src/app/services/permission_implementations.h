@@ -50,6 +50,11 @@ struct DebugDevicePermissionsSettings {
     AppPermissionStatus StorageWrite = AppPermissionStatus::Granted;
     AppPermissionStatus PushNotifications = AppPermissionStatus::Granted;
     AppPermissionStatus Camera = AppPermissionStatus::Granted;
+
+    void SetStorageRead(AppPermissionStatus status) { StorageRead = status; }
+    void SetStorageWrite(AppPermissionStatus status) { StorageWrite = status; }
+    void SetPushNotifications(AppPermissionStatus status) { PushNotifications = status; }
+    void SetCamera(AppPermissionStatus status) { Camera = status; }
 };
 
 /// Answers from the settings and never asks anybody.
