@@ -71,6 +71,9 @@ void AdPlacementsManager::ClaimAdMeterRewards(const std::string& meterId) {
             .GiveAndCalculateDerivedRewardsFrom(meter->Rewards, DetailedRewardOrigin(RewardOrigin::AdMeter))
             .ShowAsRewardView();
     }
+    // The meter's reset and its rewards land as one: written apart, a kill between them kept the reset and lost the
+    // rewards.
+    AppManagers::Profiles().WriteAllTogether();
     SendAdMeterClaimAnalyticsEvent(meterId);
 }
 

@@ -9,6 +9,7 @@
 #include "meta/rewards/reward_origin.h"
 #include "meta/rewards/rewards_manager.h"
 #include "platform/base/format.h"
+#include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
 
@@ -100,6 +101,9 @@ void CollectionsManager::TryClaimMeterReward() {
     origin.AddContext(Format("{0}/{1}", level, count));
     const DerivedRewardResponse response =
         AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(tier->Rewards, origin);
+    // The tier's claim and its rewards land as one: written apart, a kill between them kept the claim and lost the
+    // rewards.
+    AppManagers::Profiles().WriteAllTogether();
     const int required = tier->RequiredScore;
     response.ShowAsRewardView([this, level, count, required] {
         OnMeterRewardClaimed.Invoke(level, count, required);

@@ -212,6 +212,17 @@ TEST_F(CollectionsManagerTest, ClaimingItemsPaysPointsOnceAndFillsTheMeterTierBy
     EXPECT_TRUE(Collections().IsAllMeterClaimed());
 }
 
+// A meter tier's claim reaches the disk with its rewards: written apart, a kill between them kept the claim and lost
+// the rewards.
+TEST_F(CollectionsManagerTest, AMeterTiersClaimReachesTheDiskWithItsRewards) {
+    const Shared<CollectionInstanceData> classics = Model().GetById("crew_classics");
+    ASSERT_TRUE(classics);
+    ASSERT_TRUE(Collections().TryClaimCollectionItem("crew_classics", *classics->Items[0]));
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Collections.Get()},
+                          [&] { Collections().TryClaimMeterReward(); });
+    EXPECT_TRUE(Model().MeterLevelClaimed[0].Claimed);
+}
+
 // The meter's tiers need 50, 150, 300, 500, 750 and 1000 points, and the whole classic crew gives 240: the tier at
 // 300 is the one worked towards. "c" is a claimed entry, "u" an unclaimed one.
 TEST_F(CollectionsManagerTest, TheMeterListGrowsToTheTierWorkedTowardsAndNeverPastTheTiers) {

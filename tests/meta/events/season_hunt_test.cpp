@@ -188,6 +188,20 @@ TEST_F(SeasonHuntTest, ATiersClaimReachesTheDiskWithItsRewards) {
     ExpectWrittenTogether({Profile().Wallet.Get(), Profile().SeasonHunt.Get()}, [&] { EXPECT_EQ(ClaimNext(), 0); });
 }
 
+// A skipped tier's tokens reach the disk with its price: written apart, a kill between them kept the price and lost
+// the tier, or kept the tier unpaid.
+TEST_F(SeasonHuntTest, ASkippedTierReachesTheDiskWithItsPrice) {
+    UseSeasons({SeasonJson("week0")});
+    RefreshAt("2025-03-03T12:00:00Z");
+    Wallet().SetCurrency(CurrencyType::Keys, 100);
+    Seasons().SeasonTokenPickedUp(2);
+    std::optional<PurchaseStatus> status;
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().SeasonHunt.Get()}, [&] {
+        Seasons().SkipCurrentTier([&](const PurchaseEventData& result) { status = result.Status; });
+    });
+    EXPECT_EQ(status, PurchaseStatus::Success);
+}
+
 TEST_F(SeasonHuntTest, TiersAreClaimedInOrderAndOnceEachEntryKeepingHowItWasGiven) {
     UseSeasons({SeasonJson("week0", 5, std::string(kCoins) + "," + kOwnedCourier)});
     RefreshAt("2025-03-03T12:00:00Z");

@@ -174,6 +174,9 @@ void CharacterHuntManager::CharacterHuntLetterPickedUp() {
         InGameNotificationsHelper::CharacterNotification(CharacterHuntInstance.CurrentWord), UINotificationType::Event);
     model->IncrementWordIndex(static_cast<int>(_characterSet.size()) - 1);
     CharacterHuntInstance.CurrentIndex = model->CurrentWordIndex;
+    // The courier's reward and the hunt's move to the next one land as one: written apart, a kill between them paid
+    // the courier again, or moved on without its reward.
+    AppManagers::Profiles().WriteAllTogether();
     RemoveItemSources();
     Refresh();
     NotifyCharacterHuntCompleted();

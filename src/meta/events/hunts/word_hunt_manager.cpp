@@ -157,6 +157,9 @@ void WordHuntManager::WordHuntLetterPickedUp() {
         AppManagers::Rewards().AddRewardToWallet(WordHuntInstance.CurrentReward, nullptr, RewardOrigin::WordHunt);
     }
     model->IncrementStreak();
+    // The word's reward and its completion land as one: written apart, a kill between them paid the word again, or
+    // kept it complete without its reward.
+    AppManagers::Profiles().WriteAllTogether();
     NotifyWordHuntCompleted();
 }
 

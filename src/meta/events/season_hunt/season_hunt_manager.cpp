@@ -419,6 +419,9 @@ void SeasonHuntManager::SkipCurrentTier(std::function<void(const PurchaseEventDa
         if (wallet.CanAfford(price)) {
             wallet.RemoveCurrency(price, RewardOrigin::SeasonHunt);
             result = SkipTier(tier, price);
+            // The price and the tokens that it bought land as one: written apart, a kill between them kept the price
+            // and lost the tier, or kept the tier unpaid.
+            AppManagers::Profiles().WriteAllTogether();
         } else {
             result = PurchaseEventData::BuildInsufficientFunds(
                 nullptr, Currency(price.CurrencyType, price.Value - wallet.GetCurrency(price.CurrencyType)));

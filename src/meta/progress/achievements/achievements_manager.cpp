@@ -98,6 +98,9 @@ Shared<RewardDisplayContent> AchievementsManager::CollectAchievement(const Share
         achievement->NextReward = nullptr;
     }
     SaveState();
+    // The tier's reward and its claim land as one: written apart, a kill between them paid the tier again, or kept
+    // the claim and lost the reward.
+    AppManagers::Profiles().WriteAllTogether();
     achievement->ProgressRatio = GetProgressRatio(*achievement);
     OnAchievementsClaimed(achievement);
     return content;

@@ -161,6 +161,9 @@ void LeaderboardsManager::CollectFriendRun(const Shared<FriendMetaPlayer>& frien
     friendPlayer->LastClaimedRuns = friendPlayer->Runs;
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->TopRun) profile->TopRun->SetFriendRun(*friendPlayer);
+    // The friend's coins and the record of the runs they paid for land as one: written apart, a kill between them
+    // paid the same runs again.
+    AppManagers::Profiles().WriteAllTogether();
 }
 
 }  // namespace Brantel::Vovezur

@@ -21,6 +21,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "presentation/audio/audio_handler.h"
+#include "profile/profile_manager.h"
 #include "ui/tooltips/tooltip_data.h"
 #include "ui/tooltips/tooltip_manager.h"
 #include "ui/ui_manager.h"
@@ -363,6 +364,9 @@ void RewardedMeterBase::OnClaim(int index) {
         return slot ? Ref<Transform>(slot->GetRewardRoot(&reward)) : nullptr;
     });
     ClaimRewardsFrom(global);
+    // The tier's rewards and its claim land as one: written apart, a kill between them paid the tier again, or kept
+    // the claim and lost the rewards.
+    AppManagers::Profiles().WriteAllTogether();
     if (_entriesController.IsAllRewardsClaimedInGroup(_currentGroupId)) {
         MoveTier(1);
         UpdateLastSeenGroupId(_currentGroupId);

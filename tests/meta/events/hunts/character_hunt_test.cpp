@@ -123,6 +123,18 @@ TEST_F(CharacterHuntTest, CompletedCharactersPayAndQueueTheirRewardUntilTheLastS
     EXPECT_EQ(Model().DequeueNextPendingCharacterReward(), -1);
 }
 
+// A courier's reward reaches the disk with the hunt's move to the next one: written apart, a kill between them paid
+// the courier again, or moved on without its reward.
+TEST_F(CharacterHuntTest, ASpelledCouriersRewardReachesTheDiskWithTheHuntsMoveOn) {
+    Apply("2025-03-08T00:00:00Z");
+    ASSERT_EQ(Hunted(), "orlo");
+    for (int letter = 0; letter < 3; ++letter)
+        Hunt().CharacterHuntLetterPickedUp();
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().CharacterHunt.Get()},
+                          [&] { Hunt().CharacterHuntLetterPickedUp(); });
+    EXPECT_EQ(Hunted(), "pell");
+}
+
 TEST_F(CharacterHuntTest, AnEventOfTheSameDateKeepsTheProgressAndOneOfANewDateStartsAgain) {
     Apply("2025-03-08T00:00:00Z");
     Hunt().CharacterHuntLetterPickedUp();

@@ -277,6 +277,15 @@ TEST_F(AchievementsTest, AClaimPaysOnceAndMovesOnToTheNextTier) {
     EXPECT_FALSE(Manager().CollectAchievement(shared));
 }
 
+// A tier's reward reaches the disk with its claim: written apart, a kill between them paid the tier again, or kept
+// the claim and lost the reward.
+TEST_F(AchievementsTest, AClaimReachesTheDiskWithItsReward) {
+    Achievement& keys = Get("PickupKeys");
+    keys.Progress = keys.Goal;
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Achievements.Get()},
+                          [&] { ASSERT_TRUE(Manager().CollectAchievement(Manager().GetAchievement("PickupKeys"))); });
+}
+
 TEST_F(AchievementsTest, AKeptProgressNeverFallsBelowItsSave) {
     Achievement& missions = Get("CompleteMissions");
     missions.Progress = 7;
