@@ -110,6 +110,19 @@ TEST_F(AdPlacementsManagerTest, AMeterCountsThePlacementsItsListsAllowUntilItIsF
     }
 }
 
+// A full meter's rewards reach the disk with its reset: written apart, a kill between them kept the reset and lost
+// the rewards.
+TEST_F(AdPlacementsManagerTest, AMetersRewardsReachTheDiskWithItsReset) {
+    const Shared<AdMeterData> meter = GameData().AdPlacements->AdMeter.At("shop_ad_meter");
+    ASSERT_TRUE(meter);
+    for (int view = 0; view < meter->AdsRequired; ++view)
+        Ads().TryUpdateAdMeterVisualizations("FreeCoins");
+    ASSERT_EQ(Ads().GetCurrentMeterById("shop_ad_meter"), meter->AdsRequired);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().AdPlacement.Get()},
+                          [&] { Ads().ClaimAdMeterRewards("shop_ad_meter"); });
+    EXPECT_EQ(Ads().GetCurrentMeterById("shop_ad_meter"), 0);
+}
+
 TEST_F(AdPlacementsManagerTest, TheDailyVideoGivesTheSameSequenceAllDayStartingWithItsFixedPrizes) {
     ASSERT_EQ(Ads().DailyVideoFixedPrizesCount(), 4);
     const std::vector<std::string> cycle = Names(Ads().GetPreloadedDailyVideoRewards());

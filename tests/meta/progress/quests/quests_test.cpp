@@ -653,7 +653,8 @@ TEST_F(QuestBoardTest, TheSeasonMeterPaysAReachedRungOnceAndWhatWasSeenOnlyMoves
     EXPECT_GE(Model().LastSeenProgressPoints, 11) << "what was seen never moves back";
 
     const int coins = Coins();
-    slots[0]->OnRewardClicked();
+    // The rung's reward reaches the disk with its claim: written apart, a kill between them paid the rung again.
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().Quests.Get()}, [&] { slots[0]->OnRewardClicked(); });
     RunSeconds(1);
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(Model().ProgressRewards[0]->State, RewardState::Claimed);

@@ -5,6 +5,8 @@
 #include "core/requirements/requirement_type.h"
 #include "core/requirements/requirements_collection.h"
 #include "core/requirements/requirements_factory.h"
+#include "meta/progress/leaderboards/leaderboards_manager.h"
+#include "meta/progress/meta_players.h"
 #include "meta/progress/top_run/top_run_group.h"
 #include "meta/progress/top_run/top_run_manager.h"
 #include "meta/progress/top_run/top_run_model.h"
@@ -27,6 +29,17 @@ protected:
         return RequirementsFactory::Validate(JsonApi::Deserialize<Shared<RequirementsCollection>>(json));
     }
 };
+
+// A friend's coins reach the disk with the record of the runs that they paid for: written apart, a kill between them
+// paid the same runs again.
+TEST_F(TopRunManagerTest, AFriendsCoinsReachTheDiskWithTheRunsThatTheyPaidFor) {
+    auto friendPlayer = MakeShared<FriendMetaPlayer>();
+    friendPlayer->uid = "friend_1";
+    friendPlayer->Runs = 5;
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().TopRun.Get()},
+                          [&] { AppManagers::Leaderboards().CollectFriendRun(friendPlayer, nullptr); });
+    EXPECT_EQ(friendPlayer->LastClaimedRuns, 5);
+}
 
 TEST_F(TopRunManagerTest, TheWeeksRequirementsReadTheActiveGroupAndTheClaim) {
     using enum RequirementOperation;
