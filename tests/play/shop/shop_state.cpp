@@ -39,13 +39,14 @@ namespace {
 using namespace Vovezur;
 
 /// `shop.section` is the page on screen ("offers", "store", or empty); `shop.pending` a purchase waiting for the store,
-/// `shop.deferred` the transactions that wait to be paid, `shop.claimable` the paid ones that wait for the player, and
-/// `shop.granted` the store transactions whose contents the profile holds; `shop.timed` the product modifiers that
-/// run for a time now, by id, with their seconds left; `shop.video.playing` and `shop.video.frame` of the video that
-/// plays, or else of the last one, and `shop.video.count`, those on screen; `shop.decoration` the courier that stands
-/// beside the page on screen, once loaded; `shop.models` the couriers that the shop's cards show as models now, each
-/// with how many cards show it, and `shop.boards` the boards that they show as models, once loaded, likewise;
-/// `shop.pooledItemCards` the single-item cards that the offers' widget pool lends now.
+/// `shop.deferred` the deferred transactions that the store told of, kept until they expire, `shop.claimable` the paid
+/// ones that wait for the player, and `shop.granted` the store transactions whose contents the profile holds;
+/// `shop.timed` the product modifiers that run for a time now, by id, with their seconds left; `shop.video.playing` and
+/// `shop.video.frame` of the video that plays, or else of the last one, and `shop.video.count`, those on screen;
+/// `shop.decoration` the courier that stands beside the page on screen, once loaded; `shop.models` the couriers that
+/// the shop's cards show as models now, each with how many cards show it, and `shop.boards` the boards that they show
+/// as models, once loaded, likewise; `shop.pooledItemCards` the single-item cards that the offers' widget pool lends
+/// now.
 const StateKey kShop("shop", []() -> nlohmann::json {
     std::string section;
     if (!World::FindAll<ShopPanel>().empty()) section = "store";
