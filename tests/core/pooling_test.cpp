@@ -35,6 +35,18 @@ TEST_F(Pools, ReuseTheInstanceParkedLastAndReportMisuse) {
     EXPECT_EQ(pool->Count(), 1);
 }
 
+TEST_F(Pools, ATemplatePoolDespawnsOnlyWhatItHasOut) {
+    const auto instance = pool->Spawn(coin);
+    EXPECT_TRUE(coins->DespawnInstance(*instance));
+    EXPECT_FALSE(instance->IsActiveSelf());
+    EXPECT_THROW(coins->DespawnInstance(*instance), NotImplementedException);
+    EXPECT_THROW(coins->DespawnInstance(*coin), NotImplementedException);
+
+    const auto later = pool->Spawn(coin);
+    pool->Despawn(later, &pool->GetTransform());
+    EXPECT_FALSE(later->IsActiveSelf());
+}
+
 TEST_F(Pools, AtTheLimitRefuseOrTakeTheOldest) {
     coins->limitInstances = true;
     coins->limitAmount = 2;

@@ -27,6 +27,8 @@ DESCRIBE(AnimationClipEventTypeLoader) {
     FIELD(DefaultAsset);
 }
 
+DESCRIBE(CallbackList<Shared<AnimationClipEventType>>) {}
+
 DESCRIBE(AnimationClipEvent) {}
 
 DESCRIBE(AssetEvent) {}

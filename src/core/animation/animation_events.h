@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/async/atomic_listeners.h"
 #include "core/data_assets/data_asset_with_name.h"
 #include "core/data_assets/engine_collection.h"
+#include "platform/animation/animation_clip.h"
 #include "platform/base/color.h"
 #include "platform/scene/callback_list.h"
 #include "platform/scene/component.h"
@@ -39,7 +41,16 @@ class AnimationClipEventTypeLoader : public EngineCollection<AnimationClipEventT
     DESCRIBED(AnimationClipEventTypeLoader);
 };
 
-using AnimationClipEvent = CallbackList<Shared<AnimationClipEventType>>;
+/// The event a clip fires for one kind, with the kind and the clip's event record it came from.
+class AnimationClipEvent : public CallbackList<Shared<AnimationClipEventType>> {
+public:
+    AnimationClipEvent() = default;
+    AnimationClipEvent(Shared<Brantel::AnimationClipEventType> kind, ClipEvent animationEvent)
+        : AnimationClipEventType(std::move(kind)), AnimationEvent(std::move(animationEvent)) {}
+
+    Shared<Brantel::AnimationClipEventType> AnimationClipEventType;
+    ClipEvent AnimationEvent;
+};
 using AnimationEventListEvent = CallbackList<int>;
 /// A visual effect here is a particle system.
 using VisualEffectEvent = CallbackList<Ref<ParticleSystem>>;

@@ -87,4 +87,73 @@ void Shuffle(std::vector<T>& list) {
     }
 }
 
+namespace Detail {
+/// True for a callable that can be empty (a function pointer, a `std::function`) and is.
+template <class Callable>
+bool IsNullCallable(const Callable& callable) {
+    if constexpr (std::is_constructible_v<bool, const Callable&>) {
+        return !static_cast<bool>(callable);
+    } else {
+        return false;
+    }
+}
+}  // namespace Detail
+
+/// True when the predicate holds for every element, stopping at the first that fails; true for an empty list.
+template <class List, class Predicate>
+bool All(const List* list, Predicate matches) {
+    if (list == nullptr) throw ArgumentNullException("supplied list is null (lst)");
+    if (Detail::IsNullCallable(matches)) throw ArgumentNullException("supplied predicate is null (predicate)");
+    for (const auto& element : *list) {
+        if (!std::invoke(matches, element)) return false;
+    }
+    return true;
+}
+
+template <class List, class Predicate>
+bool All(const List& list, Predicate matches) {
+    return All(&list, std::move(matches));
+}
+
+/// Sorts in place, not stably. The comparison answers as a three-way compare (negative, zero, positive) or as "less".
+template <class T, class Comparison>
+void Sort(std::vector<T>* list, Comparison comparison) {
+    if (list == nullptr) throw ArgumentNullException("supplied list is null (lst)");
+    if (Detail::IsNullCallable(comparison)) throw ArgumentNullException("supplied comparision is null (comparision)");
+    std::sort(list->begin(), list->end(), [&](const T& a, const T& b) {
+        const auto order = std::invoke(comparison, a, b);
+        if constexpr (std::is_same_v<std::decay_t<decltype(order)>, bool>) {
+            return order;
+        } else {
+            return order < 0;
+        }
+    });
+}
+
+template <class T, class Comparison>
+void Sort(std::vector<T>& list, Comparison comparison) {
+    Sort(&list, std::move(comparison));
+}
+
+/// Disposes every element in order, then empties the list. If a disposal throws, the list keeps all its elements.
+template <class T>
+void Dispose(std::vector<T>& list) {
+    for (auto& element : list) {
+        if constexpr (requires { element->Dispose(); }) {
+            element->Dispose();
+        } else {
+            element.Dispose();
+        }
+    }
+    list.clear();
+}
+
+/// Calls the action for each element in order.
+template <class Sequence, class Action>
+void ForEach(Sequence&& sequence, Action action) {
+    for (auto&& element : sequence) {
+        std::invoke(action, element);
+    }
+}
+
 }  // namespace Brantel::Lists

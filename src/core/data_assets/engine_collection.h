@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -15,6 +16,8 @@ class EngineCollection : public ConfigAsset {
 public:
     const std::vector<Handle>& LoadedAssets() const { return _loadedAssets; }
     int Count() const { return static_cast<int>(_loadedAssets.size()); }
+    /// The type of the assets held.
+    static const std::type_info& GetAssetType() { return typeid(T); }
 
     /// `DefaultAsset` for an empty or unknown name.
     virtual Handle GetAsset(std::string_view name) const { return Cache().GetOrDefault(name, DefaultAsset); }

@@ -11,6 +11,8 @@ class LogChannelCrashReporter final : public LogChannelEngine {
 public:
     explicit LogChannelCrashReporter(std::string name, LogLevel level = LogLevel::Info)
         : LogChannelEngine(std::move(name), level) {}
+    LogChannelCrashReporter(std::string name, LogLevel level, IEngineLogger& logger)
+        : LogChannelEngine(std::move(name), level, logger) {}
 
     void Debug(std::string_view message);
 

@@ -94,11 +94,11 @@ Ref<SceneObject> PrefabPool::SpawnNew(Vector3 position, Quaternion rotation) {
     return instance;
 }
 
-void PrefabPool::DespawnInstance(SceneObject& instance, bool sendMessage) {
+bool PrefabPool::DespawnInstance(SceneObject& instance, bool sendMessage) {
     PooledInstanceData* record = PoolManager::GetInstanceData(instance);
-    if (record == nullptr || record->pool != this || !record->inUse) {
-        throw InvalidOperationException(fmt::format("{} is not in use from this pool.", instance.Name()));
-    }
+    // An instance of another pool is refused too: its node would be moved between this pool's lists, corrupting both
+    // pools' counts and lists.
+    if (record == nullptr || record->pool != this || !record->inUse) throw NotImplementedException();
     record->inUse = false;
     _despawned.AddLast(_spawned.Remove(record));
 
@@ -106,6 +106,7 @@ void PrefabPool::DespawnInstance(SceneObject& instance, bool sendMessage) {
     instance.SetActive(false);
     spawnPool->Park(instance);
     if (cullDespawned && TotalCount() > cullAbove) PoolManager::TriggerPoolBalancing();
+    return true;
 }
 
 void PrefabPool::AddUnpooled(SceneObject& instance, bool despawn) {

@@ -72,8 +72,8 @@ public:
     Ref<SceneObject> SpawnInstance(Vector3 position, Quaternion rotation);
     /// Makes an instance. A zero position or rotation stands for that of the spawn pool. Null at the limit.
     Ref<SceneObject> SpawnNew(Vector3 position = Math::kZero, Quaternion rotation = Math::kNoRotation);
-    /// Throws unless the instance is in use from this pool.
-    void DespawnInstance(SceneObject& instance, bool sendMessage = true);
+    /// Throws for an instance that is not in use from this pool. Returns true.
+    bool DespawnInstance(SceneObject& instance, bool sendMessage = true);
     /// Adopts an object that was not made here.
     void AddUnpooled(SceneObject& instance, bool despawn);
     /// Destroys the instance parked last. There must be one.

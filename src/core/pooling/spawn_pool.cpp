@@ -18,14 +18,12 @@ namespace {
 /// Where the pools that are made while playing are listed.
 constexpr std::string_view kRuntimeGroupName = "Runtime Group";
 
-/// Takes the first entry of that template out of the groups' lists.
+/// Takes the first entry of that template out of each group's list.
 void RemoveFromGroups(std::vector<PrefabPoolGroup>& groups, const Ref<SceneObject>& prefab) {
     for (PrefabPoolGroup& group : groups) {
         const auto entry =
             std::ranges::find_if(group.prefabPools, [&](const auto& pool) { return pool.prefab == prefab; });
-        if (entry == group.prefabPools.end()) continue;
-        group.prefabPools.erase(entry);
-        return;
+        if (entry != group.prefabPools.end()) group.prefabPools.erase(entry);
     }
 }
 
@@ -164,6 +162,14 @@ void SpawnPool::Despawn(ObjectArgument instance) {
 
 void SpawnPool::Despawn(ObjectArgument instance, float seconds) {
     StartRoutine(DespawnAfter(instance.Get(), seconds));
+}
+
+void SpawnPool::Despawn(ObjectArgument instance, ObjectArgument /*parent*/) {
+    Despawn(instance);
+}
+
+void SpawnPool::Despawn(ObjectArgument instance, float seconds, ObjectArgument /*parent*/) {
+    Despawn(instance, seconds);
 }
 
 Routine SpawnPool::DespawnAfter(Ref<SceneObject> instance, float seconds) {

@@ -55,6 +55,9 @@ public:
     void Despawn(ObjectArgument instance);
     /// After that much game time, unless the instance is deactivated first.
     void Despawn(ObjectArgument instance, float seconds);
+    /// As `Despawn` without the parent, which is ignored: a parked instance goes under the pool.
+    void Despawn(ObjectArgument instance, ObjectArgument parent);
+    void Despawn(ObjectArgument instance, float seconds, ObjectArgument parent);
     void DespawnAll();
 
     bool IsSpawned(ObjectArgument instance) const;

@@ -12,10 +12,10 @@ struct Unit {
 };
 
 constexpr Unit kUnits[] = {
-    {SimpleTimeFormat::Days, &SimpleTimeData::Days, 86'400'000},
-    {SimpleTimeFormat::Hours, &SimpleTimeData::Hours, 3'600'000},
-    {SimpleTimeFormat::Minutes, &SimpleTimeData::Minutes, 60'000},
-    {SimpleTimeFormat::Seconds, &SimpleTimeData::Seconds, 1000},
+    {SimpleTimeFormat::Days, &SimpleTimeData::Days, SimpleTimeData::msPerDay},
+    {SimpleTimeFormat::Hours, &SimpleTimeData::Hours, SimpleTimeData::msPerHour},
+    {SimpleTimeFormat::Minutes, &SimpleTimeData::Minutes, SimpleTimeData::msPerMinute},
+    {SimpleTimeFormat::Seconds, &SimpleTimeData::Seconds, SimpleTimeData::msPerSecond},
 };
 
 }  // namespace

@@ -19,6 +19,11 @@ enum class SimpleTimeFormat {
 
 /// A duration split into units for display.
 struct SimpleTimeData {
+    static constexpr int64_t msPerDay = 86'400'000;
+    static constexpr int64_t msPerHour = 3'600'000;
+    static constexpr int64_t msPerMinute = 60'000;
+    static constexpr int64_t msPerSecond = 1000;
+
     /// Fills at most `showNumbers` units, from the largest; units that are zero do not count.
     void From(TimeSpan duration, int showNumbers);
     /// Fills the chosen units, each with what the larger chosen ones leave: `HoursMinutes` may give 26 hours.

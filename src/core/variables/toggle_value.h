@@ -12,6 +12,8 @@ template <class T>
 struct ToggleValue {
     /// The override if it is on, else `otherwise`.
     T Or(const T& otherwise) const { return On ? Value : otherwise; }
+    /// The override whether it is on or not; the caller tests `On`.
+    explicit operator T() const { return Value; }
 
     bool On = false;
     T Value{};
