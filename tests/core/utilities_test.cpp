@@ -19,6 +19,8 @@ TEST(TextCutting, NeverLeavesTheTextOrSplitsACharacter) {
     EXPECT_EQ(SafeSubString("abcdef", 6, 1), "");
     EXPECT_EQ(SafeSubString("a🚂b", 0, 2), "a🚂");
     EXPECT_EQ(SafeSubString("a🚂b", 2, 2), "b");
+    EXPECT_EQ(SafeSubString("a🚂bc", 2, 2), "b");  // Starting inside the pair shortens the window.
+    EXPECT_EQ(SafeSubString("a🚂bc", 2, 1), "");
     EXPECT_EQ(Slice("abcdef", 1, -1), "bcde");
     EXPECT_THROW(Slice("abc", 2, 9), ArgumentOutOfRangeException);
     EXPECT_THAT(SplitStringOnNewlines("a\r\nb\r\rc"), testing::ElementsAre("a", "b", "", "c"));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/collections/custom_list.h"
 #include "platform/base/clock.h"
 #include "platform/base/sort.h"
 #include "platform/scene/frame_loop.h"
@@ -83,17 +84,19 @@ private:
         _budget = FrameBudget::OfMilliseconds(PoolManager::BalancingBudgetMS);
     }
 
-    std::vector<PoolPriority> UpdatePriorityList() {
-        std::vector<PoolPriority> priorities;
+    /// Refills the list that every pass reuses: two entries a spawn pool, in the order they are to be balanced.
+    const std::vector<PoolPriority>& UpdatePriorityList() {
+        _priorities.resize(2 * PoolManager::Pools().Count());
         _done = 0;
         _total = 0;
+        auto entry = _priorities.begin();
         for (const auto& [name, pool] : PoolManager::Pools()) {
-            priorities.push_back({pool->spawnPriority, true, pool});
-            priorities.push_back({pool->despawnPriority, false, pool});
+            *entry++ = {pool->spawnPriority, true, pool};
+            *entry++ = {pool->despawnPriority, false, pool};
             _total += pool->GetBalanceOperations();
         }
-        SortBy(priorities, [](const PoolPriority& entry) { return entry.Priority; });
-        return priorities;
+        SortBy(_priorities, [](const PoolPriority& entry) { return entry.Priority; });
+        return _priorities;
     }
 
     /// The spawn pool and the template still exist. The pool's group, which parents its instances, is its own
@@ -121,6 +124,7 @@ private:
     }
 
     RoutineHandle _routine;
+    std::vector<PoolPriority> _priorities;
     FrameBudget _budget{TimeSpan::Zero()};
     Listener<float> _onProgress;
     Listener<float> _nextOnProgress;
@@ -133,9 +137,9 @@ private:
 
 PoolBalancer balancer;
 
-std::unordered_map<int, PooledInstanceData>& PooledLookup() {
+std::unordered_map<int, PooledInstanceData, IntComparer, IntComparer>& PooledLookup() {
     // Never destroyed: pools that are still alive at exit take their records out of it.
-    static auto& lookup = *new std::unordered_map<int, PooledInstanceData>;
+    static auto& lookup = *new std::unordered_map<int, PooledInstanceData, IntComparer, IntComparer>;
     return lookup;
 }
 

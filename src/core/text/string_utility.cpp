@@ -33,10 +33,7 @@ std::string StringUtility::SafeSubString(std::string_view value, int start, int 
     int64_t end = std::min(static_cast<int64_t>(start) + count, length);
     if (end <= first) return {};
 
-    if (IsLowSurrogate(units[first])) {
-        ++first;
-        end = std::min(end + 1, length);
-    }
+    if (IsLowSurrogate(units[first]) && ++first == end) return {};
     if (end < length && IsLowSurrogate(units[end])) ++end;
     return Strings::FromUtf16(std::u16string_view(units).substr(first, end - first));
 }
