@@ -21,6 +21,7 @@
 #include "meta/shop/screens/product_widget.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/format.h"
 #include "platform/base/type.h"
 #include "privacy/localization/localization_manager.h"
 #include "ui/navigation/analytics_state_info.h"
@@ -73,11 +74,13 @@ void Queue(std::string_view viewId, std::initializer_list<Shared<StateInfo>> sta
 
 }  // namespace
 
+constexpr std::string_view UnhandledActionWarning = "Unhandled call to action type: {0}";
+
 void PromotionsHelper::PerformAction(PurchaseFlowController* controller, const BasePromotionDisplayData& display,
                                      const Shared<ScheduledPromotionData>& entry, bool queuePopup) {
     const std::optional<CallToActionType> action = display.GetCallActionType();
     if (!action) {
-        Diagnostics::Warning("Unhandled call to action type: " + display.CallToActionType);
+        Diagnostics::Warning(Format(UnhandledActionWarning, display.CallToActionType));
         return;
     }
     PerformAction(controller, *action, FirstProduct(entry.Get()), entry, queuePopup, false);
@@ -105,7 +108,7 @@ void PromotionsHelper::PerformAction(PurchaseFlowController* controller, CallToA
         case CallToActionType::OpenMeBoards:
             return GameShortcut::Open(ShortcutLocation::Boards);
     }
-    Diagnostics::Warning("Unhandled call to action type: " + std::string(EnumName(action)));
+    Diagnostics::Warning(Format(UnhandledActionWarning, EnumName(action)));
 }
 
 void PromotionsHelper::PerformOpenPopupAction(const Shared<ScheduledPromotionData>& entry,

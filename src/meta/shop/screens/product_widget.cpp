@@ -87,6 +87,7 @@ void ProductWidget::SetData(Shared<ProductData> product, PurchaseCallback onPurc
 }
 
 void ProductWidget::Refresh() {
+    // A card cleared of its product would otherwise go on showing the last one's buy button, which now buys nothing.
     if (!_product) return InitializeButtons();
     _isOwned = AppManagers::Shop().IsProductOwned(*_product);
     SetNameAndDescription(*_product);
