@@ -2,7 +2,6 @@
 
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/services/app_life_cycle.h"
 #include "app/services/app_network.h"
 #include "backend/content/daraver_data_manager.h"
 #include "core/events/event_provider.h"
@@ -45,9 +44,6 @@ void CrossPromotionManager::OnBootstrapCompleted() {
     AppCore::Network().OnChanged.Add(this, [this](bool online) { OnNetworkChanged(online); });
     _userId = AppManagers::Auth().GetUserId();
     AppManagers::Auth().OnUserIdChanged.Add(this, &CrossPromotionManager::OnUserIdChanged);
-    if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
-        lifeCycle->OnApplicationFocusEvent.Add(this, [this](bool focus) { OnApplicationFocus(focus); });
-    }
 }
 
 void CrossPromotionManager::OnUserIdChanged(std::string userId) {
@@ -55,22 +51,6 @@ void CrossPromotionManager::OnUserIdChanged(std::string userId) {
     if (userId.empty() || userId == _userId) return;
     _userId = std::move(userId);
     UpdateCampaigns({});
-}
-
-Task<> CrossPromotionManager::OnApplicationFocus(bool focus) {
-    if (!focus || !_lastUpdateFailed || _isRetrying || !AppCore::Network().IsAvailable()) {
-        co_return;  // While the backend cannot be reached, its return fetches again.
-    }
-    _isRetrying = true;
-    AuthManager& auth = AppManagers::Auth();
-    try {
-        if (!auth.HasValidToken()) co_await auth.ProvideIdentityToken();
-    } catch (const std::exception& error) {
-        _logger.Warning(error.what());
-    }
-    _userId = auth.GetUserId();
-    co_await UpdateCampaigns({});
-    _isRetrying = false;
 }
 
 Task<> CrossPromotionManager::OnNetworkChanged(bool online) {
@@ -102,10 +82,8 @@ Task<> CrossPromotionManager::UpdateCampaigns(CancellationToken token) {
     if (cancelled || source.IsCancellationRequested()) {
         _logger.Info("UpdateCampaigns - Cancelled");
     } else if (failure) {
-        _lastUpdateFailed = true;
         _logger.Error("Error During the UpdateCampaigns " + ExceptionMessage(failure));
     } else {
-        _lastUpdateFailed = false;
         OnCampaignsUpdated();
     }
 }

@@ -16,9 +16,8 @@ namespace Brantel::Vovezur {
 enum class CrossPromotionPlacement : int32_t { MainMenuButton = 0, MainMenuPopup = 1, EndRunPopup = 2 };
 
 /// The game's side of the cross-promotion: it sets the library up, fetches campaigns at the boot, on each language,
-/// when the network comes back, when an account first arrives and, after a failed update, when the game returns to the
-/// foreground; and it answers which campaign each placement shows. A newer update cancels an older
-/// one. Reached as `AppManagers::CrossPromotion()`.
+/// when the network comes back and when an account first arrives; and it answers which campaign each placement shows.
+/// A newer update cancels an older one. Reached as `AppManagers::CrossPromotion()`.
 ///
 /// Not `CrossPromoManager`: that is the cross-promotion's own front (`CrossPromoManager::Instance()`), which holds the
 /// campaigns and reports impressions; this one knows the game's moments and placements and drives it.
@@ -41,15 +40,11 @@ private:
     void OnBootstrapCompleted();
     Task<> OnNetworkChanged(bool online);
     void OnUserIdChanged(std::string userId);
-    /// Back in the foreground after an update failed: makes sure of an identity and updates again.
-    Task<> OnApplicationFocus(bool focus);
 
     Log _logger;
     std::optional<CancellationTokenSource> _activeUpdate;
     /// The account of the last update; a new one (as after a boot without a backend) updates again.
     std::string _userId;
-    bool _lastUpdateFailed = false;
-    bool _isRetrying = false;
 };
 
 /// Lets the popup manager offer a cross-promotion popup only while a campaign runs for its placement.

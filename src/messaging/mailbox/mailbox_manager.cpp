@@ -6,7 +6,6 @@
 #include "analytics/game_analytics_events.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
-#include "app/services/app_life_cycle.h"
 #include "app/services/app_network.h"
 #include "app/services/app_time.h"
 #include "backend/content/daraver_data_manager.h"
@@ -205,9 +204,6 @@ void MailBoxManager::OnBootstrapCompleted() {
     AppCore::Network().OnChanged.Add(this, &MailBoxManager::OnNetworkChanged);
     _userId = AppManagers::Auth().GetUserId();
     AppManagers::Auth().OnUserIdChanged.Add(this, &MailBoxManager::OnUserIdChanged);
-    if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
-        lifeCycle->OnApplicationFocusEvent.Add(this, &MailBoxManager::OnApplicationFocus);
-    }
     RefreshSilently();
 }
 
@@ -230,28 +226,6 @@ void MailBoxManager::OnUserIdChanged(std::string userId) {
     if (userId.empty() || userId == _userId) return;
     _userId = std::move(userId);
     RefreshSilently();
-}
-
-void MailBoxManager::OnApplicationFocus(bool focus) {
-    if (focus) RetryIfServiceMissed();
-}
-
-Task<> MailBoxManager::RetryIfServiceMissed() {
-    if (_isRetrying || !_defaultProvider || !_defaultProvider->LastUpdateFailed() ||
-        !AppCore::Network().IsAvailable()) {
-        co_return;  // While the backend cannot be reached, its return fetches again.
-    }
-    _isRetrying = true;
-    AuthManager& auth = AppManagers::Auth();
-    // Registers first when the boot found no backend to register with; a failure leaves the token invalid.
-    try {
-        if (!auth.HasValidToken()) co_await auth.ProvideIdentityToken();
-    } catch (const std::exception&) {
-        // Not logged here: the fetch below asks for the token again and logs that failure as the mailbox's own.
-    }
-    _userId = auth.GetUserId();
-    co_await Refresh();
-    _isRetrying = false;
 }
 
 void MailBoxManager::RefreshSilently() {

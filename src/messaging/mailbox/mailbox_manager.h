@@ -68,10 +68,6 @@ public:
     /// Never fails: a provider's failure is logged, and the list is rebuilt from what the providers hold.
     Task<> Refresh();
     void RefreshSilently();
-    /// When the service's mails could not be fetched (no backend, no identity yet, a bad answer), makes sure of an
-    /// identity and fetches again; otherwise does nothing. The mailbox asks it as it opens, and the game as it comes
-    /// back to the foreground.
-    Task<> RetryIfServiceMissed();
 
     /// Over both providers' own lists; a read game-data mail that is kept is listed but not counted.
     int GetUnreadMailCount() const;
@@ -106,7 +102,6 @@ private:
     void OnLanguageLoaded();
     void OnNetworkChanged(bool online);
     void OnUserIdChanged(std::string userId);
-    void OnApplicationFocus(bool focus);
     void FillList();
     /// The attachments that the service answers for the claim, or null: refused (the claim then ends), or not answered
     /// or answered with something that cannot be read (it stays, to be asked again).
@@ -125,7 +120,6 @@ private:
     /// The account that the last fetch spoke for: a new one (the first registration after a boot without a backend,
     /// another account taken over) brings its own mails.
     std::string _userId;
-    bool _isRetrying = false;
     /// The mails whose claims are being asked, so that one is never asked twice at once.
     std::vector<std::string> _claiming;
 };

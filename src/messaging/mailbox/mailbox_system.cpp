@@ -108,7 +108,6 @@ Task<> BrantelMailProvider::UpdateMails() {
                                   error.what(), TraceOf(error)));
         failure = std::current_exception();
     }
-    _lastUpdateFailed = failure != nullptr;
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -97,8 +97,6 @@ public:
 
     /// Replaces the list only when the whole answer could be read; a failure leaves the earlier mails.
     Task<> UpdateMails() override;
-    /// Whether the last update ended in a failure (nothing asked yet counts as none).
-    bool LastUpdateFailed() const { return _lastUpdateFailed; }
     /// A mail with attachments stays in the list, unread, until a later fetch says otherwise.
     Task<> Read(Shared<IMail> mail) override;
     Task<> ClaimAttachment(Shared<IMail> mail) override;
@@ -127,7 +125,6 @@ private:
     Shared<Auth::IAuthIdentityTokenProvider> _tokenProvider;
     std::string _apiVersion = DefaultApiVersion;
     std::string _languageCultureCode;
-    bool _lastUpdateFailed = false;
 };
 
 /// Reads each mail as a `DefaultBrantelMail`.

@@ -188,7 +188,6 @@ TEST_F(MailProviderTest, NoTokenAndNoServiceAreErrorsThatEndTheRequest) {
             EXPECT_EQ(error.Kind, MailboxException::Authentication);
         }
         EXPECT_TRUE(http->requests.empty());
-        EXPECT_TRUE(provider.LastUpdateFailed());
     }
     tokens->refused = false;
     http->answers = {{kUnreachable, ""}};

@@ -218,14 +218,9 @@ void MailboxSlice::OnPrepare() {
     ComposedPopupSlice::OnPrepare();
     FillList();
     const Shared<MailboxNavigationStateInfo> stateInfo = FindStateInfo<MailboxNavigationStateInfo>();
-    if (!stateInfo || stateInfo->MailId.empty()) {
-        // The service's mails that an earlier fetch missed come in while the list shows: the backend's return raises
-        // none of the refresh's occasions, so without this a player who started while it was down would not get them
-        // until the next start.
-        TheMailbox().RetryIfServiceMissed();
-        return;
+    if (stateInfo && !stateInfo->MailId.empty()) {
+        if (const Shared<DefaultBrantelMail> mail = TheMailbox().Get(stateInfo->MailId)) HandleOnSelect(mail);
     }
-    if (const Shared<DefaultBrantelMail> mail = TheMailbox().Get(stateInfo->MailId)) HandleOnSelect(mail);
 }
 
 void MailboxSlice::FillList() {
