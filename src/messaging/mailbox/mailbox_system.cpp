@@ -212,10 +212,15 @@ Task<> MailboxSystem::FetchMails() {
         _logger.Error(message);
         throw MailboxSystemException(MailboxException::MailProviderNotFound, message);
     }
-    // A copy, so that a provider registered meanwhile waits for the next fetch.
-    const std::vector<IMailProvider*> providers = _providers;
-    for (IMailProvider* provider : providers) {
+    const size_t count = _providers.size();
+    for (size_t index = 0; index < count; ++index) {
+        if (_providers.size() != count) break;
+        IMailProvider* provider = _providers[index];
         try {
+            if (!provider) {
+                throw MailboxSystemException(MailboxException::MailProviderNotFound,
+                                             "mail provider cannot be null to fetch mail.");
+            }
             co_await provider->UpdateMails();
         } catch (const MailboxSystemException& error) {
             _logger.Error(fmt::format("Error occured while fetching mail from this provider: {},  {} | {}",
@@ -223,6 +228,9 @@ Task<> MailboxSystem::FetchMails() {
         } catch (const std::exception& error) {
             _logger.Error(fmt::format("Error occured {} | {}", error.what(), TraceOf(error)));
         }
+    }
+    if (_providers.size() != count) {
+        throw InvalidOperationException("The mail provider list was modified while FetchMails walked it.");
     }
 }
 

@@ -244,6 +244,47 @@ TEST_F(MailProviderTest, TheSystemRoutesAReadToItsProviderAndGoesOnPastAFailedFe
     EXPECT_THROW(Await(system.ReadMail(stranger)), MailboxSystemException);
 }
 
+/// Counts its fetches, and may register another provider while it fetches.
+class CountingProvider final : public MailProvider {
+public:
+    Task<> UpdateMails() override {
+        ++fetches;
+        if (registerDuringFetch) system->RegisterMailProvider(registerDuringFetch);
+        co_return;
+    }
+    Task<> Read(Shared<IMail>) override { co_return; }
+    Task<> ClaimAttachment(Shared<IMail>) override { co_return; }
+
+    int fetches = 0;
+    MailboxSystem* system = nullptr;
+    IMailProvider* registerDuringFetch = nullptr;
+};
+
+TEST(MailboxSystem, ARegistrationDuringAFetchFailsThatFetchAndKeepsWhatWasFetched) {
+    MailboxSystem system(Log(LogChannels::Engine("MailTest", LogLevel::Error)));
+    CountingProvider first, second, late;
+    first.system = &system;
+    first.registerDuringFetch = &late;
+    system.RegisterMailProvider(&first);
+    system.RegisterMailProvider(&second);
+    EXPECT_THROW(Await(system.FetchMails()), InvalidOperationException);
+    EXPECT_EQ(first.fetches, 1);
+    EXPECT_EQ(second.fetches, 0) << "the walk stops at the change";
+    EXPECT_EQ(late.fetches, 0);
+    // Registered now, the late provider is fetched by the next walk, which no longer changes the list.
+    first.registerDuringFetch = nullptr;
+    Await(system.FetchMails());
+    EXPECT_EQ(first.fetches, 2);
+    EXPECT_EQ(second.fetches, 1);
+    EXPECT_EQ(late.fetches, 1);
+    // The change is noticed even when it comes during the last provider's fetch.
+    CountingProvider last;
+    late.system = &system;
+    late.registerDuringFetch = &last;
+    EXPECT_THROW(Await(system.FetchMails()), InvalidOperationException);
+    EXPECT_EQ(late.fetches, 2);
+}
+
 TEST(MailboxSystem, FetchingWithoutProvidersFails) {
     MailboxSystem system(Log(LogChannels::Engine("MailTest", LogLevel::Error)));
     const ExpectError expected("Mail providers have to be registered");
