@@ -48,12 +48,23 @@ const GameDataSection<NotificationsData> kSection;
 
 }  // namespace
 
+void NotificationsData::BuildConfigMapping() const {
+    std::map<LocalNotificationKind, NotificationConfiguration> mapping;
+    for (const NotificationConfiguration& entry : Configs)
+        mapping[entry.Kind] = entry;
+    _configMapping = std::move(mapping);
+    _mappedConfigs = Configs.size();
+}
+
+const std::map<LocalNotificationKind, NotificationConfiguration>& NotificationsData::ConfigMapping() const {
+    if (!_configMapping || _mappedConfigs != Configs.size()) BuildConfigMapping();
+    return *_configMapping;
+}
+
 const NotificationConfiguration* NotificationsData::FindConfiguration(LocalNotificationKind kind) const {
-    // Where two entries name a kind, the later one counts. The list is short, so a walk beats keeping a map in step.
-    for (auto entry = Configs.rbegin(); entry != Configs.rend(); ++entry) {
-        if (entry->Kind == kind) return &*entry;
-    }
-    return nullptr;
+    const auto& mapping = ConfigMapping();
+    const auto found = mapping.find(kind);
+    return found == mapping.end() ? nullptr : &found->second;
 }
 
 int NotificationsData::GetPriority(LocalNotificationKind kind) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +47,8 @@ struct NotificationConfiguration {
 /// inventory's screens prefer badge types. A kind without a configuration is off, and an absent daily cap is 0, which
 /// sends nothing. Of the times only the time of day counts, read on the device's clock.
 struct NotificationsData {
+    /// Each kind's configuration, the later of two entries for one kind counting; built on first use.
+    const std::map<LocalNotificationKind, NotificationConfiguration>& ConfigMapping() const;
     /// The last configuration of the kind; null for none.
     const NotificationConfiguration* FindConfiguration(LocalNotificationKind kind) const;
     /// 0 for a kind without a configuration.
@@ -70,6 +75,14 @@ struct NotificationsData {
     int SpendEventCoinsLatestWarningHours = 0;
     int ClaimMegaRewardWarningHours = 0;
     std::vector<NotificationConfiguration> Configs;
+
+private:
+    void BuildConfigMapping() const;
+
+    mutable std::optional<std::map<LocalNotificationKind, NotificationConfiguration>> _configMapping;
+    /// The entries the mapping was built from: a list grown after the first use (as a test's setup does) is mapped
+    /// again rather than read from a stale map.
+    mutable size_t _mappedConfigs = 0;
 };
 
 }  // namespace Brantel::Vovezur

@@ -399,34 +399,52 @@ void NotificationsScheduler::ScheduleAlternatingNotifications(DateTime now, std:
     const bool coins = Enabled(Kind::FreeEventCoins);
     const bool deals = Enabled(Kind::FlashDeals);
     if (!gift && !coins && !deals) return;
-    ShopManager& shop = AppManagers::Shop();
     for (int day = 0; day < Data().NumDaysLookahead; ++day) {
         const DateTime time = now + TimeSpan::FromDays(day) + (day == 0 ? TimeSpan::FromHours(1) : TimeSpan());
         for (int turn = 0; turn < 3; ++turn) {
             const auto offer = static_cast<AlternatingNotificationKind>((day + turn) % 3);
+            std::optional<LocalNotification> notification;
             if (offer == AlternatingNotificationKind::FreeStuff && gift) {
-                const TimeSpan ahead = time - now;
-                if (ahead <= TimeSpan() || ahead < TimeSpan::FromSeconds(shop.GetTimeToNextFreeLootBox())) continue;
-                list.emplace_back(LocalizationHelper::GetNotificationBodyDailyGift(PlayerName()), time,
-                                  Data().GetPriority(Kind::FreeDailyGift));
-                break;
+                notification = GetFreeStuffNotifications(now, time);
+            } else if (offer == AlternatingNotificationKind::FreeEventCoins && coins) {
+                notification = GetFreeEventCoinsNotification(time);
+            } else if (offer == AlternatingNotificationKind::FlashDeals && deals) {
+                notification = GetFlashDealsNotification(time);
             }
-            if (offer == AlternatingNotificationKind::FreeEventCoins && coins) {
-                if (!HasFreeEventCoins(shop.GetActivePromotions()) &&
-                    !HasFreeEventCoins(shop.GetActivePromotionsForTime(time.ToUniversalTime()))) {
-                    continue;
-                }
-                list.emplace_back(Texts().GetString("notifications.eventCurrency.freeEC"), time,
-                                  Data().GetPriority(Kind::FreeEventCoins));
-                break;
-            }
-            if (offer == AlternatingNotificationKind::FlashDeals && deals) {
-                list.emplace_back(Texts().GetString("notifications.flashDeals.flashDealsDaily"), time,
-                                  Data().GetPriority(Kind::FlashDeals));
-                break;
-            }
+            if (!notification) continue;
+            list.push_back(std::move(*notification));
+            break;
         }
     }
+}
+
+std::optional<LocalNotification> NotificationsScheduler::GetFreeStuffNotifications(DateTime now, DateTime time) const {
+    const TimeSpan ahead = time - now;
+    if (ahead <= TimeSpan() || ahead < TimeSpan::FromSeconds(AppManagers::Shop().GetTimeToNextFreeLootBox())) {
+        return std::nullopt;
+    }
+    return LocalNotification(LocalizationHelper::GetNotificationBodyDailyGift(PlayerName()), time,
+                             Data().GetPriority(Kind::FreeDailyGift));
+}
+
+std::optional<LocalNotification> NotificationsScheduler::GetFreeEventCoinsNotification(DateTime time) const {
+    ShopManager& shop = AppManagers::Shop();
+    if (std::optional<LocalNotification> found = GetFreeEventsCoinsNotificationFrom(time, shop.GetActivePromotions())) {
+        return found;
+    }
+    return GetFreeEventsCoinsNotificationFrom(time, shop.GetActivePromotionsForTime(time.ToUniversalTime()));
+}
+
+std::optional<LocalNotification> NotificationsScheduler::GetFreeEventsCoinsNotificationFrom(
+    DateTime time, const std::vector<Shared<ScheduledPromotionData>>& promotions) const {
+    if (!HasFreeEventCoins(promotions)) return std::nullopt;
+    return LocalNotification(Texts().GetString("notifications.eventCurrency.freeEC"), time,
+                             Data().GetPriority(Kind::FreeEventCoins));
+}
+
+LocalNotification NotificationsScheduler::GetFlashDealsNotification(DateTime time) const {
+    return LocalNotification(Texts().GetString("notifications.flashDeals.flashDealsDaily"), time,
+                             Data().GetPriority(Kind::FlashDeals));
 }
 
 void NotificationsScheduler::SortAndScheduleNotifications(DateTime now, std::vector<LocalNotification>& candidates) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace Brantel::Vovezur {
 
 class DeviceNotificationsManager;
 struct LiveEventInstance;
+struct ScheduledPromotionData;
 
 /// One candidate device notification, in local time. It is never delivered outside its bounds.
 class LocalNotification {
@@ -76,6 +79,14 @@ private:
     void ScheduleCalendarNotification(DateTime now, std::vector<LocalNotification>& list);
     void ScheduleChallengeNotification(DateTime now, std::vector<LocalNotification>& list);
     void ScheduleAlternatingNotifications(DateTime now, std::vector<LocalNotification>& list);
+    /// The free gift at `time`, when the free loot box is ready by then.
+    std::optional<LocalNotification> GetFreeStuffNotifications(DateTime now, DateTime time) const;
+    /// Free event coins at `time`: from the running promotions, else from those that run at that time.
+    std::optional<LocalNotification> GetFreeEventCoinsNotification(DateTime time) const;
+    /// Free event coins at `time`, when one of the promotions offers them free or for an ad.
+    std::optional<LocalNotification> GetFreeEventsCoinsNotificationFrom(
+        DateTime time, const std::vector<Shared<ScheduledPromotionData>>& promotions) const;
+    LocalNotification GetFlashDealsNotification(DateTime time) const;
 
     DeviceNotificationsManager& _manager;
 };
