@@ -287,10 +287,7 @@ void SharedAchievementSystem::HandleRunStarted() {
 
 void SharedAchievementSystem::HandleOnRunEnded() {
     for (const auto& [type, achievement] : _achievements) {
-        // A claimed last tier keeps its goal, so without this test a run ending on it would raise the tier-reached
-        // banner and notice again for an achievement that has nothing left to claim.
-        if (achievement->Definition->IsTrackedExactly() && !achievement->IsAchievementCompleted() &&
-            achievement->SingleRunProgress == achievement->Goal) {
+        if (achievement->Definition->IsTrackedExactly() && achievement->SingleRunProgress == achievement->Goal) {
             achievement->Progress = achievement->SingleRunProgress;
             NotifyAchievementComplete(*achievement, AchievementSaveOption::SkipSave);
         }

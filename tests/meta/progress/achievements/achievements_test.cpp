@@ -237,6 +237,16 @@ TEST_F(AchievementsTest, AnExactRunIsCountedOnlyWhenItEndsOnTheGoal) {
     }
 }
 
+TEST_F(AchievementsTest, AFinishedExactAchievementIsNotAnnouncedAgainByARunEndingOnItsLastGoal) {
+    Achievement& exact = Get("PickupCoinsSingleRun");
+    exact.CurrentTier = Achievement::MaximumTiers;  // every tier claimed; the goal stays
+    ASSERT_GT(exact.Goal, 0);
+    EventProvider::State_GameStartedRun.DispatchEvent();
+    MissionTargetHelper::Instance().Notify(MissionTarget::PickupCoins, exact.Goal);
+    EventProvider::State_GameEndedRun.DispatchEvent();
+    EXPECT_TRUE(_announced.empty());
+}
+
 TEST_F(AchievementsTest, SneakersTimeCountsWholeSeconds) {
     Achievement& sneakers = Get("SneakersActive");
     EventProvider::State_GameStartedRun.DispatchEvent();
