@@ -1,7 +1,7 @@
 #!/bin/bash
-# A notice over the shop and over a run's end keeps clear of their titles, back button, tabs and the run's result, in
-# English, German and Japanese, on a phone's screen, a squat tablet's and a tall one's. Alone it plays German on the
-# narrow screen; with "others", as its twin in slow/ runs it, the other eight.
+# A notice over the shop, its Boosts page, the missions and a run's end keeps clear of their titles, back button, tabs,
+# headers and the run's result, in English, German and Japanese, on a phone's screen, a squat tablet's and a tall one's.
+# Alone it plays German on the narrow screen; with "others", as its twin in slow/ runs it, the other eight.
 set -euo pipefail
 
 source "$(dirname "$0")/../../lib/shapes.sh"
