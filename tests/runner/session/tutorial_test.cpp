@@ -113,22 +113,39 @@ TEST_F(FirstRunTutorial, TheTutorialViewSaysNothingDuringAForcedMoveAndAsksForTh
     ASSERT_TRUE(RunUntil([] { return !World::FindAll<TutorialSlice>().empty(); }, 600));
     const Ref<SceneObject> message = World::FindAll<TutorialSlice>().front()->GetObject().FindDescendant("message");
     const Ref<TextLabel> label = message->GetComponent<TextLabel>();
-    const Ref<CanvasGroup> group = message->GetComponent<CanvasGroup>();
     Tutorials().SetCurrentTutorialStep(RunTutorialStart);
     for (const auto& [step, gesture] : {std::pair{RunTutorialForceJump, GestureInputType::Up},
                                         std::pair{RunTutorialForceSlide, GestureInputType::Down}}) {
         Tutorials().SetCurrentTutorialStep(step);
         RunSeconds(0.6);
         ASSERT_EQ(TimeScaleController::GetTimeScale(TimeScaleKey::Tutorial), 0);
-        EXPECT_TRUE(label->Text().empty() || group->Alpha() == 0) << label->Text();
+        EXPECT_TRUE(label->Text().empty() || label->Alpha() == 0) << label->Text();
         Gesture(gesture);
         RunFrames(2);
-        EXPECT_TRUE(label->Text().empty() || group->Alpha() == 0) << label->Text();
+        EXPECT_TRUE(label->Text().empty() || label->Alpha() == 0) << label->Text();
     }
     Tutorials().SetCurrentTutorialStep(RunTutorialForceHoverboard);
     RunFrames(2);
     EXPECT_EQ(label->Text(), "Double tap to ride your board!");
-    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(label->Alpha(), 1);
+}
+
+// The messages keep their time in real seconds, and a prompt that follows a message still fading stays up.
+TEST_F(FirstRunTutorial, AMessageFadesAfterItsTimeAndTheBoardPromptThatFollowsItStaysUp) {
+    NavigationManager::Instance().QueueNavigation(ViewConfigIds::UiTutorialView);
+    ASSERT_TRUE(RunUntil([] { return !World::FindAll<TutorialSlice>().empty(); }, 600));
+    const Ref<TextLabel> label =
+        World::FindAll<TutorialSlice>().front()->GetObject().FindDescendant("message")->GetComponent<TextLabel>();
+    EventProvider::Tutorial_ShowFadeText.DispatchEvent(std::string("ui.tutorial.freshMoves"));
+    RunFrames(2);
+    EXPECT_EQ(label->Alpha(), 1);
+    RunSeconds(2.5);
+    EXPECT_GT(label->Alpha(), 0);
+    EXPECT_LT(label->Alpha(), 1);
+    Tutorials().SetCurrentTutorialStep(RunTutorialForceHoverboard);
+    RunSeconds(1.5);
+    EXPECT_EQ(label->Text(), "Double tap to ride your board!");
+    EXPECT_EQ(label->Alpha(), 1);
 }
 
 TEST_F(FirstRunTutorial, ClosingTheGameInAForcedMoveLeavesNoStandstillAndTheTutorialBeginsAgain) {

@@ -3,13 +3,13 @@
 #include "backend/gamedata/general_data.h"
 #include "core/events/event_provider.h"
 #include "core/gamedata/game_data_manager.h"
-#include "core/localization/localized_texts.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/clip_player.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
-#include "platform/canvas/canvas_group.h"
 #include "runner/session/tutorial/tutorial_ids.h"
+#include "ui/translate.h"
+#include "ui/widgets/text/fading_text.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -27,7 +27,6 @@ bool IsBoardStep(TutorialSteps step) {
 
 DESCRIBE(TutorialSlice) {
     FIELD(_text);
-    FIELD(_textGroup);
     FIELD(_displayTime);
     FIELD(_fadeTime);
     FIELD(_hoverboardAnimation);
@@ -44,7 +43,6 @@ void TutorialSlice::OnPrepare() {
     EventProvider::Tutorial_HideStepUI.AddListener(this, &TutorialSlice::OnHideStepUI);
     EventProvider::Tutorial_ShowFadeText.AddListener(this, &TutorialSlice::ShowFadeText);
     _hoverboardAnimation->GetObject().SetActive(false);
-    _textGroup->SetAlpha(0);
 }
 
 void TutorialSlice::PrepareHide() {
@@ -83,27 +81,18 @@ void TutorialSlice::OnHideStepUI(TutorialSteps step) {
 
 void TutorialSlice::HidePrompt() {
     _hoverboardAnimation->GetObject().SetActive(false);
-    _fadeRoutine.Stop();
-    _fade.Kill();
-    _text->SetTextDirectly("");
-    if (_forceHoverboardInteraction) _textGroup->SetAlpha(0);
+    _text->ShowText("");
+    if (_forceHoverboardInteraction) _text->HideText();
 }
 
 void TutorialSlice::ShowText(const std::string& key) {
-    _fadeRoutine.Stop();
-    _fade.Kill();
-    _text->SetKey(key);
-    _textGroup->SetAlpha(1);
+    // A message still fading would otherwise go on fading the prompt that replaces it.
+    _text->HideText();
+    _text->ShowText(Translate(key));
 }
 
 void TutorialSlice::ShowFadeText(const std::string& key) {
-    ShowText(key);
-    _fadeRoutine = StartRoutine(FadeAfter(_displayTime));
-}
-
-Routine TutorialSlice::FadeAfter(float seconds) {
-    co_await Wait::RealSeconds(seconds);
-    _fade = Tweens::Property(_textGroup, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, 0.0f, _fadeTime).SetUnscaled();
+    _text->ShowText(Translate(key), _displayTime, _fadeTime);
 }
 
 void HoverboardTutorialHandler::OnCreated() {

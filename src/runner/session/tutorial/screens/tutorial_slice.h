@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "platform/animation/tween.h"
 #include "platform/scene/routine.h"
 #include "ui/navigation/slice.h"
 
 namespace Brantel {
-class CanvasGroup;
 class ClipPlayer;
 }  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
-class BaseLocalized;
+class FadingText;
 enum class TutorialSteps;
 
 /// The first run's tutorial view: the double-tap prompt of the board steps, and the messages of the others.
@@ -36,17 +34,13 @@ private:
     void ShowFadeText(const std::string& key);
     void ShowText(const std::string& key);
     Routine HideAfterRealSeconds(float seconds);
-    Routine FadeAfter(float seconds);
 
-    Ref<BaseLocalized> _text;
-    Ref<CanvasGroup> _textGroup;
+    Ref<FadingText> _text;
     float _displayTime = 2;
     float _fadeTime = 1;
     Ref<ClipPlayer> _hoverboardAnimation;
     bool _forceHoverboardInteraction = false;
     RoutineHandle _hideRoutine;
-    RoutineHandle _fadeRoutine;
-    Tween _fade;
 };
 
 /// Shows the element of the board prompt that fits the game data's choice of a forced interaction.
