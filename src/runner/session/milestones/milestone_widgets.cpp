@@ -68,6 +68,7 @@ Ref<RectTransform> RectOf(const Component& component) {
 }  // namespace
 
 void MilestoneTickerWidget::Populate(Shared<RunVariableMilestoneProvider> provider) {
+    // Populated again without a clean-up, the ticker would still hear the last provider and write its numbers.
     CleanUp();
     _provider = std::move(provider);
     _titleText->SetText([this] { return _provider ? _provider->GetLocalizedTitle() : std::string(); });
