@@ -1,5 +1,7 @@
 #include "core/animation/animation_events.h"
 
+#include "core/animation/animation_clip_player.h"
+
 #include "platform/animation/clip_player.h"
 #include "platform/base/describe.h"
 
