@@ -178,11 +178,6 @@ void HurdleDefaultVisual::OnCreated() {
     if (_themedAsset) _themedAsset->OnAssetSpawned.Add(this, &HurdleDefaultVisual::Connect);
 }
 
-void HurdleDefaultVisual::OnEnabled() {
-    // Art that is not placed by the theme is connected as its chunk brings it back.
-    if (!_themedAsset) Connect();
-}
-
 void HurdleDefaultVisual::Connect() {
     _parent = nullptr;
     for (SceneObject* object = &GetObject(); object != nullptr && !_parent; object = object->Parent().Get()) {
@@ -226,7 +221,7 @@ void HurdleDefaultVisual::OnDisabled() {
 }
 
 void HurdleDefaultVisual::OnDestroyed() {
-    if (_themedAsset) _themedAsset->OnAssetSpawned.RemoveAll(this);
+    if (_themedAsset) _themedAsset->OnAssetSpawned.Remove(this, &HurdleDefaultVisual::Connect);
     _animationGroup.Dispose();
 }
 

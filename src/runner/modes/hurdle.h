@@ -5,6 +5,7 @@
 
 #include "platform/base/event.h"
 #include "platform/base/maths.h"
+#include "platform/render/shader_property.h"
 #include "platform/scene/component.h"
 #include "runner/modes/game_mode_data.h"
 
@@ -129,7 +130,6 @@ private:
     DESCRIBED(HurdleDefaultVisual);
 
     void OnCreated() override;
-    void OnEnabled() override;
     void OnDisabled() override;
     void OnDestroyed() override;
     void OnStateChanged(HurdleState state);
@@ -142,6 +142,9 @@ private:
     HurdlePlayableAnimationGroup _animationGroup;
     Ref<HurdleDefault> _parent;
     RoutineHandle _audioCoroutine;
+    /// Held for the hurdle's glass and its light; nothing sets them yet.
+    PropertySet _materialBlockGlass;
+    PropertySet _materialBlockLight;
 };
 
 /// A blocker that breaks down once when the runner comes near: its glow goes out, with sparks and a sound.

@@ -145,8 +145,8 @@ void MysteryHurdleMutator::OnInitialize(const JsonDict& settings) {
         RunLog().Warning("Modifiers not assigned in game data for MH. Transition Boost won't apply");
     } else {
         for (int i = 0; i < modifiers->Count(); ++i) {
+            // Each element must be a dictionary: a null one reads as an empty one, whose level fails to parse.
             const Shared<JsonDict> element = modifiers->GetDict(i);
-            if (!element) continue;
             info->RouteTransitionModifier[ParseSectionType(element)] = {element->GetFloat(ModifierRampUpTimeKey),
                                                                         element->GetFloat(ModifierMinTargetKey),
                                                                         element->GetFloat(ModifierMaxTargetKey)};
@@ -157,8 +157,8 @@ void MysteryHurdleMutator::OnInitialize(const JsonDict& settings) {
         RunLog().Warning("Hurdles not assigned in game data for MH. Hurdles won't reveal");
     } else {
         for (int i = 0; i < hurdles->Count(); ++i) {
+            // As above: a null element reads as an empty one, whose type and level fail to parse.
             const Shared<JsonDict> element = hurdles->GetDict(i);
-            if (!element) continue;
             const HurdleType type = GameModeDataCollection::ParseHurdleType(element);
             info->HurdlesData[type] = {
                 ParseSectionType(element), element->GetInt(GameModeDataCollection::HurdlePointsKey),

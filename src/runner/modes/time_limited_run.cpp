@@ -148,8 +148,6 @@ void TimeLimitedRunStateExtension::HandleTimeBoosterPickedUp() {
 
 void TimeLimitedRunStateExtension::Destroy() {
     EventProvider::State_PlayerStartedRun.RemoveListeners(this);
-    EventProvider::Pickups_TimeBooster.RemoveListeners(this);
-    _tween.Kill();
     TimeScaleController::ChangeTimeScale(TimeScaleKey::TimeLimitedRun, 1);
 }
 
@@ -331,6 +329,8 @@ void TimeLimitedRunMutator::Disable() {
         }
         _stateMachine->RemoveStateExtension(RunnerStates::Playing, _runStateExtension, /*destroy=*/true);
     } else if (_runStateExtension) {
+        // The machine went before the mode, so nothing removed the extension; without its Destroy the clock's slowed
+        // time scale would stay on the game after the mode is gone.
         _runStateExtension->Destroy();
     }
     _stateMachine = nullptr;

@@ -60,7 +60,8 @@ void MainPowerSystem::AddPower(const Shared<PowerConfig>& config, const PowerCal
     CheckPowerPause(*power);
 }
 
-void MainPowerSystem::ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) {
+void MainPowerSystem::ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize,
+                                         int /*tierIndex*/) {
     Ref<Power> power;
     if (!TryGetActivePower(config->PowerId(), power)) return AddPower(config, afterInitialize);
     // Announced and checked for pauses even when a power on cooldown or expired refuses to start: the indicators
@@ -163,11 +164,11 @@ void MainPowerSystem::RemoveAllNonPermanentPowers() {
 }
 
 void MainPowerSystem::ClearExpired() {
-    std::erase_if(_activePowers, [](const Ref<Power>& power) {
-        if (power->Status() != Status::Expired) return false;
-        power->GetObject().Destroy();
-        return true;
-    });
+    for (std::size_t i = _activePowers.size(); i-- > 0;) {
+        if (_activePowers[i]->Status() != Status::Expired) continue;
+        _activePowers[i]->GetObject().Destroy();
+        _activePowers.erase(_activePowers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void MainPowerSystem::HandleOnGameEndedRun() {

@@ -19,7 +19,8 @@ public:
     void Destroy() override;
 
     void AddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;
-    void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize) override;
+    void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize,
+                            int tierIndex) override;
     Ref<Power> GetPower(std::string_view id) const override;
     /// The same search: whether a power of that id is in the run, whatever its status.
     bool TryGetActivePower(std::string_view id, Ref<Power>& power) const;

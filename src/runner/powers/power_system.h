@@ -22,8 +22,10 @@ public:
 
     /// Replaces any power of the same id. It starts at once, unless it is one that waits for a double tap.
     virtual void AddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize = {}) = 0;
-    /// Starts, or restarts, the power of that id if there is one.
-    virtual void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize = {}) = 0;
+    /// Starts, or restarts, the power of that id if there is one. The tier is taken for callers that know it; the
+    /// config already is the power at its tier, so it changes nothing.
+    virtual void ActivateOrAddPower(const Shared<PowerConfig>& config, const PowerCallback& afterInitialize = {},
+                                    int tierIndex = 0) = 0;
     /// Whatever its status; null if there is none.
     virtual Ref<Power> GetPower(std::string_view id) const = 0;
     /// All that have not expired, oldest first.

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "core/events/event_provider.h"
+#include "json/json_api.h"
+#include "json/json_dom.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/rewards/reward_item_data.h"
@@ -267,6 +269,19 @@ TEST_F(MysteryHurdleTest, ASectionTypeIsReadAsALevel) {
     EXPECT_EQ(MysteryHurdleMutator::ParseSectionType(hard), GameModeDifficultyLevel::Hard);
     const Testing::ExpectError error("Failed to parse HurdleSectionType");
     EXPECT_EQ(MysteryHurdleMutator::ParseSectionType(MakeShared<JsonDict>()), GameModeDifficultyLevel::Start);
+}
+
+// A list element that is not a dictionary is a fault of the settings, logged rather than passed over in silence.
+TEST_F(MysteryHurdleTest, ANullElementOfTheSettingsListsIsAnError) {
+    const Shared<JsonDict> settings =
+        JsonApi::DeserializeDom(R"({"routeTransitionModifier": [null], "hurdles": [null]})").AsDict();
+    MysteryHurdleMutator mutator;
+    const Testing::ExpectError type("Failed to parse HurdleType");
+    const Testing::ExpectError level("Failed to parse HurdleSectionType");
+    mutator.Initialize(1, *settings);
+    EXPECT_EQ(level.Count(), 2) << "once for the modifier and once for the hurdle";
+    EXPECT_TRUE(Hurdles().RouteTransitionModifier.contains(GameModeDifficultyLevel::Start));
+    EXPECT_TRUE(Hurdles().HurdlesData.contains(HurdleType::None));
 }
 
 }  // namespace

@@ -71,6 +71,19 @@ TEST(JetpackCoinLine, ChangesLanesOneStepAtATimeAndStaysOnTheTrack) {
     EXPECT_EQ(visited.size(), 3u);
 }
 
+TEST(JetpackCoinLine, ALineGivenNoRandomStreamMakesItsOwnAndStillChangesLanes) {
+    const auto spawner = MakeShared<JetpackCoinSpawner>();
+    spawner->Spawn({0, 0, 0}, {}, {});
+    ASSERT_NE(spawner->Random, nullptr);
+    std::set<int> visited;
+    int lane = 0;
+    for (int step = 0; step < 200; ++step) {
+        lane = spawner->TrackTransition(lane);
+        visited.insert(lane);
+    }
+    EXPECT_EQ(visited.size(), 3u);
+}
+
 class PogoCloud : public Testing::SceneFixture {};
 
 // The authored puff keeps to the stick's foot wherever it goes, and swings about the angle that it was made with: the

@@ -95,9 +95,7 @@ void MainHoverboardSystem::Destroy() {
     AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
     AppManagers::Boards().OnBoardUpgradeStateChanged.RemoveAll(this);
     if (_playerInfo) _playerInfo->OnBoardChanged.RemoveAll(this);
-    for (const Shared<HoverboardLoader>& loader : {_runHoverboardLoader, _shownRandomBoardLoader}) {
-        if (loader) loader->Release();
-    }
+    if (_runHoverboardLoader) _runHoverboardLoader->Release();
     for (const Shared<HoverboardLoader>& loader : _randomBoardLoaders) {
         if (loader) loader->Release();
     }
@@ -255,6 +253,7 @@ void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
     if (_randomAvailableBoards[_nextRandomBoardIndex].empty()) SetupRandomBoards();
     const std::string boardId = _randomAvailableBoards[_nextRandomBoardIndex];
     Shared<HoverboardLoader> taken = std::exchange(_randomBoardLoaders[_nextRandomBoardIndex], nullptr);
+    if (taken) _handedOutRandomBoardLoaders.push_back(taken);
     SetupRandomBoard(_nextRandomBoardIndex);
     _nextRandomBoardIndex = (_nextRandomBoardIndex + 1) % _randomAvailableBoards.size();
     auto board = MakeShared<Hoverboard>();
@@ -267,8 +266,6 @@ void MainHoverboardSystem::RequestRandomOwnedHoverboard() {
     const Ref<CharacterGraphicsController> graphics = RunnerGraphics();
     if (!graphics || !taken || !taken->IsLoaded()) return;
     board->AnimationData = AnimationDataOf(*taken);
-    if (_shownRandomBoardLoader && _shownRandomBoardLoader != _runHoverboardLoader) _shownRandomBoardLoader->Release();
-    _shownRandomBoardLoader = taken;
     graphics->ShowRandomHoverboard(board, *taken);
 }
 

@@ -124,8 +124,9 @@ private:
     /// The boards' models for the run: the selected one, and the random ones ahead of their power-ups.
     Shared<HoverboardLoader> _runHoverboardLoader;
     std::array<Shared<HoverboardLoader>, NumberOfRandomBoardPreloads> _randomBoardLoaders;
-    /// The random board shown, kept while it is ridden.
-    Shared<HoverboardLoader> _shownRandomBoardLoader;
+    /// The random boards handed out to the graphics, never released here: the graphics show their boards. They go
+    /// with the system.
+    std::vector<Shared<HoverboardLoader>> _handedOutRandomBoardLoaders;
 };
 
 }  // namespace Brantel::Vovezur

@@ -248,6 +248,8 @@ void BoosterPanel::Refresh() {
     _headstartAnimator->SetBool(kVisible, _showingHeadstart);
     _scoreBoosterAnimator->SetBool(kVisible, _showingScoreBooster);
     if (_runSessionData->Distance() <= EarlyRunDistance) {
+        // A loop that is not killed here would run on unreachable once its field holds the new one: each refresh of
+        // the early run would add an endless fade on the same glow, fighting the others for its alpha.
         _scoreBoosterGlowSequence.Kill();
         _headstartGlowSequence.Kill();
         if (!_boosterSystem->ScoreBoosterActive())

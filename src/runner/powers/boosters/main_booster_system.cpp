@@ -280,7 +280,7 @@ void MainBoosterSystem::UpdateBoosterSystem() {
     _scoreBoosterViewTimer -= VovezurTime::deltaTime;
     if (HeadstartTier() <= 0 || !_flyingState) return;
     const float duration = CurrentHeadstartConfig().Duration;
-    if (_headstartViewTimer > 0 && duration > 0 && _headstartTime / duration >= kLastTierShare) _headstartViewTimer = 0;
+    if (_headstartViewTimer > 0 && _headstartTime / duration >= kLastTierShare) _headstartViewTimer = 0;
     _headstartTime += VovezurTime::deltaTime;
     _currentHeadstartDuration->SetValue(std::max(0.0f, 1 - _flyingState->FlightDelta()));
 }

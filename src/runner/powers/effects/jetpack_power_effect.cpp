@@ -46,6 +46,10 @@ void JetpackCoinSpawner::Spawn(Vector3 position, ObjectArgument runner, Ref<Char
     Reset();
     const Ref<SceneObject> object = runner.Get();
     _runner = object ? object->GetComponent<Component>() : nullptr;
+    if (!Random) {
+        _ownRandom = std::make_unique<BrantelRandom>();
+        Random = _ownRandom.get();
+    }
     _position = position.z;
     _track = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "runner/character/abilities/motor_abilities.h"
@@ -58,6 +59,8 @@ private:
     float _position = 0;
     int _track = 0;
     RoutineHandle _spawning;
+    /// The stream made for a line that was given none.
+    std::unique_ptr<BrantelRandom> _ownRandom;
     /// Found on first use; a coin that goes back to it is no longer the line's, though the track may reuse it.
     Ref<SpawnPool> _coinSpawnPool;
 };

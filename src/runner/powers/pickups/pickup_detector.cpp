@@ -21,6 +21,8 @@ DESCRIBE(PickupDetector) {
     FIELD(_raycastOutsetOffset);
     FIELD(_lookaheadModifier);
     FIELD(_maxNumHitsPerFrame);
+    FIELD(_debug);
+    FIELD(_debugColors);
 }
 
 void PickupDetector::OnCreated() {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/color.h"
+
 #include "platform/physics/physics.h"
 #include "platform/scene/component.h"
 
@@ -34,6 +36,10 @@ private:
     /// The ray's length, as a multiple of the frame's travel.
     float _lookaheadModifier = 1;
     int _maxNumHitsPerFrame = 2;
+    /// Whether to draw each ray, in the colour of the frame count modulo 4. Debug lines show only in an authoring
+    /// tool's scene view, which the game has none of, so the game itself draws nothing for them.
+    bool _debug = false;
+    std::vector<Color> _debugColors{Color::White(), Color(0, 1, 1), Color::Yellow(), Color(1, 0, 1)};
 
     /// Absent, not the origin, for no previous position: a runner who starts a run at the origin would otherwise sweep
     /// nothing in its second frame, and a world reset before the first sweep would turn the origin into a position.
