@@ -25,12 +25,15 @@ void SpeedController::Destroy() {
     OnDestroy();
 }
 
+DefaultSpeedController::DefaultSpeedController()
+    : _characterAbilities(_characterMotor->Abilities()), _config(_characterMotor->Config()) {}
+
 float DefaultSpeedController::MinSpeed() const {
-    return _characterMotor->Abilities()->MinSpeed();
+    return _characterAbilities->MinSpeed();
 }
 
 float DefaultSpeedController::MaxSpeed() const {
-    return _characterMotor->Abilities()->MaxSpeed();
+    return _characterAbilities->MaxSpeed();
 }
 
 float DefaultSpeedController::ElapsedRunRampTime() const {
@@ -38,7 +41,7 @@ float DefaultSpeedController::ElapsedRunRampTime() const {
 }
 
 float DefaultSpeedController::TotalRampTime() const {
-    return _characterMotor->Config()->TargetSpeedAccelerationDuration;
+    return _config->TargetSpeedAccelerationDuration;
 }
 
 }  // namespace Brantel::Vovezur

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/base/ref.h"
+#include "platform/base/shared.h"
 
 namespace Brantel::Vovezur {
 
 class CharacterMotor;
+class CharacterMotorAbilities;
+class CharacterMotorConfig;
 
 /// Sets the main character's target speed on a straight ramp over the run's time.
 class SpeedController : public Object {
@@ -33,10 +36,16 @@ protected:
 /// The ramp of the motor's configuration, as the abilities change it.
 class DefaultSpeedController : public SpeedController {
 public:
+    DefaultSpeedController();
+
     float MinSpeed() const override;
     float MaxSpeed() const override;
     float ElapsedRunRampTime() const override;
     float TotalRampTime() const override;
+
+private:
+    Ref<CharacterMotorAbilities> _characterAbilities;
+    Shared<CharacterMotorConfig> _config;
 };
 
 }  // namespace Brantel::Vovezur

@@ -194,7 +194,8 @@ void CharacterMotor::StepOntoObstacle(const ImpactFrameState& impact) {
 }
 
 bool CharacterMotor::HandleCornerImpact(const ImpactFrameState& impact) {
-    if (_lane.EntityHitThisMove && _lane.EntityHitThisMove == impact.FrontalEntity) return true;
+    // Unlike a side hit, a corner is taken as reported when neither the obstacle nor the last report has an entity.
+    if (_lane.EntityHitThisMove == impact.FrontalEntity) return true;
 
     const float travel = _lane.Travel();
     const bool isHard = impact.FrontalEntityType && impact.FrontalEntityType->StumbleType == StumbleType::Hard;
