@@ -1,6 +1,7 @@
 #include "runner/character/collision/impact_frame_state.h"
 
 #include "platform/base/describe.h"
+#include "platform/base/errors.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -9,8 +10,11 @@ std::string TypeName(const Shared<EntityType>& type) {
     return type ? type->Name() : "null";
 }
 
+/// Names the class of the component that gave the entity, as the entity type has a line of its own.
 std::string EntityLine(const Ref<IEntityProvider>& entity) {
-    return "Entity: " + TypeName(entity ? entity->GetEntityType() : nullptr) + "\n";
+    if (!entity) return "Entity: null\n";
+    const IEntityProvider& provider = *entity;
+    return "Entity: " + ShortTypeName(typeid(provider)) + "\n";
 }
 
 std::string TypeLine(const Shared<EntityType>& type) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "core/variables/variable_provider.h"
@@ -88,7 +88,9 @@ private:
     float _stumbleTimer = 0.0f;
     std::vector<const Object*> _invincibleOwners;
     std::vector<const Object*> _autoreviveOwners;
-    std::map<StumbleGroup, Shared<StumbleConfig>> _stumbleConfigDict;
+    static constexpr std::size_t kStumbleConfigCapacity = 5;
+    std::unordered_map<StumbleGroup, Shared<StumbleConfig>, StumbleGroupComparer, StumbleGroupComparer>
+        _stumbleConfigDict{kStumbleConfigCapacity};
     StumbleGroupTimer _groupTimer;
 };
 

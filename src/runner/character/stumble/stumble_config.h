@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -13,6 +14,12 @@ class StumbleEffectBase;
 
 /// A second stumble is fatal only within the window of its own group.
 enum class StumbleGroup { Default, DangerousSurface };
+
+/// Equality and hash of stumble groups, for the maps keyed by them.
+struct StumbleGroupComparer {
+    bool operator()(StumbleGroup a, StumbleGroup b) const { return a == b; }
+    std::size_t operator()(StumbleGroup group) const { return static_cast<std::size_t>(group); }
+};
 
 /// How one type of stumble looks and sounds.
 struct StumbleImpacts {
