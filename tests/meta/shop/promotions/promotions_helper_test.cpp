@@ -237,7 +237,7 @@ TEST_F(PromotionsHelperTest, PurchaseOrViewShowsTheCourierOnceTheCappedDealBefor
 }
 
 TEST_F(PromotionsHelperTest, APromotionWithoutAPopupOpensTheCourierOfItsBundleWithThatOutfitSelected) {
-    // The explorer bundle holds keys and the gala outfit of a courier; with no popup to show, the courier's view
+    // The explorer bundle holds keys and a courier in her work clothes; with no popup to show, the courier's view
     // opens on that outfit.
     const auto entry = MakeShared<ScheduledPromotionData>();
     entry->ID = "no_popup";
@@ -253,7 +253,7 @@ TEST_F(PromotionsHelperTest, APromotionWithoutAPopupOpensTheCourierOfItsBundleWi
     ASSERT_TRUE(RunUntil([&] { return selected() != nullptr; }, 600));
     ASSERT_TRUE(selected()->AutoSelectItem);
     EXPECT_EQ(selected()->AutoSelectItem->ItemId(), "mibbet");
-    EXPECT_EQ(selected()->AutoSelectItem->SkinId(), "gala");
+    EXPECT_EQ(selected()->AutoSelectItem->SkinId(), "default");
 }
 
 }  // namespace

@@ -343,7 +343,7 @@ TEST_F(PromotionsTest, TheAuthoredPromotionsRunInTheirSlotsAndChargeTheirSalePri
 
     Wallet().SetCurrency(CurrencyType::Coins, 5000);
     ASSERT_TRUE(Shop().TryPurchaseProduct(bundle).IsSuccess());
-    EXPECT_EQ(Coins(), 5000 - 3000);
+    EXPECT_EQ(Coins(), 5000 - 2500);
     EXPECT_EQ(Profile().Shop->GetPurchaseCount("explorer_bundle", *bundle), 1);
     EXPECT_TRUE(Shop().IsPromotionCapReached(*bundle));
     // The same answers by id.

@@ -1,14 +1,14 @@
 #!/bin/bash
-# The bundles' descriptions in German and Japanese name the outfit and the courier as the cards below them do: the
-# outfit in that language, the courier by the name that stays the same in every language.
+# The bundles' descriptions in German and Japanese name the outfit and the courier as the cards below them do: an
+# outfit in that language, a courier by the name that stays the same in every language.
 set -euo pipefail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 scripts=$(cd "$(dirname "$0")/../.." && pwd)/lib
 
-declare -A says=([de]="„Volle Blüte“ und ein Beutel|Orlos Gala-Outfit" [ja]="「満開」衣装のMibbet|Orloのガラ衣装")
-declare -A never=([de]="Full Bloom" [ja]="Full Bloom|ミベット|オルロ")
+declare -A says=([de]="Mibbet kommt in deine Crew|Orlos Gala-Outfit" [ja]="Mibbetがクルーに加わる|Orloのガラ衣装")
+declare -A never=([de]="gala outfit|Work Clothes" [ja]="ミベット|オルロ")
 for language in de ja; do
     IFS='|' read -ra explorer <<< "${says[$language]}"
     IFS='|' read -ra absent <<< "${never[$language]}"
