@@ -86,12 +86,13 @@ Tween OnAxis(Ref<Transform> target, Get get, Set set, int axis, float coordinate
 /// Short straight pieces that follow a Bezier path, so that it can be walked by distance.
 class FlattenedPath {
 public:
-    FlattenedPath(Vector3 start, std::span<const Vector3> path) : _points{start}, _distances{0.0f} {
-        constexpr int kPiecesInStretch = 24;
+    FlattenedPath(Vector3 start, std::span<const Vector3> path, int piecesInStretch)
+        : _points{start}, _distances{0.0f} {
+        const int pieces = std::max(piecesInStretch, 1);
         for (std::size_t i = 0; i + 2 < path.size(); i += 3) {
             const Vector3 from = _points.back();
-            for (int piece = 1; piece <= kPiecesInStretch; ++piece) {
-                const float t = static_cast<float>(piece) / kPiecesInStretch;
+            for (int piece = 1; piece <= pieces; ++piece) {
+                const float t = static_cast<float>(piece) / static_cast<float>(pieces);
                 const Vector3 point = Math::CubicBezier(from, path[i + 1], path[i + 2], path[i], t);
                 _distances.push_back(_distances.back() + glm::distance(_points.back(), point));
                 _points.push_back(point);
@@ -150,17 +151,17 @@ Tween MoveLocalOnAxis(Ref<Transform> target, int axis, float coordinate, float s
     return OnAxis(target, &Transform::LocalPosition, &Transform::SetLocalPosition, axis, coordinate, seconds);
 }
 
-Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds) {
-    return Start(target, seconds, [target, points = std::vector(path.begin(), path.end())]() -> Writer {
-        return [target, route = FlattenedPath(target->Position(), points)](float progress) {
+Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds, int resolution) {
+    return Start(target, seconds, [target, points = std::vector(path.begin(), path.end()), resolution]() -> Writer {
+        return [target, route = FlattenedPath(target->Position(), points, resolution)](float progress) {
             target->SetPosition(route.At(progress));
         };
     });
 }
 
-Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds) {
-    return Start(target, seconds, [target, points = std::vector(path.begin(), path.end())]() -> Writer {
-        return [target, route = FlattenedPath(target->LocalPosition(), points)](float progress) {
+Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds, int resolution) {
+    return Start(target, seconds, [target, points = std::vector(path.begin(), path.end()), resolution]() -> Writer {
+        return [target, route = FlattenedPath(target->LocalPosition(), points, resolution)](float progress) {
             target->SetLocalPosition(route.At(progress));
         };
     });

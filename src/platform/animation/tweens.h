@@ -92,10 +92,11 @@ Tween MoveLocal(Ref<Transform> target, Vector3 position, float seconds);
 /// These leave the other two coordinates free; `axis` is 0, 1 or 2.
 Tween MoveOnAxis(Ref<Transform> target, int axis, float coordinate, float seconds);
 Tween MoveLocalOnAxis(Ref<Transform> target, int axis, float coordinate, float seconds);
-/// Through world points at an even pace. Each stretch takes three: its end, then its two Bezier control points.
-Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds);
+/// Through world points at an even pace. Each stretch takes three: its end, then its two Bezier control points, and
+/// is walked as `resolution` straight pieces.
+Tween MoveAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds, int resolution = 24);
 /// The same in the parent's space.
-Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds);
+Tween MoveLocalAlongBezier(Ref<Transform> target, std::span<const Vector3> path, float seconds, int resolution = 24);
 
 Tween Scale(Ref<Transform> target, Vector3 scale, float seconds);
 Tween Scale(Ref<Transform> target, float scale, float seconds);

@@ -94,6 +94,17 @@ TEST_F(TrackEffects, AMorpherBlendsItsOwnCopyAndStopsAtTheLastTarget) {
     EXPECT_NEAR(tipHeight(0), -3, 0.01);
 }
 
+TEST_F(TrackEffects, ABoundsExpanderPutsItsBoxAroundTheCentre) {
+    // As the town's pennant is laid out: it waves about its pole, so its box must reach below its axis too.
+    const auto pennant = SpawnJson(R"({ "mesh": "town_pennant_0", "components": {
+        "MeshBoundsExpander": { "finalCenter": [7, 0, 0], "finalSize": [14, 8, 2] },
+        "MeshMorpher": { "morphTargets": ["town_pennant_0", "town_pennant_2"], "animate": true } } })");
+    RunFrames(3);
+    const Bounds bounds = pennant->GetComponent<MeshRenderer>()->SharedMesh()->LocalBounds();
+    EXPECT_EQ(bounds.min, Vector3(0, -4, -1));
+    EXPECT_EQ(bounds.max, Vector3(14, 4, 1));
+}
+
 TEST_F(TrackEffects, AFlightsPuffGoesBackToItsPoolOnceItHasBurst) {
     const Ref<SpawnPool> pool = PoolManager::Pools().GetOrCreate("CharacterEffects");
     const Ref<SceneObject> prefab = Assets::Load<SceneTemplate>("fx_flight_puff")->Root();

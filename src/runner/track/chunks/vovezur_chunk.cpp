@@ -46,8 +46,10 @@ void VovezurChunk::OnCreated() {
     ChunkThemeAssetRenderer().BoundarySpawned.Add(this, &VovezurChunk::HandleBoundarySpawned);
     OnGraphicsSpawned.Add(this, &VovezurChunk::HandleOnGraphicsSpawned);
     NextChunkAssigned.Add(this, &VovezurChunk::RefreshFinalTrack);
-    std::erase(Tracks, nullptr);
     if (Tracks.empty()) ComputeTracks();
+    // A template that names a piece it no longer has leaves a null entry, and the first Prepare would throw on it and
+    // cost the chunk its floor.
+    std::erase(Tracks, nullptr);
     if (!_trackHandler) Diagnostics::Warning("Track handler is null for chunk " + ObjectName());
 }
 

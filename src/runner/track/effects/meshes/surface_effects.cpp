@@ -35,7 +35,7 @@ DESCRIBE(MeshBoundsExpander) {
 }
 
 void MeshBoundsExpander::OnCreated() {
-    if (_meshFilter) _meshFilter->SharedMesh()->SetLocalBounds(Bounds(_finalCenter, _finalSize));
+    if (_meshFilter) _meshFilter->SharedMesh()->SetLocalBounds(Bounds::FromCenterSize(_finalCenter, _finalSize));
 }
 
 DESCRIBE(TextureOffsetAnimation) {

@@ -95,10 +95,12 @@ DESCRIBE(VovezurXmasSplashSnowball) {
 
 void VovezurXmasSplashSnowball::OnCreated() {
     constexpr float kStartSeconds = 0.25f;
+    constexpr int kPathResolution = 10;
     TweenSequence::Start(this)
         // In the parent's space: on an interface canvas world units are the window's pixels, so a path in world space
         // would land somewhere else on every shape of window.
-        .Insert(kStartSeconds, Tweens::MoveLocalAlongBezier(&GetTransform(), _path, _duration).SetEase(Ease::OutCirc))
+        .Insert(kStartSeconds,
+                Tweens::MoveLocalAlongBezier(&GetTransform(), _path, _duration, kPathResolution).SetEase(Ease::OutCirc))
         .Insert(kStartSeconds, Tweens::Scale(&GetTransform(), _endScale, _duration).SetEase(_easing));
 }
 
