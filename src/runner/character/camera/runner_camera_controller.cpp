@@ -49,6 +49,7 @@ void RunnerCameraController::OnStart() {
     ResetPosition();
     _cameraCurrentHeight = DefaultCameraOffset().y;
     _cameraCurrentX = 0.0f;
+    SetEnabled(true);
 }
 
 void RunnerCameraController::ResetPosition() {

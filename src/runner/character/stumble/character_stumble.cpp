@@ -20,7 +20,7 @@ namespace {
 using Owners = std::vector<const Object*>;
 
 void WarnOfOwner(std::string_view format, const Object* owner) {
-    const std::string message = Format(format, std::string(owner != nullptr ? typeid(*owner).name() : "null"));
+    const std::string message = Format(format, owner != nullptr ? ShortTypeName(typeid(*owner)) : std::string("null"));
     AppLegacyLoggers::Instance().Meta.Warning(message);
     CrashReports::Log(message);
 }
