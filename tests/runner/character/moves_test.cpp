@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "core/physics/layers.h"
 #include "platform/base/hold.h"
+#include "platform/physics/collider.h"
+#include "platform/scene/transform.h"
 #include "runner/character/collision/character_collision.h"
 #include "runner/character/motor/basic_states.h"
 #include "runner/character/motor/character_motor_config.h"
@@ -204,6 +207,24 @@ TEST_P(Moves, ClippingACornerDuringALaneChangeBouncesBack) {
     Play(1);
     EXPECT_EQ(_heard, Names{"stumble"});
     EXPECT_NEAR(Position().x, 0, 0.01f);
+}
+
+// A bare box's corner counts as reported from the start of the move, rather than again in every step of it.
+TEST_P(Moves, ClippingTheCornerOfABoxWithNoEntityIsTakenAsAlreadyReported) {
+    const Ref<SceneObject> box = SceneObject::Create("bare_box");
+    box->SetLayer(Layers::Environment.Value());
+    box->GetTransform().SetPosition({20, 0, Position().z + 17});
+    const auto collider = box->AddComponent<BoxCollider>();
+    collider->SetSize({18, 28, 270});
+    collider->SetCenter({0, 14, 135});
+    Hear(EventProvider::Motor_ImpactFrontalLaneChange, "corner");
+
+    Swipe(Right);
+    Play(0.3f);
+    // No bounce and no stumble: the runner goes on into the box's front and is stopped there.
+    EXPECT_EQ(std::ranges::count(_heard, "corner") + std::ranges::count(_heard, "stumble"), 0)
+        << testing::PrintToString(_heard);
+    EXPECT_GT(Position().x, 0.5f);
 }
 
 }  // namespace

@@ -194,7 +194,8 @@ void CharacterMotor::StepOntoObstacle(const ImpactFrameState& impact) {
 }
 
 bool CharacterMotor::HandleCornerImpact(const ImpactFrameState& impact) {
-    // Unlike a side hit, a corner is taken as reported when neither the obstacle nor the last report has an entity.
+    // Also when neither has an entity: a bare box's corner would otherwise be reported again in every step of the move,
+    // and the second report would end the run.
     if (_lane.EntityHitThisMove == impact.FrontalEntity) return true;
 
     const float travel = _lane.Travel();
