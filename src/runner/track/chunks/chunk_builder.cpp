@@ -76,8 +76,10 @@ void ChunkBuilder::CleanAllChunks() {
 void ChunkBuilder::DespawnFirstChunk() {
     const Ref<Chunk> chunk = _chunks.front();
     _chunks.erase(_chunks.begin());
-    if (!chunk) return;  // Its scene is being destroyed.
+    if (chunk) DespawnChunk(chunk);  // Null while its scene is being destroyed.
+}
 
+void ChunkBuilder::DespawnChunk(const Ref<Chunk>& chunk) {
     // The links go with it. The instance goes back to the pool and is placed again elsewhere: a link kept across
     // that would have the first live chunk take its boundary from a chunk that may now lie ahead of it, and the
     // reused chunk join its last track piece to the chunk that followed it in its earlier place.

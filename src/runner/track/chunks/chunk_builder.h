@@ -52,6 +52,8 @@ public:
 private:
     Ref<Chunk> InsertAt(std::size_t index, const Ref<Chunk>& prefab, Vector3 position);
     void DespawnFirstChunk();
+    /// Despawns it and gives it back to the pool.
+    void DespawnChunk(const Ref<Chunk>& chunk);
 
     Vector3 _nextAnchorPosition = Math::kZero;
     Ref<SpawnPool> _chunkPool;

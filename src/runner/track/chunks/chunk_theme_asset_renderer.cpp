@@ -40,8 +40,16 @@ Routine ChunkThemeAssetRenderer::RunWhilePlaced(Ref<ChunkThemeAssetRenderer> ren
     }
 }
 
+namespace {
+
+constexpr std::size_t kPlacerListCapacity = 10;
+
+}  // namespace
+
 Routine ChunkThemeAssetRenderer::Dress(Job job) {
     _chunk->OnGraphicsSpawnStarted(_chunk);
+    _nestedList = RequestPlacersList();
+    _nestedPlacers = RequestPlacersList();
     if (_chunk->Info().SpawnBoundaryAssets) {
         for (const BoundarySlotStreak& streak : _chunk->Info().BoundaryStreaks) {
             co_await FillStreak(streak, job);
@@ -50,8 +58,26 @@ Routine ChunkThemeAssetRenderer::Dress(Job job) {
     FillPlacers(job);
     co_await Wait::Frame();
     FillNestedPlacers(job);
+    ReleasePlacerList(std::exchange(_nestedList, {}));
+    ReleasePlacerList(std::exchange(_nestedPlacers, {}));
     co_await Wait::Frame();
     _chunk->OnGraphicsSpawned(_chunk);
+}
+
+std::vector<Ref<ChunkAssetPlacer>> ChunkThemeAssetRenderer::RequestPlacersList() {
+    if (_listsOfPlacers.empty()) {
+        std::vector<Ref<ChunkAssetPlacer>> list;
+        list.reserve(kPlacerListCapacity);
+        return list;
+    }
+    std::vector<Ref<ChunkAssetPlacer>> list = std::move(_listsOfPlacers.back());
+    _listsOfPlacers.pop_back();
+    list.clear();
+    return list;
+}
+
+void ChunkThemeAssetRenderer::ReleasePlacerList(std::vector<Ref<ChunkAssetPlacer>> list) {
+    _listsOfPlacers.push_back(std::move(list));
 }
 
 Routine ChunkThemeAssetRenderer::FillStreak(BoundarySlotStreak streak, Job job) {
@@ -106,8 +132,10 @@ void ChunkThemeAssetRenderer::FillNestedPlacers(const Job& job) {
 
 void ChunkThemeAssetRenderer::RandomizeAndQueuePlacers(ThemedAsset& asset, const Job& job) {
     asset.ApplyRandomizers(*job.random);
-    const std::vector<Ref<ChunkAssetPlacer>> placers = asset.GetComponentsInChildren<ChunkAssetPlacer>();
-    _nestedPlacers.insert(_nestedPlacers.end(), placers.begin(), placers.end());
+    // Those of the new asset only, not every placer under the one that took it: that placer's other descendants came
+    // into the queue with the asset that holds them, and queued a second time they would each get a second model.
+    _nestedList = asset.GetComponentsInChildren<ChunkAssetPlacer>();
+    _nestedPlacers.insert(_nestedPlacers.end(), _nestedList.begin(), _nestedList.end());
 }
 
 Ref<ThemedAsset> ChunkThemeAssetRenderer::SpawnAsset(const Ref<ThemedAsset>& prefab, Vector3 localPosition,

@@ -48,11 +48,17 @@ private:
     void FillNestedPlacers(const Job& job);
     void RandomizeAndQueuePlacers(ThemedAsset& asset, const Job& job);
     void Cleanup(Ref<Chunk> chunk);
+    /// A cleared list from those kept for reuse, or a new one.
+    std::vector<Ref<ChunkAssetPlacer>> RequestPlacersList();
+    void ReleasePlacerList(std::vector<Ref<ChunkAssetPlacer>> list);
 
     Ref<Chunk> _chunk;
     Ref<SpawnPool> _themeAssetsSpawnPool;
     ThemedAssetList _spawnedAssets;
+    /// The placers found in the latest asset, and those still waiting for theirs.
+    std::vector<Ref<ChunkAssetPlacer>> _nestedList;
     std::vector<Ref<ChunkAssetPlacer>> _nestedPlacers;
+    std::vector<std::vector<Ref<ChunkAssetPlacer>>> _listsOfPlacers;
     /// Counts the uses of the pooled chunk.
     int _placement = 0;
 };

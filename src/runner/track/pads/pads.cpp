@@ -63,7 +63,8 @@ void TapLaunchPad::OnEnabled() {
 }
 
 void TapLaunchPad::OnDisabled() {
-    if (const Ref<BrantelInput> input = BrantelInput::Instance()) input->OnSingleTap.RemoveAll(this);
+    if (const Ref<BrantelInput> input = BrantelInput::Instance())
+        input->OnSingleTap.Remove(this, &TapLaunchPad::OnSingleTap);
     // A pad switched off with the runner held (its chunk despawned, a revive clearing it) would otherwise leave the
     // runner unable to move forward for the rest of the run.
     LetGo();

@@ -37,7 +37,7 @@ void ThemedAssetCharacterTrigger::Bind() {
 }
 
 void ThemedAssetCharacterTrigger::Unbind() {
-    if (_trigger) _trigger->OnCharacterEnter.RemoveAll(this);
+    if (_trigger) _trigger->OnCharacterEnter.Remove(this, &ThemedAssetCharacterTrigger::Forward);
     _trigger.Reset();
 }
 

@@ -18,7 +18,7 @@ void LandingChunkHelper::OnEnabled() {
 }
 
 void LandingChunkHelper::OnDisabled() {
-    if (_chunk) _chunk->OnPrepared.RemoveAll(this);
+    if (_chunk) _chunk->OnPrepared.Remove(this, &LandingChunkHelper::OnChunkPrepared);
 }
 
 void LandingChunkHelper::OnChunkPrepared(Ref<Chunk> /*chunk*/) {

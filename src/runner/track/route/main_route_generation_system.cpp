@@ -67,7 +67,7 @@ void MainRouteGenerationSystem::PrepareTheme(Shared<ThemeConfig> themeConfig) {
     _themeConfig->ApplyRenderSettings();
 }
 
-bool MainRouteGenerationSystem::PrepareRoute(const RouteConfig& routeConfig) {
+bool MainRouteGenerationSystem::PrepareRoute(const RouteConfig& routeConfig, Vector3 startPosition) {
     _currentSeed = static_cast<uint32_t>(GlobalRandom().Range(0, std::numeric_limits<int>::max()));
     _context.Random->SetGenerator(BrantelRandom::MakeRandomGen(_currentSeed));
     ClearRoute();
@@ -84,7 +84,7 @@ bool MainRouteGenerationSystem::PrepareRoute(const RouteConfig& routeConfig) {
     if (!std::exchange(_initialRoutePreloadDone, true)) {
         _workerQueue->Enqueue(PreloadPools(_scheduler->GetAllChunkPrefabs(), _currentThemeAdapter, _context));
     }
-    Process(Math::kZero);
+    Process(startPosition);
     return true;
 }
 

@@ -57,7 +57,9 @@ public:
     bool IsWorking() const override { return _spawnJob && _spawnJob->State != WorkerQueueTaskState::Done; }
 
     void PrepareTheme(Shared<ThemeConfig> themeConfig) override;
-    bool PrepareRoute(const RouteConfig& routeConfig) override;
+    bool PrepareRoute(const RouteConfig& routeConfig) override { return PrepareRoute(routeConfig, Math::kZero); }
+    /// The same, with the observer first at `startPosition`.
+    bool PrepareRoute(const RouteConfig& routeConfig, Vector3 startPosition);
     void UnloadTheme() override;
 
     void Process(Vector3 observerPosition) override;

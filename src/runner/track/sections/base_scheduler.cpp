@@ -26,8 +26,8 @@ void BaseScheduler::Reset() {
 }
 
 void BaseScheduler::Prepare() {
-    _entryQueue = {{_introSection}};
-    if (TutorialSection) _entryQueue.push_back({TutorialSection});
+    _entryQueue = {ScheduledSection::FromSection(_introSection)};
+    if (TutorialSection) _entryQueue.push_back(ScheduledSection::FromSection(TutorialSection));
     OnPrepare();
     // The listener goes away with the asset.
     if (!std::exchange(_listening, true)) {
@@ -38,6 +38,10 @@ void BaseScheduler::Prepare() {
 void BaseScheduler::HandleOnLandingScheduled(const RouteLandingInfo& landing) {
     const bool isJetpack = landing.Mode == FlightMode::Jetpack;
     _entryQueue.push_back({isJetpack ? _jetpackLandingSection : _headstartLandingSection, landing.Position});
+    SortByRequestedZ();
+}
+
+void BaseScheduler::SortByRequestedZ() {
     SortBy(_entryQueue, [](const ScheduledSection& entry) { return entry.RequestedZ; });
 }
 
@@ -49,7 +53,9 @@ ScheduledSection BaseScheduler::GetNextSection(int distance, BrantelRandom& rand
         _entryQueue.erase(_entryQueue.begin());
         return next;
     }
-    if (Shared<SectionConfig> chosen = ChooseFromList(distance, random)) return {std::move(chosen)};
+    if (Shared<SectionConfig> chosen = ChooseFromList(distance, random)) {
+        return ScheduledSection::FromSection(std::move(chosen));
+    }
     Diagnostics::Warning("LevelGen: No available section to spawn. Using fallback");
     return {_fallbackSection};
 }

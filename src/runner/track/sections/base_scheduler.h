@@ -16,6 +16,9 @@ namespace Brantel::Vovezur {
 struct RouteLandingInfo;
 
 struct ScheduledSection {
+    /// An entry that is wanted wherever the route has got to.
+    static ScheduledSection FromSection(Shared<SectionConfig> section) { return {std::move(section)}; }
+
     Shared<SectionConfig> Section;
     /// The route distance at which it is wanted; 0 for wherever the route has got to.
     float RequestedZ = 0;
@@ -49,6 +52,7 @@ private:
     DESCRIBED(BaseScheduler);
 
     void HandleOnLandingScheduled(const RouteLandingInfo& landing);
+    void SortByRequestedZ();
 
     Shared<SectionConfig> _introSection;
     Shared<SectionConfig> _headstartLandingSection;

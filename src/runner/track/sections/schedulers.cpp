@@ -39,22 +39,28 @@ DESCRIBE(WeightedScheduler) {
 }
 
 void SequentialScheduler::OnPrepare() {
+    _entryPool = _entries;
     _currentIndex = 0;
     _currentIndexSpawnCount = 0;
 }
 
 Shared<SectionConfig> SequentialScheduler::ChooseFromList(int /*distance*/, BrantelRandom& /*random*/) {
-    if (_entries.empty()) return nullptr;
-    const SequentialSpawnEntry& entry = _entries[_currentIndex];
+    if (_entryPool.empty()) return nullptr;
+    const SequentialSpawnEntry& entry = _entryPool[_currentIndex];
     if (++_currentIndexSpawnCount >= entry.Repeats) {
         _currentIndexSpawnCount = 0;
-        if (++_currentIndex == _entries.size()) _currentIndex = _circular ? 0 : _entries.size() - 1;
+        if (++_currentIndex == _entryPool.size()) _currentIndex = _circular ? 0 : _entryPool.size() - 1;
     }
     return entry.Section;
 }
 
 std::vector<Shared<SectionConfig>> SequentialScheduler::PoolSections() const {
     return SectionsOf(_entries);
+}
+
+void WeightedScheduler::OnPrepare() {
+    _entryPool = _entries;
+    _lastSpawnEndPositions.Clear();
 }
 
 bool WeightedScheduler::IsEligible(const WeightedSpawnEntry& entry, float position) const {
@@ -68,7 +74,7 @@ bool WeightedScheduler::IsEligible(const WeightedSpawnEntry& entry, float positi
 Shared<SectionConfig> WeightedScheduler::ChooseFromList(int distance, BrantelRandom& random) {
     const auto position = static_cast<float>(distance);
     _entryHelperList.clear();
-    for (const WeightedSpawnEntry& entry : _entries) {
+    for (const WeightedSpawnEntry& entry : _entryPool) {
         if (IsEligible(entry, position)) _entryHelperList.push_back(entry);
     }
     const Shared<SectionConfig> section = random.WeightedElement(_entryHelperList).Section;

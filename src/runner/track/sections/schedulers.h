@@ -26,6 +26,8 @@ private:
     std::vector<Shared<SectionConfig>> PoolSections() const override;
 
     std::vector<SequentialSpawnEntry> _entries;
+    /// The entries as they stood at the route's start.
+    std::vector<SequentialSpawnEntry> _entryPool;
     bool _circular = false;
     std::size_t _currentIndex = 0;
     int _currentIndexSpawnCount = 0;
@@ -37,6 +39,8 @@ struct WeightedSpawnEntry {
     /// The route distances between which it may begin; 0 is no bound.
     float MinimumZ = 0;
     float MaximumZ = 0;
+
+    static WeightedSpawnEntry FromSection(Shared<SectionConfig> section) { return {std::move(section)}; }
 };
 
 /// Draws by weight from the entries that suit the distance and have not been used lately.
@@ -44,12 +48,14 @@ class WeightedScheduler : public BaseScheduler {
 private:
     DESCRIBED(WeightedScheduler);
 
-    void OnPrepare() override { _lastSpawnEndPositions.Clear(); }
+    void OnPrepare() override;
     Shared<SectionConfig> ChooseFromList(int distance, BrantelRandom& random) override;
     std::vector<Shared<SectionConfig>> PoolSections() const override;
     bool IsEligible(const WeightedSpawnEntry& entry, float position) const;
 
     std::vector<WeightedSpawnEntry> _entries;
+    /// The entries as they stood at the route's start.
+    std::vector<WeightedSpawnEntry> _entryPool;
     float _minimumRepeatDistance = 1900;
     OrderedMap<const SectionConfig*, float> _lastSpawnEndPositions;
     ChunkList _chunkHelperList;

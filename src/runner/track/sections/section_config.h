@@ -40,16 +40,23 @@ struct SectionInstance {
     std::unique_ptr<ISectionIterator> Iterator;
 };
 
+/// Gives the scenery pair for the chunks that are placed next.
+class IConstraintProvider {
+public:
+    virtual ~IConstraintProvider() = default;
+    virtual ConstraintPair& GetConstraints(BrantelRandom& random) = 0;
+};
+
 /// A stretch of the route: some chunks, and the scenery that they may stand in. As an asset it is shared, so what it
 /// remembers lasts from route to route unless `Reset` clears it.
-class SectionConfig : public ConfigAsset {
+class SectionConfig : public ConfigAsset, public IConstraintProvider {
 public:
     /// Not valid for a null section.
     static SectionInstance MakeInstance(Shared<SectionConfig> section, BrantelRandom& random);
 
     /// The pair of the current instance, drawn at the first call after `MakeInstance`; empty if the section has none.
     /// What a caller writes into it stays for the rest of the instance, and never reaches the authored pairs.
-    ConstraintPair& GetConstraints(BrantelRandom& random);
+    ConstraintPair& GetConstraints(BrantelRandom& random) override;
     bool HasConstraints() const { return !_constraints.empty(); }
     /// The depth of its deepest chunk.
     float MaxSize(ChunkList& scratch) const;

@@ -112,9 +112,9 @@ std::unique_ptr<ISectionIterator> SectionSequentialConfig::GetIterator() {
     return std::make_unique<SequentialIterator>(Chunks);
 }
 
-class SectionRandomOneConfig::OneChunkIterator final : public ISectionIterator {
+class SectionRandomOneConfig::RandomOneIterator final : public ISectionIterator {
 public:
-    explicit OneChunkIterator(SectionRandomOneConfig& section) : _section(section) {}
+    explicit RandomOneIterator(SectionRandomOneConfig& section) : _section(section) {}
 
     bool HasNextChunk() const override { return !_returned; }
     Ref<Chunk> GetNextChunkPrefab(BrantelRandom& random) override {
@@ -132,7 +132,7 @@ void SectionRandomOneConfig::GetChunkPrefabs(ChunkList& prefabs) const {
 }
 
 std::unique_ptr<ISectionIterator> SectionRandomOneConfig::GetIterator() {
-    return std::make_unique<OneChunkIterator>(*this);
+    return std::make_unique<RandomOneIterator>(*this);
 }
 
 Ref<Chunk> SectionRandomOneConfig::GetNextChunk(BrantelRandom& random) {
@@ -202,7 +202,8 @@ std::unique_ptr<ISectionIterator> SectionDeckConfig::GetIterator() {
 }
 
 void SectionCompositeConfig::OnLoaded() {
-    // Missing sections have been reported by the loader.
+    // Missing sections have been reported by the loader. A section that includes itself would recurse without end in
+    // its reset and its chunk list, and its iterator would never run dry.
     std::erase(Sections, nullptr);
     if (!Includes(*this)) return;
     Diagnostics::Error(fmt::format("Composite section {} includes itself", Name()));

@@ -32,7 +32,8 @@ public:
     ChunkList Chunks;
 
 private:
-    class OneChunkIterator;
+    /// Also the alternating section's, which picks its chunk in its own `GetNextChunk`.
+    class RandomOneIterator;
 
     std::unique_ptr<ISectionIterator> GetIterator() override;
     /// Called only when there are chunks.
