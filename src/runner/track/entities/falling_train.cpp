@@ -38,7 +38,7 @@ void FallingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
 void FallingTrain::Spawn() {
     VovezurEntity::Spawn();
     // Kept in the chunk's space, which a world reset moves along with the train, so no shift has to follow it.
-    _initialPosition = GetTransform().LocalPosition();
+    _initialPosition = _currentPosition = GetTransform().LocalPosition();
     _isHinting = false;
     _isFalling = false;
     _distanceFallen = 0;
@@ -46,7 +46,7 @@ void FallingTrain::Spawn() {
 
 void FallingTrain::Despawn() {
     if (const auto visuals = std::exchange(_visuals, nullptr)) visuals->OnDespawn();
-    if (_initialPosition) GetTransform().SetLocalPosition(*_initialPosition);
+    if (_initialPosition) GetTransform().SetLocalPosition(_currentPosition = *_initialPosition);
     _initialPosition.reset();
 }
 
@@ -57,12 +57,14 @@ void FallingTrain::OnUpdate() {
     const float distance = GetTransform().Position().z - motor->WorldBodyCenterPosition().z;
     if (std::abs(distance) > _hintDistance) return;
     if (!std::exchange(_isHinting, true) && _visuals) _visuals->OnStartHint();
+    _currentPosition = *_initialPosition + Shake(distance);
     if (distance > _fallDistance) return;
     if (!std::exchange(_isFalling, true) && _visuals) _visuals->OnStartFall();
 
     _distanceFallen =
         std::min(_distanceFallen + VovezurTime::deltaTime * _fallSpeed * motor->SpeedModifier(), _fallHeight);
-    GetTransform().SetLocalPosition(*_initialPosition + Shake(distance) - Math::kUp * _distanceFallen);
+    _currentPosition.y -= _distanceFallen;
+    GetTransform().SetLocalPosition(_currentPosition);
 }
 
 Vector3 FallingTrain::Shake(float distance) const {

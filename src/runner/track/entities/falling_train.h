@@ -44,6 +44,7 @@ private:
     Ref<FallingTrainVisuals> _visuals;
     /// Local, so that it holds when the chunk is moved. Set only while the train is spawned.
     std::optional<Vector3> _initialPosition;
+    Vector3 _currentPosition = Math::kZero;
     bool _isHinting = false;
     bool _isFalling = false;
     float _distanceFallen = 0;

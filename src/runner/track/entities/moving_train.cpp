@@ -24,10 +24,15 @@ DESCRIBE(MovingTrain) {
 }
 
 void MovingTrain::OnCreated() {
+    _chunk->OnGraphicsSpawnStarted.Add(this, &MovingTrain::OnGraphicsSpawnStarted);
     _chunk->OnGraphicsSpawned.Add(this, &MovingTrain::OnGraphicsSpawned);
     _chunk->OnDespawned.Add(this, &MovingTrain::OnChunkDespawned);
     if (_pickups) _pickupOffset = _pickups->LocalPosition();
     MovePickupsAway();
+}
+
+void MovingTrain::OnGraphicsSpawnStarted(Ref<Chunk> /*chunk*/) {
+    _showingGraphics = true;
 }
 
 void MovingTrain::OnGraphicsSpawned(Ref<Chunk> /*chunk*/) {
@@ -43,8 +48,9 @@ void MovingTrain::OnChunkDespawned(Ref<Chunk> /*chunk*/) {
     Displace(0);
     _materialHelper.Reset();
     _characterMotor.Reset();
-    MovePickupsAway();
     if (const auto audio = GetSystem<TrainAudioSystem>()) audio->UnregisterMovingTrain(this);
+    _showingGraphics = false;
+    MovePickupsAway();
 }
 
 void MovingTrain::Disable() {
@@ -64,7 +70,7 @@ void MovingTrain::OnUpdate() {
 void MovingTrain::Displace(float distance) {
     _distance = distance;
     if (_materialHelper) _materialHelper->Displace(distance);
-    if (_pickups) _pickups->SetLocalPosition(_pickupOffset + Math::kForward * distance);
+    if (_pickups && _showingGraphics) _pickups->SetLocalPosition(_pickupOffset + Math::kForward * distance);
 }
 
 void MovingTrain::MovePickupsAway() {

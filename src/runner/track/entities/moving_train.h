@@ -29,6 +29,7 @@ private:
 
     void OnCreated() override;
     void OnUpdate() override;
+    void OnGraphicsSpawnStarted(Ref<Chunk> chunk);
     void OnGraphicsSpawned(Ref<Chunk> chunk);
     void OnChunkDespawned(Ref<Chunk> chunk);
     void Displace(float distance);
@@ -43,6 +44,8 @@ private:
     Ref<CharacterMotor> _characterMotor;
     Vector3 _pickupOffset = Math::kZero;
     float _distance = 0;
+    /// From the start of its chunk's dressing until the chunk is despawned; the pickups ride along only meanwhile.
+    bool _showingGraphics = false;
 };
 
 }  // namespace Brantel::Vovezur

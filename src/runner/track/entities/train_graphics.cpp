@@ -27,24 +27,36 @@ DESCRIBE(MovingTrainBlinker) {
     METHOD(OnCharacterEnter);
 }
 
+std::vector<Ref<Renderer>> TrainMaterialHelper::RendererHelper;
+std::vector<Shared<Material>> TrainMaterialHelper::MaterialHelper;
+
 void TrainMaterialHelper::CacheMaterials() {
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
-        std::vector<Shared<Material>> copies;
+    _materialCache.Clear();
+    _materials.clear();
+    constexpr std::size_t kHelperCapacity = 5;
+    RendererHelper.reserve(kHelperCapacity);
+    MaterialHelper.reserve(kHelperCapacity);
+    RendererHelper = GetComponentsInChildren<Renderer>();
+    for (const Ref<Renderer>& renderer : RendererHelper) {
+        MaterialHelper.clear();
         for (const Shared<Material>& source : renderer->SharedMaterials()) {
             Shared<Material>& copy = _materialCache[source];
             if (!copy) {
                 copy = source->Clone();
                 copy->SetName("[CACHED]" + source->Name());
                 copy->SetQueue(source->Queue() + 1);
+                _materials.push_back(copy);
             }
-            copies.push_back(copy);
+            MaterialHelper.push_back(copy);
         }
-        renderer->SetSharedMaterials(std::move(copies));
+        renderer->SetSharedMaterials(MaterialHelper);
     }
+    RendererHelper.clear();
+    MaterialHelper.clear();
 }
 
 void TrainMaterialHelper::Displace(float position) {
-    for (const auto& [source, copy] : _materialCache) {
+    for (const Shared<Material>& copy : _materials) {
         copy->SetFloat(ShaderConstants::_Displacement, position);
     }
 }

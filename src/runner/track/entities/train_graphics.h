@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/animation/tween.h"
 #include "platform/base/color.h"
 #include "platform/base/curve.h"
@@ -9,7 +11,8 @@
 
 namespace Brantel {
 class Material;
-}
+class Renderer;
+}  // namespace Brantel
 
 namespace Brantel::Vovezur {
 
@@ -28,7 +31,14 @@ private:
     void OnStart() override { CacheMaterials(); }
     void CacheMaterials();
 
+    /// Scratch lists that every train shares.
+    static std::vector<Ref<Renderer>> RendererHelper;
+    static std::vector<Shared<Material>> MaterialHelper;
+
+    /// From each source material to this train's copy of it.
     OrderedMap<Shared<Material>, Shared<Material>> _materialCache;
+    /// The copies, as they were made.
+    std::vector<Shared<Material>> _materials;
 };
 
 struct MovingTrainBlinkerConfig {

@@ -90,7 +90,7 @@ void MainSpawnSystem::UpdateActiveSpawnSets() {
         ActivateSet(id);
     }
     PurgeInvalidBlockingSets();
-    SafeSort(_activeSpawnSets, [](const auto& a, const auto& b) { return a.Priority > b.Priority; });
+    SafeSort(_activeSpawnSets, [](const auto& a, const auto& b) { return a.CompareTo(b); });
     if (!_data->ShowDebugLogs) return;
     LogList("Active Spawn Sets:\n", _activeSpawnSets, [](const GeneratedSpawnSet& set) {
         return fmt::format("ID: {0}. Priority: {1}. ActivationMode: {2}. AllowOther: {3}", set.ID, set.Priority,

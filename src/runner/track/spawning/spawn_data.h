@@ -36,6 +36,11 @@ struct SpawnGroupData {
     float ActivationChance = 0;
     /// From the last location that the group filled.
     int MinDistanceToPrevious = 0;
+
+    /// Below 0 when this group is tried before `other`: the higher priority first.
+    int CompareTo(const SpawnGroupData& other) const {
+        return other.Priority < Priority ? -1 : (Priority < other.Priority ? 1 : 0);
+    }
 };
 
 struct SpawnSetData {

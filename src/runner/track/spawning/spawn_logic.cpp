@@ -21,7 +21,7 @@ bool ShouldSpawnSeasonTokens() {
 }  // namespace
 
 bool SeasonTokenSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
-    return ShouldSpawnSeasonTokens();
+    return AppManagers::HasInstance() && AppManagers::SeasonHunt().ShouldSpawnTokens();
 }
 
 bool WordHuntSpawnLogic::CanSpawn(const SpawnEntryData& /*entry*/) const {
