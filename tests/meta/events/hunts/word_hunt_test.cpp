@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/app_core.h"
 #include "app/app_managers.h"
+#include "app/services/app_time.h"
 #include "core/gamedata/game_data_manager.h"
 #include "meta/events/hunts/hunt_data.h"
 #include "meta/events/hunts/screens/word_hunt_panel.h"
@@ -29,11 +31,11 @@ protected:
     static WordHuntModel& Model() { return *Profile().WordHunt; }
     static const WordHuntInstanceData& Instance() { return Hunt().WordHuntInstance; }
 
-    /// A daily slot from 2025-03-01, with these words and rewards of 100, 200... coins.
-    void UseWords(std::vector<std::string> words, int rewards) {
+    /// A daily slot from `start` (2025-03-01 unless said), with these words and rewards of 100, 200... coins.
+    void UseWords(std::vector<std::string> words, int rewards, DateTime start = Day(0)) {
         auto slot = MakeShared<TimeSlotData>();
         slot->ID = "words";
-        slot->StartTime = Day(0);
+        slot->StartTime = start;
         slot->DurationInSeconds = 86400;
         slot->RepetitionData = TimeRepetitionData{.Frequency = TimeRepetitionFrequency::Daily};
         GameData().Scheduler->TimeSlots.Set(slot->ID, slot);
@@ -130,6 +132,20 @@ TEST_F(WordHuntTest, ANewDayStartsTheNextWordAndADayWithoutAHuntEndsTheStreak) {
     RefreshOn(5);
     EXPECT_EQ(Model().CurrentStreak, 0);
     EXPECT_EQ(Instance().CurrentReward->Value, 100);
+}
+
+// The last letter's reward and the word's completion land in one write: written apart, a kill between them paid the
+// word again at the next start, or kept it complete without its reward. The hunt runs on the booted day, since a jump
+// of the clock ends the session's token, and whether a request is then under way to be refused is a matter of timing.
+TEST_F(WordHuntTest, TheLastLettersRewardReachesTheDiskWithTheCompletedWord) {
+    UseWords({"go"}, 1, AppCore::Time().UTCTime().Date());
+    Hunt().Refresh();
+    ASSERT_EQ(Instance().CurrentWord, "go");
+    Hunt().WordHuntLetterPickedUp();
+    const int coins = Coins();
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().WordHunt.Get()}, [] { Hunt().WordHuntLetterPickedUp(); });
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_TRUE(Hunt().HasCompletedHunt());
 }
 
 TEST_F(WordHuntTest, AClockSetBackNeitherPaysAgainNorLosesTheNextDay) {
