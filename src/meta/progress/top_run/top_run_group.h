@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "meta/progress/top_run/top_run_tournament_definition.h"
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/base/date_time.h"
 #include "platform/base/ordered_map.h"
@@ -75,6 +76,8 @@ struct TopRunResult {
     int Rank = 0;
     std::string BracketId;
     RewardList Rewards;
+    /// What the claim gave for `Rewards`, for the result view to show when it closes.
+    DerivedRewardResponse Granted;
 };
 
 /// Places players, best first, from the highest bracket down. A bracket takes players up to its limit; only the

@@ -434,6 +434,14 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     model->SetHasUnclaimedReward(false);
     model->SetLastClaimedTournamentStartDate(_activeTopRun->Start);
     model->SetPreviousBracket(bracket);
+    // The rewards are given here, with the claim, and not by the result view as it closes: booked in one write and
+    // paid in a later one, a kill with the result view up kept the week claimed and lost its rewards. The view shows
+    // them when it closes, as before; the counters under it hold their amounts until then.
+    if (!result->Rewards.empty()) {
+        result->Granted =
+            AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(result->Rewards, RewardOrigin::TopRun, true);
+    }
+    AppManagers::Profiles().WriteAllTogether();
     OnCollectTopRunReward.Invoke(bracket);
     AppManagers::InGameNotifications().RemoveNotification(InGameNotificationsHelper::TopRunUnclaimedReward(),
                                                           UINotificationType::Generic);

@@ -41,6 +41,25 @@ TEST_F(TopRunManagerTest, AFriendsCoinsReachTheDiskWithTheRunsThatTheyPaidFor) {
     EXPECT_EQ(friendPlayer->LastClaimedRuns, 5);
 }
 
+// The finished week's rewards reach the disk with its claim: booked in one write and paid when the result view
+// closed, a kill with the view up kept the week claimed and lost them.
+TEST_F(TopRunManagerTest, AFinishedWeeksRewardsReachTheDiskWithItsClaim) {
+    const Shared<TopRunGroup> group = TopRun().ActiveTopRun();
+    ASSERT_TRUE(group && group->Me);
+    group->rewards.Set(group->Me->CurrentBracket, {RewardItemData::FromCurrency(CurrencyType::Coins, 500)});
+    TopRun().Model()->SetHasUnclaimedReward(true);
+    const int coins = Coins();
+    std::optional<Task<Shared<TopRunResult>>> claim;
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().TopRun.Get()},
+                          [&] { claim = TopRun().CollectTopRunReward(); });
+    const Shared<TopRunResult> result = Finish(*claim);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_FALSE(TopRun().Model()->HasUnclaimedReward);
+    EXPECT_EQ(Names(RewardList{result->Rewards}), (std::vector<std::string>{"Coins 500"}));
+    EXPECT_EQ(Names(result->Granted), (std::vector<std::string>{"Coins 500"})) << "for the result view to show";
+}
+
 TEST_F(TopRunManagerTest, TheWeeksRequirementsReadTheActiveGroupAndTheClaim) {
     using enum RequirementOperation;
     // The boot took the week's group: it ends on Monday, four and a half days from the test's Wednesday noon.

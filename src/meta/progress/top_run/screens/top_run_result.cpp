@@ -15,7 +15,6 @@
 #include "meta/progress/top_run/top_run_model.h"
 #include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
-#include "meta/rewards/rewards_manager.h"
 #include "platform/animation/tweens.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/text/text_label.h"
@@ -85,7 +84,7 @@ void GetResultSlice::OnPrepare() {
     _backgroundColorReceiver->ApplySchema(
         ModularBackgroundColorSchema::GetSchemaByContext(GetNavigationContext().Get()));
     const TopRunResult& result = *info->Result;
-    _pendingRewards = result.Rewards;
+    _pendingRewards = result.Granted;
     const LocalizationManager& localization = AppManagers::Localization();
     _scoreText->SetText(localization.FormatNumber(result.Score));
     _weekText->SetText(localization.FormatString(WeekKey, result.Week));
@@ -183,22 +182,21 @@ void GetResultSlice::Close() {
 }
 
 void GetResultSlice::GiveRewards(bool thenGoBack) {
-    RewardList rewards = std::exchange(_pendingRewards, {});
-    if (rewards.empty()) {
+    // The claim gave them; the view shows them once.
+    const DerivedRewardResponse rewards = std::exchange(_pendingRewards, {});
+    if (!rewards.HasEntries()) {
         if (thenGoBack) NavigationManager::QueueGoBack();
         return;
     }
-    const DerivedRewardResponse response =
-        AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(std::move(rewards), RewardOrigin::TopRun, true);
     if (thenGoBack) {
-        response.ShowAsRewardView([] { NavigationManager::QueueGoBack(); });
+        rewards.ShowAsRewardView([] { NavigationManager::QueueGoBack(); });
     } else {
-        response.ShowAsRewardView();
+        rewards.ShowAsRewardView();
     }
 }
 
 void GetResultSlice::PrepareHide() {
-    // Left by the back key or any other way than Close: the week's rewards are still the player's.
+    // Left by the back key or any other way than Close: the week's rewards are still shown.
     if (_medalTween) _medalTween.Kill();
     GiveRewards(false);
     Slice::PrepareHide();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/rewards/derived_reward_response.h"
 #include "meta/rewards/reward_item_data.h"
 #include "platform/animation/tween.h"
 #include "platform/base/curve.h"
@@ -29,8 +30,8 @@ struct GetResultStateInfo final : StateInfo {
 };
 
 /// A claimed week's outcome: the score, the week, the bracket reached and the country, with the player's courier;
-/// a tap brings the medal, or the unranked message, and closing gives the week's rewards. They are given exactly
-/// once, also when the view is left another way.
+/// a tap brings the medal, or the unranked message, and closing shows the week's rewards, which the claim gave. They
+/// are shown exactly once, also when the view is left another way.
 class GetResultSlice final : public Slice {
 public:
     static constexpr auto WeekKey = "ui.toprun.week";
@@ -57,7 +58,7 @@ private:
 
     void NextStep();
     void BringMedalToFront();
-    /// Empties the pending rewards first, so that nothing is paid twice.
+    /// Empties the pending rewards first, so that nothing is shown twice.
     void GiveRewards(bool thenGoBack);
 
     Ref<TextLabel> _scoreText;
@@ -87,7 +88,7 @@ private:
     float _undulation = 0;
     double _lastStepTime = 0;
     Tween _medalTween;
-    RewardList _pendingRewards;
+    DerivedRewardResponse _pendingRewards;
 };
 
 /// One country of the list: its flag and name, ticked while played for, marked while asked for.
