@@ -458,8 +458,8 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     try {
         next = co_await CreateTournamentAsync();
     } catch (const std::exception& failure) {
-        // The claim is booked by now, and the result view that this returns is what grants the week's rewards: ended
-        // faulted here, the task would lose them for good. The next fetch makes the new week's group.
+        // The claim is booked and paid by now, and the result view that this returns is what shows the week's rewards:
+        // ended faulted here, the task would leave them unshown. The next fetch makes the new week's group.
         _log.ErrorFormat(" Creating the next top run group failed: {0}", failure.what());
     }
     ProcessTopRunGroup(next);

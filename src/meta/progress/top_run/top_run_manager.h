@@ -92,8 +92,8 @@ public:
     Task<bool> SetTournamentAsync(TournamentResponse response);
     /// Null when refused, failed, or asked within five seconds of the last answer.
     Task<Shared<TopRunGroup>> CreateTournamentAsync();
-    /// Books the finished week's claim and moves on to a new group; the result carries the rewards, which the result
-    /// screen gives. Null when there is nothing to claim.
+    /// Books the finished week's claim, gives its rewards in the same write, and moves on to a new group; the result
+    /// carries what was given, which the result screen shows. Null when there is nothing to claim.
     Task<Shared<TopRunResult>> CollectTopRunReward();
 
 private:
