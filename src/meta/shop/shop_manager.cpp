@@ -104,6 +104,9 @@ PurchaseEventData ShopManager::TryPurchaseProduct(Shared<ProductData> product) {
     if (!result.IsSuccess()) return result;
     result.DerivedRewardResponse = AddDisplayContentForProduct(*product);
     ProcessPurchasedProduct(product, RewardOrigin::IngameCurrencyPurchase);
+    // The free token box's claim lands with the box: recorded after this write, a kill between them offered the box
+    // again, which the product, bought only once, then refused at every tap.
+    if (product->Id == FreeTokeBoxProductId) SetFreeTokenBoxClaimed();
     // The price and what it bought land as one: written apart, a kill between them kept the price and lost the items
     // (a courier, a board, an upgrade), or kept the items unpaid.
     AppManagers::Profiles().WriteAllTogether();

@@ -15,6 +15,7 @@
 #include "profile/profile_manager.h"
 #include "profile/profile_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "runner/session/ftue_popups/ftue_popups.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/popups/popup_base_state_info.h"
 #include "ui/seen/ui_seen_model.h"
@@ -96,13 +97,23 @@ bool FTUEPopupItem::ShouldShow() const {
 }
 
 void FTUEPopupItem::ShowPopup(Shared<StateInfo> stateInfo) const {
-    MarkAsSeen();
+    // The hoverboard gift's popup marks itself seen in the write that pays the gift: marked here, a kill before its tap
+    // kept the gift seen, never to be offered again, and unpaid.
+    if (_id == FTUEHoverboardSlice::FtueHoverboardsEntry) {
+        ClearNotification();
+    } else {
+        MarkAsSeen();
+    }
     NavigationManager::Instance().QueueNavigation(_targetViewId, std::move(stateInfo));
 }
 
 void FTUEPopupItem::MarkAsSeen() const {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->UISeen && !profile->UISeen->HasBeenSeen(_id)) profile->UISeen->AddFTUEPopup(_id);
+    ClearNotification();
+}
+
+void FTUEPopupItem::ClearNotification() const {
     AppManagers::InGameNotifications().ClearNotifications(
         InGameNotificationsHelper::NotificationFTUE(_notificationPath));
 }

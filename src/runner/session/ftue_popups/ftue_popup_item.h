@@ -41,7 +41,8 @@ public:
     /// Why the popup is not due under these conditions (the first check that fails), or empty when it is due.
     std::string_view NotDueReason(const FTUEPopupConditions& conditions) const;
 
-    /// Marks it as seen and opens its view with that state info (none for a plain open).
+    /// Marks it as seen and opens its view with that state info (none for a plain open). A gift's popup is marked by
+    /// its view instead, in the write that pays the gift.
     void ShowPopup(Shared<StateInfo> stateInfo = nullptr) const;
     void MarkAsSeen() const;
 
@@ -67,6 +68,8 @@ protected:
 
 private:
     DESCRIBED(FTUEPopupItem);
+
+    void ClearNotification() const;
 };
 
 /// The first-time popups that the end of a run may bring up, in the order they are offered.

@@ -58,6 +58,10 @@ constexpr auto kSettingsView = "ui_settings_view";
 void FTUEPopupBase::Show() {
     ComposedPopupSlice::Show();
     if (_actionButton) _actionButton->OnClick.Add(this, [this] { ButtonAction(); });
+    if (IsSeenWhenShown()) RecordSeen();
+}
+
+void FTUEPopupBase::RecordSeen() const {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (!_id.empty() && profile && profile->UISeen && !profile->UISeen->HasBeenSeen(_id)) {
         profile->UISeen->AddFTUEPopup(_id);
@@ -92,6 +96,7 @@ void FTUEConnectFBCollectCharacter::ButtonAction() {
 
 void FTUEHoverboardSlice::OnPrepare() {
     FTUEPopupBase::OnPrepare();
+    _isTaken = false;
     _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
     _buttonText->SetText([] {
         return Format(LocalizationHelper::GetFtueText(FtueHoverboardsEntry, ButtonTextId), FreeHoverboardCount);
@@ -99,17 +104,27 @@ void FTUEHoverboardSlice::OnPrepare() {
 }
 
 void FTUEHoverboardSlice::ButtonAction() {
+    _isTaken = true;
     FTUEPopupBase::ButtonAction();
+    // Seen and paid in one write: marked when shown and paid on the tap, a kill between them lost the gift for good.
+    RecordSeen();
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
         RewardItemData::Create(RewardType::Currency, std::string(EnumName(CurrencyType::Hoverboards)),
                                FreeHoverboardCount),
         DetailedRewardOrigin(RewardOrigin::Run));
+    AppManagers::Profiles().WriteAllTogether();
     response.TryShowAsFlying(&_buttonText->GetTransform());
     if (_notEnoughCurrencySystem) _notEnoughCurrencySystem->Show(CurrencyType::Hoverboards, 1, nullptr, nullptr, true);
 }
 
 void FTUEHoverboardSlice::Close() {
     NavigationManager::Instance().GoBack();
+}
+
+void FTUEHoverboardSlice::PrepareHide() {
+    FTUEPopupBase::PrepareHide();
+    // Left without taking it, the gift is seen as any popup is; taken, it is recorded with the grant.
+    if (!_isTaken) RecordSeen();
 }
 
 FTUETokenBox::FTUETokenBox() : _purchaseFlowController(MakeShared<PurchaseFlowController>()) {}
@@ -138,8 +153,9 @@ Task<> FTUETokenBox::Claim() {
 Task<bool> FTUETokenBox::ClaimFreeTokenBox(Task<PurchaseEventData> purchase) {
     const PurchaseEventData result = co_await std::move(purchase);
     // Only a box that was given counts as claimed: a gift whose purchase failed, as it does with the network down,
-    // would otherwise be marked taken and never be offered again, and the player would have lost it.
-    if (!result.IsSuccess()) co_return false;
+    // would otherwise be marked taken and never be offered again, and the player would have lost it. A box bought
+    // already was given, and is claimed.
+    if (!result.IsSuccess() && result.Status != PurchaseStatus::AlreadyPurchased) co_return false;
     AppManagers::Shop().SetFreeTokenBoxClaimed();
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());

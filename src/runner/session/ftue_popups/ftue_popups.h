@@ -22,6 +22,9 @@ public:
 protected:
     void Show() override;
     void PrepareHide() override;
+    /// False for a gift's popup, which records itself seen when it is taken or left.
+    virtual bool IsSeenWhenShown() const { return true; }
+    void RecordSeen() const;
 
     Ref<ButtonBase> _actionButton;
     std::string _id;
@@ -57,7 +60,8 @@ private:
     DESCRIBED(FTUEConnectFBCollectCharacter);
 };
 
-/// A gift of hoverboards: taking it grants them and flies them off the button, then offers more.
+/// A gift of hoverboards: taking it grants them and flies them off the button, then offers more. It is recorded seen
+/// with the grant, in one write, or when left without taking it; a kill before either offers it again.
 class FTUEHoverboardSlice final : public FTUEPopupBase {
 public:
     static constexpr int FreeHoverboardCount = 3;
@@ -69,12 +73,15 @@ public:
 
 protected:
     void OnPrepare() override;
+    void PrepareHide() override;
+    bool IsSeenWhenShown() const override { return false; }
 
 private:
     DESCRIBED(FTUEHoverboardSlice);
 
     Ref<RichTextLocalized> _buttonText;
     Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
+    bool _isTaken = false;
 };
 
 /// Offers the free token box; taking it buys the free product, and only a purchase that succeeds uses the gift up.

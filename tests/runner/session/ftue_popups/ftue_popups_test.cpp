@@ -9,6 +9,7 @@
 #include "meta/shop/not_enough/not_enough_currency_system.h"
 #include "meta/shop/purchase_error.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/shop/shop_model.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/world.h"
@@ -177,6 +178,55 @@ TEST_F(FTUEPopupViews, TheHoverboardGiftGivesThreeAndThenShowsWhereMoreAreSold) 
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), before + FTUEHoverboardSlice::FreeHoverboardCount);
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), SharedNotEnoughCurrencySystem::OtherCurrencyView);
     EXPECT_TRUE(AppManagers::Profiles().Current()->UISeen->HasBeenSeen("ftueHoverboards"));
+}
+
+// The gift is recorded seen with its grant, in one write, or when left without it: recorded as it showed, a kill
+// before the tap lost it for good.
+TEST_F(FTUEPopupViews, TheHoverboardGiftIsSeenWithItsGrantOrWhenLeftAndAKillBeforeEitherOffersItAgain) {
+    const Shared<FTUEPopupItem> item = Assets::Load<FTUEPopupItem>("ftue_popup_hoverboards");
+    Profile().Stats->SetTotalRuns(11);
+    const auto show = [&] {
+        ASSERT_TRUE(item->ShouldShow());
+        item->ShowPopup();
+        RunSeconds(1);
+        ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), item->TargetViewId());
+    };
+    show();
+    EXPECT_TRUE(item->ShouldShow()) << "shown and not yet taken, it is due again after a kill";
+    const Ref<FTUEHoverboardSlice> gift = World::FindFirst<FTUEHoverboardSlice>();
+    ASSERT_TRUE(gift);
+    const int boards = Wallet().GetCurrency(CurrencyType::Hoverboards);
+    ExpectWrittenTogether({Profile().Wallet.Get(), Profile().UISeen.Get()}, [&] { gift->ButtonAction(); });
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), boards + FTUEHoverboardSlice::FreeHoverboardCount);
+    EXPECT_FALSE(item->ShouldShow());
+
+    // Left by its close button instead, it is seen and gives nothing.
+    RunSeconds(1);
+    Profile().UISeen->FTUEPopupsSeen.clear();
+    show();
+    World::FindFirst<FTUEHoverboardSlice>()->Close();
+    RunSeconds(1);
+    EXPECT_FALSE(item->ShouldShow());
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Hoverboards), boards + FTUEHoverboardSlice::FreeHoverboardCount);
+}
+
+// The free token box's claim is written with the box: left to the popup's own later write, a kill between them
+// offered the box again, and the product, bought only once, refused it at every tap.
+TEST_F(FTUEPopupViews, TheFreeTokenBoxIsClaimedByThePurchaseThatGivesIt) {
+    ShopManager& shop = AppManagers::Shop();
+    const PurchaseEventData bought = shop.TryPurchaseProduct(Product(ShopManager::FreeTokeBoxProductId));
+    ASSERT_TRUE(bought.IsSuccess());
+    bought.DerivedRewardResponse.Dismiss();
+    ASSERT_TRUE(RunUntil([] { return !AppManagers::Profiles().IsSaving(); }));
+    Restart();
+    EXPECT_TRUE(AppManagers::Shop().HasCollectedFreeTokenBox());
+
+    // A box given before, by a save split that way, is claimed when the popup's purchase is refused as bought.
+    AppManagers::Profiles().Current()->Shop->FreeTokenBoxClaimed = false;
+    const PurchaseEventData again = AppManagers::Shop().TryPurchaseProduct(Product(ShopManager::FreeTokeBoxProductId));
+    EXPECT_EQ(again.Status, PurchaseStatus::AlreadyPurchased);
+    EXPECT_TRUE(Finish(FTUETokenBox::ClaimFreeTokenBox(TaskFromResult(again))));
+    EXPECT_TRUE(AppManagers::Shop().HasCollectedFreeTokenBox());
 }
 
 TEST_F(FTUEPopupViews, TheEventCoinsTutorialExplainsThemAndCountsDownToTheSeasonsEnd) {
