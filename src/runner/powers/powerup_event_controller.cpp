@@ -31,12 +31,15 @@ DESCRIBE(PowerupEventController) {
     FIELD(_debug);
 }
 
+PowerupEventController::PowerupEventController() : _randomContainer(&BrantelRandomContainer::Instance()) {}
+
 void PowerupEventController::OnStart() {
     _upgradeSystem = GetSystem<UpgradeSystem>();
     _characterSystem = GetSystem<MainCharacterSystem>();
     _hoverboardSystem = GetSystem<HoverboardSystem>();
     _powerSystem = GetSystem<PowerSystem>();
     _boosterSystem = GetSystem<BoosterSystem>();
+    _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
     if (!_powerSystem) {
         Diagnostics::Warning("No power system found! Not listening to any powerup event channels");
         return;
@@ -75,8 +78,8 @@ void PowerupEventController::TryToActivateHoverboard() {
     if (wallet->HasCurrency(CurrencyType::Hoverboards)) {
         wallet->RemoveCurrency(CurrencyType::Hoverboards, 1, RewardOrigin::Run);
         _powerSystem->TriggerDoubleTap();
-    } else if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(CurrencyType::Hoverboards, nullptr, true);
+    } else if (_notEnoughCurrencySystem) {
+        _notEnoughCurrencySystem->Show(CurrencyType::Hoverboards, nullptr, true);
     }
 }
 
@@ -91,13 +94,14 @@ void PowerupEventController::HandleActivateHoverboard() {
 }
 
 void PowerupEventController::HandleActivateSpeedBoost(int index) {
+    // An empty table has no entry to clamp to: the index would read before its start.
     if (_speedBoostConfigs.empty()) return;
     const int last = static_cast<int>(_speedBoostConfigs.size()) - 1;
     _powerSystem->ActivateOrAddPower(_speedBoostConfigs[std::clamp(index, 0, last)]);
 }
 
 void PowerupEventController::HandleMysteryPowerupPickedUp() {
-    const int index = BrantelRandomContainer::Instance().Random.WeightedIndex(_mysteryPowerConfigs);
+    const int index = _randomContainer->Random.WeightedIndex(_mysteryPowerConfigs);
     const Shared<PowerConfig> config = index < 0 ? nullptr : _mysteryPowerConfigs[index].PowerConfig;
     if (!config) return Diagnostics::Warning("Mystery Powerup - power config is null");
     if (_debug) Diagnostics::Info("Triggering power for mystery pickup: " + config->Name());

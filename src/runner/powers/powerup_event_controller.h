@@ -5,12 +5,17 @@
 #include "platform/scene/component.h"
 #include "runner/powers/power_config.h"
 
+namespace Brantel {
+class BrantelRandomContainer;
+}
+
 namespace Brantel::Vovezur {
 
 class BoosterSystem;
 class CharacterDistanceDespawner;
 class HoverboardSystem;
 class MainCharacterSystem;
+class NotEnoughCurrencySystem;
 class PogostickPickupConfig;
 class PowerConfigSpeedBoost;
 class PowerSystem;
@@ -19,6 +24,9 @@ enum class PowerConfigType;
 
 /// Turns the run's pickups and double taps into powers.
 class PowerupEventController : public Component {
+public:
+    PowerupEventController();
+
 private:
     DESCRIBED(PowerupEventController);
     void OnStart() override;
@@ -43,12 +51,15 @@ private:
     std::vector<WeightedPowerConfig> _mysteryPowerConfigs;
     std::vector<Shared<PowerConfigSpeedBoost>> _speedBoostConfigs;
     bool _debug = false;
+    /// The shared one, whose stream makes the mystery pick.
+    BrantelRandomContainer* _randomContainer;
 
     Ref<UpgradeSystem> _upgradeSystem;
     Ref<MainCharacterSystem> _characterSystem;
     Ref<HoverboardSystem> _hoverboardSystem;
     Ref<PowerSystem> _powerSystem;
     Ref<BoosterSystem> _boosterSystem;
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
 };
 
 }  // namespace Brantel::Vovezur

@@ -14,6 +14,8 @@
 #include "platform/base/hold.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/scene_template.h"
 #include "platform/scene/transform.h"
 #include "presentation/boards/hoverboard_loader.h"
 #include "presentation/character/character_graphics.h"
@@ -31,6 +33,7 @@
 #include "runner/powers/boards/teleport_effects.h"
 #include "runner/powers/boosters/main_booster_system.h"
 #include "runner/powers/effects/jetpack_power_effect.h"
+#include "runner/powers/indicators/powerup_indicator.h"
 #include "runner/powers/power.h"
 #include "runner/powers/power_config.h"
 #include "runner/powers/power_system.h"
@@ -288,6 +291,31 @@ TEST_F(PowersInGameTest, PickupStartsThePowerAtThePlayersLevel) {
     ASSERT_TRUE(magnet);
     EXPECT_EQ(magnet->Status(), Status::Active);
     EXPECT_EQ(magnet->Config(), upgraded);
+}
+
+// An indicator pulses as its power runs out, and hides with it; the next power of that kind pulses it again.
+TEST_F(PowersInGameTest, EachMagnetOfARunPulsesItsIndicatorBeforeItRunsOut) {
+    const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("ui_powerup_indicator_magnet")->Root());
+    const Ref<PowerupIndicator> indicator = object->GetComponent<PowerupIndicator>();
+    indicator->Initialize();
+    const Ref<Transform> root = &object->Find("root")->GetTransform();
+    for (int magnet = 1; magnet <= 2; ++magnet) {
+        EventProvider::Pickups_Magnet.DispatchEvent();
+        const Ref<Power> power = Powers().GetPower(PowerConstants::PowerIdMagnet);
+        ASSERT_TRUE(power);
+        EXPECT_TRUE(indicator->IsShown());
+        power->AdjustDuration(2);
+        bool pulsed = false;
+        ASSERT_TRUE(RunUntil([&] {
+            Powers().UpdatePowers();
+            pulsed = pulsed || root->LocalScale().x < 0.99f;
+            return !Powers().GetPower(PowerConstants::PowerIdMagnet);
+        }));
+        EXPECT_TRUE(pulsed) << "magnet " << magnet;
+        RunFrames(2);
+        EXPECT_FALSE(indicator->IsShown()) << "magnet " << magnet;
+    }
+    object->Destroy();
 }
 
 TEST_F(PowersInGameTest, BoostersAreOfferedToThoseWhoHaveOrHaveUsedOneAndStopAtTheThirdTier) {

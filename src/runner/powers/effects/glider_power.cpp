@@ -10,6 +10,7 @@
 #include "runner/character/motor/basic_states.h"
 #include "runner/character/motor/character_motor.h"
 #include "runner/character/scene/enemy_system.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
 #include "runner/powers/pickups/magnetizer.h"
 #include "runner/powers/power_type.h"
@@ -69,6 +70,8 @@ MovementValues GliderAbilityInstance::Values() const {
 }
 
 void GliderAbilityInstance::StartGlide() {
+    // A glide begun before the last one's tween has run out would leave both writing the gravity, each frame from
+    // another point of the curve.
     _tweener.Kill();
     _tweener = Tweens::Value(this, 0.0f, 1.0f, _glideTime, [this](float t) { UpdateDynamicGravity(t); });
     GravityOn = true;
@@ -81,6 +84,11 @@ void GliderAbilityInstance::UpdateDynamicGravity(float t) {
 void GliderAbilityInstance::EndGlide() {
     _tweener.Kill();
     GravityOn = false;
+}
+
+void GliderPowerEffect::OnInitialized() {
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    _enemySystem = GetSystem<EnemySystem>();
 }
 
 void GliderPowerEffect::OnActivated() {
@@ -153,8 +161,7 @@ Ref<RunHoverboardEventPropagator> GliderPowerEffect::Propagator() {
 }
 
 void GliderPowerEffect::SetChaserGliding(bool gliding) const {
-    const Ref<EnemySystem> enemies = GetSystem<EnemySystem>();
-    if (const Ref<ChaserBehaviour> chaser = enemies ? enemies->ChaserBehaviour() : nullptr) {
+    if (const Ref<ChaserBehaviour> chaser = _enemySystem ? _enemySystem->ChaserBehaviour() : nullptr) {
         chaser->IsGliderAbilityActive = gliding;
     }
 }

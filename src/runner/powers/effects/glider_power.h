@@ -9,6 +9,8 @@
 
 namespace Brantel::Vovezur {
 
+class EnemySystem;
+class MainCharacterSystem;
 class RunHoverboardEventPropagator;
 
 /// The authored glide: a gravity that a curve scales over the glide's first seconds.
@@ -68,6 +70,7 @@ private:
 /// A board power: each fall becomes a glide, and coins are pulled in meanwhile.
 class GliderPowerEffect : public PowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -87,6 +90,8 @@ private:
     Shared<GliderAbility> _gliderAbility;
     Shared<GliderAbilityInstance> _gliderAbilityInstance;
     Ref<RunHoverboardEventPropagator> _hoverboardController;
+    Ref<MainCharacterSystem> _characterSystem;
+    Ref<EnemySystem> _enemySystem;
     RoutineHandle _startFallDelayCoroutine;
 };
 

@@ -132,6 +132,9 @@ void PowerupIndicator::Hide() {
     _durationBarObject->SetActive(false);
     if (_cooldownAnimation) _cooldownAnimation->Stop();
     _expirationTween.Kill();
+    // Dropped as on a cooldown below: a killed tween kept here would leave the next power of this kind, a second
+    // magnet of the run, with no pulse as it runs out.
+    _expirationTween = {};
     Hidden(this);
 }
 
@@ -160,6 +163,8 @@ void PowerupIndicator::UpdateExpiryAnimation() {
     if (InCooldown()) {
         root->SetLocalScale(Math::kOne);
         _expirationTween.Kill();
+        // A killed handle still counts as a tween, and such a tween is only paused or played: kept, it would leave
+        // the board's next ride with neither pulse nor final shrink. Dropped, the next ride pulses anew.
         _expirationTween = {};
         return;
     }
