@@ -88,7 +88,9 @@ Shared<T> LoadedAsset(std::string_view id) {
 // The revive trains.
 
 void FloorIsLavaReviveTrainPlacer::OnCreated() {
-    if (const Ref<CharacterInfo> character = MainCharacter()) _motor = character->Motor();
+    _reviveSystem = GetSystem<ReviveSystem>();
+    _mainCharacter = MainCharacter();
+    if (_mainCharacter) _motor = _mainCharacter->Motor();
     if (_motor) _motor->OnWorldRepositioned.Add(this, &FloorIsLavaReviveTrainPlacer::HandleOnWorldReset);
     for (const TrainSetup& setup : _setups) {
         SetShown(setup.Spawner, false);
@@ -118,8 +120,7 @@ void FloorIsLavaReviveTrainPlacer::PlaceReviveTrains() {
     Clean();
     if (!_motor) return;
     const float z = _motor->WorldPlacerPosition().z;
-    const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>();
-    const float clear = revive ? revive->CurrentClearDistance() : 0;
+    const float clear = _reviveSystem ? _reviveSystem->CurrentClearDistance() : 0;
     const float range = clear * kClearDistanceScale;
     float gap = range + 1;
     for (const float x : kLaneX) {
@@ -219,7 +220,8 @@ void FloorIsLavaShowUIStateExtension::PostEnterState() {
 FloorIsLavaMutator::FloorIsLavaMutator() : Mutator(MutatorKind::FloorIsLava) {}
 
 void FloorIsLavaMutator::OnInitialize(const JsonDict& settings) {
-    if (const Ref<CharacterInfo> character = MainCharacter()) {
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    if (const Ref<CharacterInfo> character = _characterSystem ? _characterSystem->MainCharacter() : nullptr) {
         _characterGraphics = character->Graphics();
         _characterMotor = character->Motor();
         _characterStumble = character->Stumble();

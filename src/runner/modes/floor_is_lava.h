@@ -16,11 +16,14 @@ namespace Brantel::Vovezur {
 
 class BaseRunnerStateMachine;
 class CharacterGraphicsController;
+class CharacterInfo;
 class CharacterMotor;
 class CharacterStumble;
 class ChallengeDifficultyController;
 class GameDiffivultyResetStateExtension;
 class ICharacterAbility;
+class MainCharacterSystem;
+class ReviveSystem;
 class StumbleConfig;
 class ThemedAssetOnDemandSpawner;
 enum class SurfaceKind;
@@ -62,6 +65,8 @@ private:
     TrainSetup _ramps;
     TrainSetup _paddingSetup;
     std::vector<TrainSetup> _setups;
+    Ref<CharacterInfo> _mainCharacter;
+    Ref<ReviveSystem> _reviveSystem;
     Ref<CharacterMotor> _motor;
     std::vector<Ref<ThemedAssetOnDemandSpawner>> _paddingPool;
     std::vector<Ref<ThemedAssetOnDemandSpawner>> _activePaddings;
@@ -103,6 +108,7 @@ private:
     void OnRunEnded();
     bool IsBoardActive() const;
 
+    Ref<MainCharacterSystem> _characterSystem;
     Ref<CharacterGraphicsController> _characterGraphics;
     Ref<CharacterMotor> _characterMotor;
     Ref<CharacterStumble> _characterStumble;

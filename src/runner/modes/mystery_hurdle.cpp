@@ -83,6 +83,7 @@ MysteryHurdleSpeedController::MysteryHurdleSpeedController()
     : _difficultyInfo(DifficultyEnabledRunInfo::Current()), _hurdleInfo(MysteryHurdleRunInfo::Current()) {
     EventProvider::Route_Section_Transition.AddListener(this, &MysteryHurdleSpeedController::UpdateTransitionSpeed);
     EventProvider::State_PlayerQuitRun.AddListener(this, &MysteryHurdleSpeedController::OnRunEnded);
+    if (_characterMotor) _characterAbilities = _characterMotor->Abilities();
     UpdateSpeedFromIndex(StartLevel());
 }
 
@@ -111,11 +112,11 @@ void MysteryHurdleSpeedController::OnRunEnded() {
 }
 
 float MysteryHurdleSpeedController::MinSpeed() const {
-    return _lastMinSpeed + (_characterMotor ? _characterMotor->Abilities()->MinSpeedAbilities() : 0);
+    return _lastMinSpeed + (_characterAbilities ? _characterAbilities->MinSpeedAbilities() : 0);
 }
 
 float MysteryHurdleSpeedController::MaxSpeed() const {
-    return _lastMaxSpeed + (_characterMotor ? _characterMotor->Abilities()->MaxSpeedAbilities() : 0);
+    return _lastMaxSpeed + (_characterAbilities ? _characterAbilities->MaxSpeedAbilities() : 0);
 }
 
 void MysteryHurdleSpeedController::OnUpdate() {

@@ -75,6 +75,7 @@ private:
 
     Shared<DifficultyEnabledRunInfo> _difficultyInfo;
     Shared<MysteryHurdleRunInfo> _hurdleInfo;
+    Ref<CharacterMotorAbilities> _characterAbilities;
     float _timeSinceLastTransition = 0;
     float _lastRampUpTime = 0;
     float _lastMinSpeed = 0;

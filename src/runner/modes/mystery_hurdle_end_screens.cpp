@@ -78,7 +78,6 @@ void MysteryHurdleScoreWidget::Init() {
         _hurdlePointBeforeMultiply = _hurdlePoint / _multiplier;
         _score->SetText(LocalizationExtensions::ToFormattedNumber(_hurdlePointBeforeMultiply));
     } else {
-        _multiplier = 1;
         _score->SetColor(_originalTextColor);
         _score->SetText(LocalizationExtensions::ToFormattedNumber(_hurdlePoint));
     }
@@ -200,7 +199,8 @@ void MysteryHurdleMultiplierButtonWidget::HideTooltip() {
 void MysteryHurdleMultiplierPopupSlice::OnPrepare(RewardedPopupStateInfo& stateInfo) {
     RewardedPopupSlice::OnPrepare(stateInfo);
     _challengeInstance = ChallengeInfo::GetChallenge(AppManagers::Scenes().GetInfo<ChallengeInfo>().Get());
-    if (!_challengeInstance || !HurdleMultiplierHandler::Get()) return ClosePopup();
+    _hurdleMultiplierHandler = HurdleMultiplierHandler::Get();
+    if (!_challengeInstance || !_hurdleMultiplierHandler) return ClosePopup();
     if (_multiplierDisplay) {
         _multiplierDisplay->SetMultiplier(HurdleMultiplierHandler::GetMultiplierValue(*_challengeInstance));
     }

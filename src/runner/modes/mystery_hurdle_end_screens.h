@@ -14,6 +14,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class HurdleMultiplierHandler;
+
 class ChallengeInfo;
 class MultiplierDisplayWidget;
 class MysteryHurdleRunInfo;
@@ -96,6 +98,7 @@ private:
 
     Ref<MultiplierDisplayWidget> _multiplierDisplay;
     Shared<ChallengeInstanceData> _challengeInstance;
+    HurdleMultiplierHandler* _hurdleMultiplierHandler = nullptr;
 };
 
 }  // namespace Brantel::Vovezur

@@ -119,6 +119,7 @@ void MysteryHurdleRunSlice::OnCreated() {
 }
 
 void MysteryHurdleRunSlice::OnPrepare() {
+    Slice::OnPrepare();
     if (_dodgedHurdlesWidget) _dodgedHurdlesWidget->UpdateDodgedCount();
 }
 

@@ -330,6 +330,7 @@ void TimeLimitedRunTimesUp::OnLimboDone() {
 void TimeLimitedRunSlice::OnCreated() {
     Slice::OnCreated();
     _info = TimeLimitedRunInfo::Current();
+    _powerSystem = GetSystem<PowerSystem>();
     _previousTimeLeft = -1;
 }
 
@@ -338,12 +339,13 @@ void TimeLimitedRunSlice::UpdateSlice() {
     if (!_info) return;
     const float timeLeft = _info->TimeLeft;
     const bool low = timeLeft < _info->ShowWarningUIThreshold && timeLeft > 0;
-    const Ref<PowerSystem> powers = GetSystem<PowerSystem>();
-    if (low && !(powers && powers->IsFlightPowerActive()) && _timeLimitedRunAudio) {
+    if (low && !(_powerSystem && _powerSystem->IsFlightPowerActive()) && _timeLimitedRunAudio) {
         _timeLimitedRunAudio->SetRelativeAlarmTime(1 - timeLeft / _info->ShowWarningUIThreshold);
     }
 
     const std::string text = MinutesSeconds(timeLeft);
+    // -1 stands for nothing shown yet; the text of a negative time reads as 00:00, so a clock that opens at zero
+    // would otherwise never show its text.
     if (_previousTimeLeft < 0 || text != MinutesSeconds(_previousTimeLeft)) {
         _previousTimeLeft = timeLeft;
         if (_timeWarning) {

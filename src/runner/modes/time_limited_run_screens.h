@@ -25,6 +25,7 @@ class UiOverrideColorModifier;
 class AudioClipInfo;
 class FadingText;
 class FillFollower;
+class PowerSystem;
 class GradientImageEffect;
 class TimeLimitedRunInfo;
 
@@ -172,6 +173,7 @@ private:
     Ref<TimeLimitedRunAudio> _timeLimitedRunAudio;
     Shared<TimeLimitedRunInfo> _info;
     float _previousTimeLeft = -1;
+    Ref<PowerSystem> _powerSystem;
 };
 
 /// The offer of extra time when the clock has run out. Declining it ends the run.

@@ -57,10 +57,12 @@ bool Power::IsFlightPower() const {
 }
 
 float Power::ActiveDurationRatio() const {
+    // A config without a duration would divide by zero, and a NaN ratio would neither empty nor hide an indicator.
     return IsRunning() && _config->BaseDuration > 0 ? Math::Clamp01(1 - _elapsedTime / _config->BaseDuration) : 0;
 }
 
 float Power::CooldownRatio() const {
+    // As above: without a cooldown there is nothing to wait for, so it reads as over.
     return _config->BaseCooldown > 0 ? Math::Clamp01(_cooldownTimer / _config->BaseCooldown) : 1;
 }
 

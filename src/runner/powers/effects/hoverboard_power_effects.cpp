@@ -9,6 +9,7 @@
 #include "presentation/character/character_graphics_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
@@ -27,7 +28,9 @@ DESCRIBE(HoverboardVisualPowerEffect) {
 }
 
 void HoverboardPowerEffect::OnInitialized() {
-    TrySetValue(VariableProvider::GetFloat(_cooldownVariableId), 0.0f);
+    _cooldownVariable = VariableProvider::GetFloat(_cooldownVariableId);
+    _reviveSystem = GetSystem<ReviveSystem>();
+    _characterSystem = GetSystem<MainCharacterSystem>();
 }
 
 void HoverboardPowerEffect::OnActivated() {
@@ -39,7 +42,7 @@ void HoverboardPowerEffect::OnActivated() {
 }
 
 void HoverboardPowerEffect::OnDeactivated() {
-    TrySetValue(VariableProvider::GetFloat(_cooldownVariableId), 1.0f);
+    TrySetValue(_cooldownVariable, 1.0f);
     EventProvider::Game_CharacterAutoRevive.RemoveListeners(this);
     Character().Stumble()->RemoveAutoReviveOwner(this);
     EventProvider::UniqueHoverboardStateChanged.DispatchEvent({this, false});
@@ -49,7 +52,7 @@ void HoverboardPowerEffect::OnUpdate() {
     const Ref<Power> owner = Owner();
     if (!owner) return;
     const bool cooling = owner->Status() == Power::StatusType::OnCooldown;
-    TrySetValue(VariableProvider::GetFloat(_cooldownVariableId), cooling ? 1 - owner->CooldownRatio() : 0.0f);
+    TrySetValue(_cooldownVariable, cooling ? 1 - owner->CooldownRatio() : 0.0f);
 }
 
 void HoverboardPowerEffect::HandleAutoRevive() {
@@ -57,7 +60,7 @@ void HoverboardPowerEffect::HandleAutoRevive() {
     if (const Ref<CharacterGraphicsController> graphics = Character().Graphics()) {
         graphics->EffectsController()->ShowHoverboardCrashEffect();
     }
-    if (const Ref<ReviveSystem> revive = GetSystem<ReviveSystem>()) revive->ClearArea(Motor().WorldPlacerPosition());
+    if (_reviveSystem) _reviveSystem->ClearArea(Motor().WorldPlacerPosition());
     _finished = true;
     StartRoutine(JumpOnAtEndOfFrame());
 }
@@ -70,11 +73,13 @@ Routine HoverboardPowerEffect::JumpOnAtEndOfFrame() {
     motor.Jump();
 }
 
+void HoverboardVisualPowerEffect::OnCreated() {
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    if (_selfSetup && _propagator) _eventPropagator = _propagator;
+}
+
 void HoverboardVisualPowerEffect::OnEnabled() {
-    if (_selfSetup) {
-        _eventPropagator = _propagator;
-        Subscribe();
-    }
+    if (_selfSetup) Subscribe();
 }
 
 void HoverboardVisualPowerEffect::OnDisabled() {

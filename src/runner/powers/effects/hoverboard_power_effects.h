@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/variables/variable_ids.h"
+#include "core/variables/variable_provider.h"
 #include "runner/powers/power_effect.h"
 
 namespace Brantel::Vovezur {
 
+class MainCharacterSystem;
+class ReviveSystem;
 class RunHoverboardEventPropagator;
 
 /// The base effect of every board that the runner rides: one crash breaks the board instead of ending the run.
@@ -23,7 +26,10 @@ private:
 
     /// Shows how far the board's cooldown is from its end.
     FloatVariableId _cooldownVariableId = FloatVariableId::None;
+    GlobalFloat* _cooldownVariable = nullptr;
     bool _finished = false;
+    Ref<ReviveSystem> _reviveSystem;
+    Ref<MainCharacterSystem> _characterSystem;
 };
 
 /// Passes the runner's jumps, landings and lane changes on to the board's model.
@@ -37,6 +43,7 @@ public:
 
 private:
     DESCRIBED(HoverboardVisualPowerEffect);
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
@@ -49,6 +56,7 @@ private:
     void OnLaneChangeFinished();
 
     /// Follows the runner whenever it is enabled, not only while its power runs.
+    Ref<MainCharacterSystem> _characterSystem;
     bool _selfSetup = false;
     Ref<RunHoverboardEventPropagator> _propagator;
     Ref<RunHoverboardEventPropagator> _eventPropagator;

@@ -63,6 +63,7 @@ void CoinPickup::OnPickedUp() {
 }
 
 void PrideCoinPickup::OnEnabled() {
+    // Without variants there is no mesh to take: the first would be read past the end of the list.
     if (_meshVariants.empty()) return;
     if (_variantIndexCounter >= _meshVariants.size()) _variantIndexCounter = 0;
     _filter->SetSharedMesh(_meshVariants[_variantIndexCounter++]);

@@ -1,5 +1,7 @@
 #include "runner/powers/pickups/pickups_system.h"
 
+#include <ranges>
+
 #include "core/collections/list_extensions.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
@@ -44,7 +46,7 @@ void SharedPickupsSystem::RemoveRotator(Ref<PickupRotator> rotator) {
 
 void SharedPickupsSystem::Update() {
     _globalRotation += VovezurTime::deltaTime;
-    for (const Ref<PickupRotator>& rotator : _activeRotators) {
+    for (const Ref<PickupRotator>& rotator : std::views::reverse(_activeRotators)) {
         rotator->Turn(_globalRotation);
     }
 }
