@@ -35,11 +35,6 @@ Shared<WalletModel> Wallet() {
     return AppManagers::Profiles().Current()->Wallet;
 }
 
-Ref<CharacterInfo> Runner() {
-    const Ref<MainCharacterSystem> system = GetSystem<MainCharacterSystem>();
-    return system ? system->MainCharacter() : nullptr;
-}
-
 }  // namespace
 
 DESCRIBE(HeadstartTier) {
@@ -61,6 +56,10 @@ DESCRIBE(MainBoosterSystemData) {
 
 void MainBoosterSystem::Setup() {
     _currentHeadstartDuration = VariableProvider::GetFloat(FloatVariableId::HeadStartDuration);
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    _routeGenerationSystem = GetSystem<RouteGenerationSystem>();
+    _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
+    _spawnSystem = GetSystem<ISpawnSystem>();
     AppManagers::CoreRunner().RunMultiplier().AssignScoreBoosterMultipliers(_data->BoosterTierMultiplier);
     ResetBoosters();
     EventProvider::Powerup_HeadstartActivated.AddListener(this, &MainBoosterSystem::UseHeadstart);
@@ -82,6 +81,10 @@ void MainBoosterSystem::Destroy() {
     EventProvider::Route_LandingPlaced.RemoveListeners(this);
     EventProvider::Motor_FlightFinished.RemoveListeners(this);
     if (const Ref<CharacterMotor> motor = MainCharacterMotor()) motor->OnWorldRepositioned.RemoveAll(this);
+}
+
+Ref<CharacterInfo> MainBoosterSystem::Runner() const {
+    return _characterSystem ? _characterSystem->MainCharacter() : nullptr;
 }
 
 int MainBoosterSystem::HeadstartTier() const {
@@ -151,7 +154,7 @@ void MainBoosterSystem::TryToUseScoreBooster() {
 }
 
 void MainBoosterSystem::BuyBooster(CurrencyType type) {
-    const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>();
+    const Ref<NotEnoughCurrencySystem> notEnough = _notEnoughCurrencySystem;
     if (!notEnough) return;
     _boosterOnSale = type;
     notEnough->Show(
@@ -242,7 +245,7 @@ void MainBoosterSystem::SpawnLandingPickups() {
 
 void MainBoosterSystem::RequestLanding() {
     const Ref<CharacterMotor> motor = MainCharacterMotor();
-    const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+    const Ref<RouteGenerationSystem> route = _routeGenerationSystem;
     const Vovezur::HeadstartTier& tier = CurrentHeadstartConfig();
     const float position = motor->WorldPlacerPosition().z + (tier.Duration - _headstartTime) * tier.FlightSpeed -
                            (route ? route->StartPos().z : 0);
@@ -267,7 +270,7 @@ void MainBoosterSystem::OnLandingPlaced(const RouteLandingInfo& landing) {
         const Vector3 position = pickup->Position();
         pickup->SetPosition({position.x, position.y, landing.Position});
     }
-    if (const Ref<ISpawnSystem> spawns = GetSystem<ISpawnSystem>()) {
+    if (const Ref<ISpawnSystem> spawns = _spawnSystem) {
         for (const Shared<SpawnID>& id : _data->SpawnIds) {
             if (id) spawns->NotifySpawnIDUsed(*id, landing.Position);
         }

@@ -8,8 +8,13 @@
 
 namespace Brantel::Vovezur {
 
+class CharacterInfo;
 class EventDespawner;
 class FlyingState;
+class ISpawnSystem;
+class MainCharacterSystem;
+class NotEnoughCurrencySystem;
+class RouteGenerationSystem;
 class SpawnID;
 enum class CurrencyType;
 enum class FlightMode;
@@ -88,8 +93,14 @@ private:
     float _startZ = 0;
     std::vector<Ref<Transform>> _spawnedPowerups;
     Ref<EventDespawner> _despawner;
+    Ref<CharacterInfo> Runner() const;
+
     Shared<FlyingState> _flyingState;
     GlobalFloat* _currentHeadstartDuration = nullptr;
+    Ref<MainCharacterSystem> _characterSystem;
+    Ref<RouteGenerationSystem> _routeGenerationSystem;
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
+    Ref<ISpawnSystem> _spawnSystem;
     /// The booster whose popup is open, or none.
     CurrencyType _boosterOnSale{};
 };

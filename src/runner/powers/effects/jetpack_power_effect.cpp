@@ -13,6 +13,7 @@
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/pickups/despawners.h"
 #include "runner/powers/power.h"
@@ -143,9 +144,14 @@ float JetpackPowerEffect::FlightSpeed() const {
     return Motor().ForwardSpeedTarget() * _flightSpeedMultiplier;
 }
 
+void JetpackPowerEffect::OnInitialized() {
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    _routeGenerationSystem = GetSystem<RouteGenerationSystem>();
+}
+
 void JetpackPowerEffect::OnActivated() {
     EventProvider::Route_LandingPlaced.AddListener(this, &JetpackPowerEffect::OnLandingPlaced);
-    const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+    const Ref<RouteGenerationSystem> route = _routeGenerationSystem;
     const float startZ = route ? route->StartPos().z : 0;
     const float landing = Motor().WorldPlacerPosition().z + Owner()->Config()->BaseDuration * FlightSpeed() - startZ;
     EventProvider::Route_LandingScheduled.DispatchEvent(RouteLandingInfo::Jetpack(landing));

@@ -14,6 +14,9 @@ class SpawnPool;
 
 namespace Brantel::Vovezur {
 
+class MainCharacterSystem;
+class RouteGenerationSystem;
+
 class EventDespawner;
 struct RouteLandingInfo;
 
@@ -68,6 +71,7 @@ private:
 /// Flies the runner high over a line of coins until a landing that the route places.
 class JetpackPowerEffect : public PowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnExpired() override;
@@ -91,6 +95,8 @@ private:
     float _coinZStartOffset = 200;
     Shared<LaneChangeAbilityInstance> _laneChangeAbilityInstance;
     Ref<EventDespawner> _despawner;
+    Ref<MainCharacterSystem> _characterSystem;
+    Ref<RouteGenerationSystem> _routeGenerationSystem;
 };
 
 }  // namespace Brantel::Vovezur
