@@ -307,7 +307,8 @@ void PlantInvasionIntroVines::OnCreated() {
     EventProvider::State_PlayerStartedRun.AddListener(this, &PlantInvasionIntroVines::OnRunStarted);
     EventProvider::RunEnded.AddListener(this, &PlantInvasionIntroVines::StartPlaying);
     SceneLoading::Instance().OnLoadingFinished.Add(this, &PlantInvasionIntroVines::StartPlaying);
-    // In a scene that is already loaded the menu shows at once.
+    // A scene that finished loading before the vines were made sends no loading-finished event: the vines would
+    // stand still in the menu until the first run ended.
     if (!InActiveRun()) StartPlaying();
 }
 

@@ -115,6 +115,13 @@ TEST_F(FloorIsLavaTest, TheRunIsInTheOvergrownCityWhoseVinesBareTheirThornsWhile
     EXPECT_TRUE(vines->IsShowingSpikes());
     EventProvider::Motor_StumbleRecovered.DispatchEvent();
     EXPECT_FALSE(vines->IsShowingSpikes());
+
+    // The long piece of floor lies in the world, away from the effect, and goes when the effect goes.
+    const Ref<SceneObject> longPiece = World::FindObject("staticSegment");
+    ASSERT_TRUE(longPiece);
+    vines->GetObject().Destroy();
+    RunFrames(1);
+    EXPECT_FALSE(longPiece);
 }
 
 TEST_F(FloorIsLavaTest, TheGroundThrowsTheRunnerUpOnceAndABoardKeepsItOff) {

@@ -2,6 +2,7 @@
 
 #include "app/scenes/shared_scene_context.h"
 #include "core/events/event_provider.h"
+#include "core/systems/system_provider.h"
 #include "core/time/vovezur_time.h"
 #include "platform/base/describe.h"
 #include "presentation/character/character_graphics_controller.h"
@@ -11,6 +12,7 @@
 #include "runner/character/camera/camera_effects_controller.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/character/stumble/character_stumble.h"
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
 #include "runner/powers/pickups/magnetizer.h"
@@ -18,8 +20,7 @@
 namespace Brantel::Vovezur {
 namespace {
 
-Ref<CameraEffectsController> CameraEffects() {
-    const Ref<SharedSceneContext> shared = SharedSceneContext::Current();
+Ref<CameraEffectsController> CameraEffects(const Ref<SharedSceneContext>& shared) {
     const Ref<CameraController> camera = shared ? shared->MainCamera() : nullptr;
     return camera ? camera->GetComponent<CameraEffectsController>() : nullptr;
 }
@@ -46,6 +47,11 @@ DESCRIBE(JumpAbilityPowerEffect) {
 
 DESCRIBE(LowriderPowerEffect) {}
 
+void SpeedupPowerEffect::OnInitialized() {
+    _mainCharacterSystem = GetSystem<MainCharacterSystem>();
+    _scene = SharedSceneContext::Current();
+}
+
 void SpeedupPowerEffect::OnActivated() {
     _abilityInstance = Motor().Abilities()->AddAbility(MakeShared<MovementAbilityInstance>(*_speedAbility));
     PlayStripes();
@@ -71,12 +77,12 @@ void SpeedupPowerEffect::OnExpired() {
 
 void SpeedupPowerEffect::PlayStripes() const {
     if (!_playSpeedStripes) return;
-    if (const Ref<CameraEffectsController> effects = CameraEffects()) effects->PlaySpeedStripes();
+    if (const Ref<CameraEffectsController> effects = CameraEffects(_scene)) effects->PlaySpeedStripes();
 }
 
 void SpeedupPowerEffect::StopStripes() const {
     if (!_playSpeedStripes) return;
-    if (const Ref<CameraEffectsController> effects = CameraEffects()) effects->StopSpeedStripes();
+    if (const Ref<CameraEffectsController> effects = CameraEffects(_scene)) effects->StopSpeedStripes();
 }
 
 void SpeedupPowerEffect::StartRamp(bool rising, std::function<void()> done) {
@@ -102,6 +108,11 @@ void SpeedupPowerEffect::SetT(float t) {
     EventProvider::Game_SpeedChanged.DispatchEvent();
 }
 
+void SpeedBoostPowerEffect::OnInitialized() {
+    _mainCharacterSystem = GetSystem<MainCharacterSystem>();
+    _scene = SharedSceneContext::Current();
+}
+
 void SpeedBoostPowerEffect::OnActivated() {
     _abilityInstance = Motor().Abilities()->AddAbility(MakeShared<MovementAbilityInstance>(*_speedBoostAbility));
     OnRideEnded();
@@ -122,12 +133,16 @@ void SpeedBoostPowerEffect::OnExpired() {
 
 void SpeedBoostPowerEffect::OnRideStarted() {
     if (!_playSpeedStripes) return;
-    if (const Ref<CameraEffectsController> effects = CameraEffects()) effects->StopSpeedStripes();
+    if (const Ref<CameraEffectsController> effects = CameraEffects(_scene)) effects->StopSpeedStripes();
 }
 
 void SpeedBoostPowerEffect::OnRideEnded() {
     if (!_playSpeedStripes) return;
-    if (const Ref<CameraEffectsController> effects = CameraEffects()) effects->PlaySpeedStripes();
+    if (const Ref<CameraEffectsController> effects = CameraEffects(_scene)) effects->PlaySpeedStripes();
+}
+
+void JumpAbilityPowerEffect::OnInitialized() {
+    _characterSystem = GetSystem<MainCharacterSystem>();
 }
 
 void JumpAbilityPowerEffect::OnActivated() {

@@ -7,11 +7,14 @@
 
 namespace Brantel::Vovezur {
 
+class MainCharacterSystem;
 class RunHoverboardEventPropagator;
+class SharedSceneContext;
 
 /// Raises the runner's speed limits smoothly while its power runs, and lowers them again after it.
 class SpeedupPowerEffect : public InterruptiblePowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnExpired() override;
@@ -32,12 +35,16 @@ private:
     /// In seconds.
     float _speedAdjustmentDuration = 0.5f;
     RoutineHandle _speedRoutine;
+    Ref<MainCharacterSystem> _mainCharacterSystem;
+    /// Holds the camera whose speed stripes play.
+    Ref<SharedSceneContext> _scene;
     Shared<MovementAbilityInstance> _abilityInstance;
 };
 
 /// Raises the runner's speed limits at once, for as long as its power lasts.
 class SpeedBoostPowerEffect : public InterruptiblePowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnExpired() override;
@@ -50,12 +57,15 @@ private:
 
     Shared<MovementAbility> _speedBoostAbility;
     bool _playSpeedStripes = true;
+    Ref<MainCharacterSystem> _mainCharacterSystem;
     Shared<MovementAbilityInstance> _abilityInstance;
+    Ref<SharedSceneContext> _scene;
 };
 
 /// Changes how the runner jumps, and may pull coins in during jumps, show the sneakers and end a stumble.
 class JumpAbilityPowerEffect : public PowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
     void OnPaused() override { OnDeactivated(); }
@@ -66,6 +76,7 @@ private:
 
     void OnJumpStarted();
 
+    Ref<MainCharacterSystem> _characterSystem;
     Shared<JumpAbility> _ability;
     bool _enableJumpMagnet = false;
     bool _showSneakers = false;

@@ -1,9 +1,11 @@
 #include "runner/powers/effects/teleport_power_effect.h"
 
+#include "core/systems/system_provider.h"
 #include "platform/base/describe.h"
 #include "runner/character/abilities/character_motor_abilities.h"
 #include "runner/character/character_info.h"
 #include "runner/character/motor/character_motor.h"
+#include "runner/character/scene/main_character_system.h"
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
 
 namespace Brantel::Vovezur {
@@ -11,6 +13,10 @@ namespace Brantel::Vovezur {
 DESCRIBE(TeleportPowerEffect) {
     FIELD(_laneChangeAbility);
     FIELD(_collisionAbility);
+}
+
+void TeleportPowerEffect::OnInitialized() {
+    _characterSystem = GetSystem<MainCharacterSystem>();
 }
 
 void TeleportPowerEffect::OnActivated() {

@@ -5,11 +5,13 @@
 
 namespace Brantel::Vovezur {
 
+class MainCharacterSystem;
 class RunHoverboardEventPropagator;
 
 /// A board power: lane changes of their own, and the board's warp on each of them.
 class TeleportPowerEffect : public InterruptiblePowerEffect {
 public:
+    void OnInitialized() override;
     void OnActivated() override;
     void OnDeactivated() override;
 
@@ -25,6 +27,7 @@ private:
     Shared<CollisionAbility> _collisionAbility;
     Shared<LaneChangeAbilityInstance> _laneChangeAbilityInstance;
     Shared<CollisionAbilityInstance> _collisionAbilityInstance;
+    Ref<MainCharacterSystem> _characterSystem;
     Ref<RunHoverboardEventPropagator> _hoverboardController;
     RoutineHandle _waitForHoverboardRoutine;
 };

@@ -50,6 +50,8 @@ private:
     float _minSpeed = 0;
     float _maxSpeed = 0;
     float _rampUpTime = 0;
+    /// Unused: the tween keeps the ramp's time.
+    float _currentRampTime = 0;
     Shared<MovementAbilityInstance> _speedAbility;
     Tween _tween;
 };

@@ -45,10 +45,27 @@ void AutoDespawner::DespawnAll() {
 }
 
 void CharacterDistanceDespawner::Init(Ref<CharacterMotor> character, float despawnDistance) {
+    _character = std::move(character);
     _despawnDistance = despawnDistance;
-    if (std::exchange(_character, character)) return;
+    if (_listeningToEvents || !_character) return;
+    _listeningToEvents = true;
     _character->OnWorldRepositioned.Add(this, &CharacterDistanceDespawner::OnWorldRepositioned);
     EventProvider::State_GameEndedRun.AddListener(this, &CharacterDistanceDespawner::DespawnAll);
+}
+
+void CharacterDistanceDespawner::DespawnAll() {
+    AutoDespawner::DespawnAll();
+    StopListening();
+}
+
+void CharacterDistanceDespawner::OnDestroyed() {
+    StopListening();
+}
+
+void CharacterDistanceDespawner::StopListening() {
+    if (_character) _character->OnWorldRepositioned.RemoveAll(this);
+    EventProvider::State_GameEndedRun.RemoveListeners(this);
+    _listeningToEvents = false;
 }
 
 bool CharacterDistanceDespawner::ShouldDespawn() const {

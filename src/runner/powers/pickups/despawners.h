@@ -16,7 +16,7 @@ public:
     void Add(Ref<Transform> target);
     void Add(std::span<const Ref<Transform>> targets);
     int ElementsToDespawn() const { return GetObject().ChildCount(); }
-    void DespawnAll();
+    virtual void DespawnAll();
 
 protected:
     virtual bool ShouldDespawn() const = 0;
@@ -33,13 +33,18 @@ class CharacterDistanceDespawner : public AutoDespawner {
 public:
     /// `despawnDistance` is a world z.
     void Init(Ref<CharacterMotor> character, float despawnDistance);
+    /// Then stops listening to the runner and to the end of the run.
+    void DespawnAll() override;
 
 private:
     bool ShouldDespawn() const override;
+    void OnDestroyed() override;
     void OnWorldRepositioned(float amount);
+    void StopListening();
 
-    Ref<CharacterMotor> _character;
     float _despawnDistance = 0;
+    Ref<CharacterMotor> _character;
+    bool _listeningToEvents = false;
 };
 
 /// Waits for an event, and then for its delay.

@@ -51,14 +51,15 @@ void Magnetizable::StartMagnetizer(Ref<Transform> goal, Vector3 characterCenter,
     const Vector3 position = _rootTransform->Position();
     // A runner standing still gives no speed: the flight would last forever, its pickup trailing the runner unpicked.
     if (speed <= 0 || IsUpperFloorBetween(position, characterCenter)) return;
+    _onMagnetizeCompletedCallback = std::move(onCompleted);
+    const float distance = glm::distance(goal->Position(), position);
     _magnetizableCollider->SetEnabled(false);
     StopMagnetizer();
     const Vector3 offset = isSneakersMagnet ? _sneakersTargetOffset : Math::kZero;
-    const float seconds = glm::distance(goal->Position(), position) / speed;
-    _flight = StartRoutine(Fly(goal, offset, seconds, std::move(onCompleted)));
+    _magnetizeCoroutine = StartRoutine(Fly(goal, offset, distance / speed));
 }
 
-Routine Magnetizable::Fly(Ref<Transform> goal, Vector3 offset, float seconds, Listener<Ref<Magnetizable>> onCompleted) {
+Routine Magnetizable::Fly(Ref<Transform> goal, Vector3 offset, float seconds) {
     // A local start moves back with its chunk when the world is reset.
     const Vector3 localStart = _rootTransform->LocalPosition();
     for (float progress = 0; progress < 1;) {
@@ -68,7 +69,7 @@ Routine Magnetizable::Fly(Ref<Transform> goal, Vector3 offset, float seconds, Li
         _rootTransform->SetPosition(glm::mix(start, goal->Position() + offset, Math::Clamp01(progress * progress)));
         co_await Wait::Frame();
     }
-    onCompleted(this);
+    if (_onMagnetizeCompletedCallback) _onMagnetizeCompletedCallback(this);
     _magnetizableCollider->SetEnabled(true);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Starts the flight to `goal`, unless an upper floor lies between the pickup and `characterCenter`.
     void StartMagnetizer(Ref<Transform> goal, Vector3 characterCenter, float speed, bool isSneakersMagnet,
                          Listener<Ref<Magnetizable>> onCompleted);
-    void StopMagnetizer() { _flight.Stop(); }
+    void StopMagnetizer() { _magnetizeCoroutine.Stop(); }
 
     Ref<Pickup> AssociatedPickup() const { return _associatedPickup; }
 
@@ -31,14 +31,15 @@ private:
     void OnEnabled() override { _magnetizableCollider->SetEnabled(true); }
     void OnDisabled() override { StopMagnetizer(); }
 
-    Routine Fly(Ref<Transform> goal, Vector3 offset, float seconds, Listener<Ref<Magnetizable>> onCompleted);
+    Routine Fly(Ref<Transform> goal, Vector3 offset, float seconds);
 
     Ref<Transform> _rootTransform;
     bool _onlyMagnetizedBySneakers = false;
     Ref<Collider> _magnetizableCollider;
     Ref<Pickup> _associatedPickup;
+    RoutineHandle _magnetizeCoroutine;
     Vector3 _sneakersTargetOffset{0, -6, 0};
-    RoutineHandle _flight;
+    Listener<Ref<Magnetizable>> _onMagnetizeCompletedCallback;
 };
 
 /// A volume on the runner that pulls pickups in. The magnet's follows that power; the jump magnet is on while it has

@@ -43,13 +43,20 @@ void PickupAnimation::OnDisabled() {
 
 void PickupAnimation::StartAnimation() {
     _evalTime = 0;
-    _graphics->SetLocalScale(Math::kZero);
-    RollAtRandom(*_graphics, kSparkleMaxRoll);
+    _targetScale = Math::kZero;
+    _graphics->SetLocalScale(_targetScale);
+    _randomRotaton.z = GlobalRandom().Range(0.0f, kSparkleMaxRoll);
+    _graphics->SetEulerAngles(_randomRotaton);
 }
 
 void PickupAnimation::OnUpdate() {
-    if (_evalTime >= 1) return _graphics->SetLocalScale(Math::kZero);
-    _graphics->SetLocalScale(Math::kOne * _curve.Evaluate(_evalTime));
+    if (_evalTime >= 1) {
+        if (_targetScale == Math::kZero) return;
+        _targetScale = Math::kZero;
+        return _graphics->SetLocalScale(_targetScale);
+    }
+    _targetScale = Math::kOne * _curve.Evaluate(_evalTime);
+    _graphics->SetLocalScale(_targetScale);
     _evalTime += _curvEvaluationSpeed * VovezurTime::deltaTime;
 }
 

@@ -26,7 +26,12 @@ private:
     /// The scale, over a time from 0 to 1.
     KeyframeCurve _curve;
     Ref<Transform> _graphics;
+    /// 1 or more while idle.
     float _evalTime = 1;
+    /// The scale last set.
+    Vector3 _targetScale{0, 0, 0};
+    /// Of the graphics; only the roll changes.
+    Vector3 _randomRotaton{0, 0, 0};
 };
 
 /// The flash on the runner for a power-up.

@@ -56,8 +56,8 @@ Ref<CharacterGraphicsController> PickupDetector::PogoGraphics() const {
 }
 
 void PickupDetector::PickUpAlong(const Ray& ray, float length) {
-    const int count = Physics::RaycastAll(ray, length, _layerMask, _hits);
-    for (const RayHit& hit : std::span(_hits).first(count)) {
+    _currentNumberOfHits = Physics::RaycastAll(ray, length, _layerMask, _hits);
+    for (const RayHit& hit : std::span(_hits).first(_currentNumberOfHits)) {
         // An earlier pickup of this ray may have taken it away.
         if (!hit.Other || !hit.Other->IsActiveAndEnabled()) continue;
         if (const Ref<Pickup> pickup = hit.Other->GetComponent<Pickup>()) {

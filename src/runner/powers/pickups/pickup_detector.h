@@ -46,6 +46,8 @@ private:
     std::optional<Vector3> _lastPosition;
     std::vector<RayHit> _hits;
     LayerMask _layerMask;
+    /// Of the last ray.
+    int _currentNumberOfHits = 0;
 };
 
 }  // namespace Brantel::Vovezur
