@@ -73,7 +73,9 @@ Shared<TimeLimitedRunInfo> TimeLimitedRunInfo::Current() {
 // The clock.
 
 TimeLimitedRunStateExtension::TimeLimitedRunStateExtension()
-    : _characterMotor(MainCharacterMotor()), _info(TimeLimitedRunInfo::Current()) {
+    : _powerSystem(GetSystem<PowerSystem>()),
+      _characterMotor(MainCharacterMotor()),
+      _info(TimeLimitedRunInfo::Current()) {
     EventProvider::State_PlayerStartedRun.AddListener(this, &TimeLimitedRunStateExtension::ResetState);
 }
 
@@ -99,9 +101,8 @@ void TimeLimitedRunStateExtension::ExitState() {
 
 void TimeLimitedRunStateExtension::UpdateState() {
     if (!_info || !_characterMotor) return;
-    const Ref<PowerSystem> powers = GetSystem<PowerSystem>();
     _info->IsPausedOther = _characterMotor->CurrentState().As<DeathState>() != nullptr;
-    _info->IsPausedDueToJetpack = powers && powers->IsJetpackPowerActive();
+    _info->IsPausedDueToJetpack = _powerSystem && _powerSystem->IsJetpackPowerActive();
     if (!_info->IsPausedOther && !_info->IsPausedDueToJetpack) {
         _info->TimeLeft = std::max(0.0f, _info->TimeLeft - VovezurTime::deltaTime);
     }

@@ -68,6 +68,7 @@ public:
     void HandleTimeBoosterPickedUp();
 
 private:
+    Ref<PowerSystem> _powerSystem;
     Ref<CharacterMotor> _characterMotor;
     Shared<TimeLimitedRunInfo> _info;
     Tween _tween;
