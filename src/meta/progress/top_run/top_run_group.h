@@ -76,7 +76,8 @@ struct TopRunResult {
     int Rank = 0;
     std::string BracketId;
     RewardList Rewards;
-    /// What the claim gave for `Rewards`, for the result view to show when it closes.
+    /// What the claim gave for `Rewards`, for the result view to show when it closes. The claim gives them, since paid
+    /// by the view as it closed they were lost to a kill with the view up, the week being claimed already.
     DerivedRewardResponse Granted;
 };
 
