@@ -29,6 +29,8 @@ Shared<CrewBonusEntryData> FindEntry(const Crew& crew, std::string_view id) {
     return nullptr;
 }
 
+// Summed wide and saturated on the way back: an int sum of large bonuses from the game data would wrap round to a
+// negative multiplier.
 int64_t Total(const Crew& crew) {
     int64_t total = 0;
     for (const Shared<CrewBonusEntryData>& entry : crew) {

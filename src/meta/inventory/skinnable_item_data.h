@@ -16,18 +16,29 @@ public:
     virtual std::string SkinProductId() const = 0;
 };
 
-/// What the game data's records of characters and of boards have in common.
-class SkinnableItemData {
+/// A record of something that can be given as a reward.
+class IItemData {
 public:
-    virtual ~SkinnableItemData() = default;
+    virtual ~IItemData() = default;
     virtual const std::string& ItemId() const = 0;
     virtual RewardType ItemType() const = 0;
+};
+
+/// A record whose item comes in skins.
+class ISkinnableItemData {
+public:
+    virtual ~ISkinnableItemData() = default;
     virtual int SkinCount() const = 0;
     /// Null for an index out of range.
     virtual const ISkinData* GetSkinData(int index) const = 0;
-
     /// `id` is "item.skin", or the item alone.
-    bool ContainsSkinWithId(std::string_view id) const;
+    virtual bool ContainsSkinWithId(std::string_view id) const = 0;
+};
+
+/// What the game data's records of characters and of boards have in common.
+class SkinnableItemData : public ISkinnableItemData, public IItemData {
+public:
+    bool ContainsSkinWithId(std::string_view id) const override;
     /// Ignores case. Every item has the empty skin.
     bool ContainsSkinWithItemIdAndSkinId(std::string_view itemId, std::string_view skinId) const;
 };

@@ -200,6 +200,32 @@ TEST_F(CrewScreensTest, EachSortingOrdersOwnedChosenFavouriteAndLockedCouriers) 
     }
 }
 
+// An item that the alphabetical order sees only by its name.
+class NamedItem final : public SkinnableItem {
+public:
+    explicit NamedItem(std::string name) : SkinnableItem(false), _name(std::move(name)) {}
+    const SkinnableItemData& ItemData() const override { throw std::logic_error("not asked"); }
+    bool IsOwned() const override { return false; }
+    bool IsSkinOwned(std::string_view) const override { return false; }
+    bool IsFavorite() const override { return false; }
+    int Priority() const override { return 0; }
+    std::string LocalizedName() const override { return _name; }
+
+private:
+    int LookUpCrewMultiplier() const override { return 0; }
+    std::string _name;
+};
+
+// Names are ordered by the invariant culture, not by their bytes: a capital or an accented letter keeps its place.
+TEST_F(CrewScreensTest, TheAlphabeticalOrderComparesNamesByTheInvariantCulture) {
+    CharacterPrioritySorter sorter;
+    const IPrioritySorter::Comparison compare = sorter.GetSorter(SortingType::Alphabetical);
+    for (const auto& [first, second] : {std::pair{"adda", "Bexa"}, {"Élan", "Fenn"}, {"mac", "MacRo"}}) {
+        EXPECT_LT(compare(NamedItem(first), NamedItem(second)), 0) << first << " before " << second;
+        EXPECT_GT(compare(NamedItem(second), NamedItem(first)), 0) << first << " before " << second;
+    }
+}
+
 TEST_F(CrewScreensTest, NotificationChangesWithinAFrameAnnounceOneRebuild) {
     CharacterPrioritySorter sorter;
     int announced = 0;

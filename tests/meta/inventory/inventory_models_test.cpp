@@ -214,6 +214,20 @@ TEST(CharactersInventory, RemovingAnOutfitTakesItsLastEntryAndTheEmptyIdsAfterIt
     }
 }
 
+// The search walks from the end and strips the empty ids that it passes, stopping at the outfit it finds.
+TEST(CharactersInventory, AskingForAnOutfitStripsTheEmptyIdsThatItPasses) {
+    for (const auto& [outfits, asked, has, expected] : {std::tuple{"a,,b,", "b", true, "a,,b"},
+                                                        {"a,,b,", "a", true, "a,b"},
+                                                        {"a,,b,", "c", false, "a,b"},
+                                                        {",a,", "", false, "a"},
+                                                        {"a,b", "B", false, "a,b"}}) {
+        OwnedCharacterState state;
+        state.OwnedOutfits = Strings::Split(outfits, ",");
+        EXPECT_EQ(state.HasOutfit(asked), has) << outfits << " - " << asked;
+        EXPECT_EQ(Strings::Join(state.OwnedOutfits, ","), expected) << outfits << " - " << asked;
+    }
+}
+
 TEST(Upgrades, APermanentModifierIsStoredWithItsZeroEnumerations) {
     UpgradesModel upgrades;
     upgrades.SetPermanentModifier({"doubleCoins", ModifierType::RunMultiplier, ModifierSubType::Coin, 2});

@@ -65,6 +65,8 @@ public:
 class BoardsInventoryModelV3 final : public OlderBoardsInventoryModel {
 public:
     OrderedMap<std::string, ExpirableValue<Shared<OwnedBoardEntryV3>>> OwnedBoards;
+    /// Read so that the file maps whole; the migration drops it.
+    std::string LastPermanentSelectedBoard;
 };
 
 DESCRIBE(OwnedBoardEntryV1) {
@@ -92,6 +94,7 @@ DESCRIBE(BoardsInventoryModelV2) {
 
 DESCRIBE(BoardsInventoryModelV3) {
     FIELD(OwnedBoards, "owned");
+    FIELD(LastPermanentSelectedBoard, "lastPermanentSelectedBoard");
 }
 
 namespace {
@@ -145,6 +148,8 @@ class BoardsInventoryModelPatcherV1 final : public ModelPatcher<Inventory> {
         const BoardDataCollection& data = *GameDataManager::Instance().Boards();
         RemoveUnknownItems(inventory.OwnedBoards, data.Boards);
         for (const auto& [id, entry] : inventory.OwnedBoards) {
+            // A stored null entry is passed over: it would throw here and stop the patch with the rest of the
+            // inventory unrepaired, while the repairs of the structure that follow take it away.
             if (!entry) continue;
             const BoardData& board = *data.GetBoard(id);
             entry->OwnedUpgrades.RemoveIf([&](const auto& upgrade) { return !board.GetUpgrade(upgrade.first); });

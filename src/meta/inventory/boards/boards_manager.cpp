@@ -243,7 +243,7 @@ void BoardsManager::AddBoardOrUpgrade(const BoardUpgradeIdentifier& identifier, 
             fmt::format("Trying to add non-available board: {0} via {1}", identifier.ToString(), EnumName(origin)));
     }
     const Shared<AvailableBoard> item = Refresh(board);
-    _available.InsertByPriority(item);
+    InsertBoardByPriority(item);
 
     // The game data's spelling is stored, since any other would be dropped at the next start.
     const BoardUpgradeIdentifier added(board->ID, upgrade ? upgrade->ID : HoverboardConstants::NoUpgrades);

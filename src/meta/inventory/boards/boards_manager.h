@@ -33,6 +33,9 @@ public:
                    const std::string& relatedData = {}) override;
     /// A board with no source left leaves the list.
     void RemoveSource(const BoardUpgradeIdentifier& identifier, ItemSource source) override;
+    BoardUpgradeIdentifier ConvertIdToIdentifier(std::string_view id) const override {
+        return BoardUpgradeIdentifier::FromID(id);
+    }
 
     // The list.
 
@@ -84,8 +87,8 @@ public:
     /// That of the plain board, even if it is `None`, and then those of the upgrades that are on.
     std::vector<HoverboardPower> GetSelectedPowers(std::string_view boardId) const;
     /// Also selects the board.
-    void TurnOnUpgrade(const BoardUpgradeIdentifier& identifier);
-    void TurnOffUpgrade(BoardUpgradeIdentifier identifier);
+    virtual void TurnOnUpgrade(const BoardUpgradeIdentifier& identifier);
+    virtual void TurnOffUpgrade(BoardUpgradeIdentifier identifier);
     /// Raises no event.
     void SetUpgradeState(const BoardUpgradeIdentifier& identifier, bool on);
 
@@ -112,7 +115,7 @@ public:
 
 private:
     /// Keeps the achievement of owned boards at their number.
-    void RefreshAchievements();
+    virtual void RefreshAchievements();
     void AddDefaultAndOwnSources();
     void HandleOnProfileMerged();
     void AddDefaultBoardSources();
@@ -121,6 +124,8 @@ private:
     /// The board's one object, brought up to date with the game data and the profile.
     Shared<AvailableBoard> Refresh(const Shared<BoardData>& board);
     void MarkOwned(AvailableBoard& item, const std::string& upgradeId);
+    /// Lists it ahead of the first listed board of no higher priority.
+    void InsertBoardByPriority(const Shared<AvailableBoard>& item) { _available.InsertByPriority(item); }
 
     AvailableItemList<AvailableBoard> _available;
     Log _logger{LogChannels::Engine("BoardsManager", LogLevel::Error | LogLevel::Warning | LogLevel::Info)};

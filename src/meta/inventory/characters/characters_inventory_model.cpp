@@ -17,8 +17,16 @@ DESCRIBE(CharactersInventoryModel) {
     FIELD(OwnedCharacters, "owned");
 }
 
-bool OwnedCharacterState::HasOutfit(std::string_view outfitId) const {
-    return !outfitId.empty() && std::ranges::find(OwnedOutfits, outfitId) != OwnedOutfits.end();
+bool OwnedCharacterState::HasOutfit(std::string_view outfitId) {
+    for (auto entry = OwnedOutfits.end(); entry != OwnedOutfits.begin();) {
+        --entry;
+        if (entry->empty()) {
+            entry = OwnedOutfits.erase(entry);
+        } else if (*entry == outfitId) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void OwnedCharacterState::RemoveOutfit(std::string_view outfitId) {

@@ -14,9 +14,9 @@ namespace Brantel::Vovezur {
 
 /// One owned character.
 struct OwnedCharacterState final : BaseOwnedItem {
-    /// Exact. Leaves the list as it is: stripping the empty ids that it passes would change a list that its caller may
-    /// be walking, and the load's repairs have stripped them already, while nothing adds one afterwards.
-    bool HasOutfit(std::string_view outfitId) const;
+    /// Exact. Searches from the end and takes away every empty id that it passes on the way, so a caller must not be
+    /// walking this state's list while it asks.
+    bool HasOutfit(std::string_view outfitId);
     /// Does not check whether it is owned already.
     void AddOutfit(std::string outfitId) { OwnedOutfits.push_back(std::move(outfitId)); }
     /// Takes the last entry of that id away, and every empty id after it.

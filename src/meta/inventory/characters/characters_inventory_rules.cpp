@@ -68,6 +68,8 @@ public:
 class CharactersInventoryModelV3 final : public OlderCharactersInventoryModel {
 public:
     OrderedMap<std::string, ExpirableValue<Shared<OwnedCharacterStateV3>>> OwnedCharacters;
+    /// Read so that the file maps whole; the migration drops it.
+    CharacterOutfitIdentifier LastPermanentSelectedCharacter;
 };
 
 DESCRIBE(OwnedCharacterStateV1) {
@@ -97,6 +99,7 @@ DESCRIBE(CharactersInventoryModelV2) {
 
 DESCRIBE(CharactersInventoryModelV3) {
     FIELD(OwnedCharacters, "owned");
+    FIELD(LastPermanentSelectedCharacter, "lastPermanentSelectedCharacter");
 }
 
 namespace {
@@ -170,6 +173,8 @@ class CharactersInventoryModelPatcherV1 final : public ModelPatcher<Inventory> {
         const CharacterDataCollection& data = *GameDataManager::Instance().Characters();
         RemoveUnknownItems(inventory.OwnedCharacters, data.Characters);
         for (const auto& [id, state] : inventory.OwnedCharacters) {
+            // A stored null entry is passed over: it would throw here and stop the patch with the rest of the
+            // inventory unrepaired, while the repairs of the structure that follow take it away.
             if (state) Repair(*state, *data.GetCharacter(id));
         }
 

@@ -50,7 +50,7 @@ const CharacterDataCollection& CharactersManager::Data() {
 
 void CharactersManager::Initialize() {
     ProfileManager& profiles = AppManagers::Profiles();
-    profiles.OnProfileLoaded.Add(this, [this](const Shared<ProfileModel>&) { AddOwnAndDefaultSources(); });
+    profiles.OnProfileLoaded.Add(this, &CharactersManager::HandleOnProfileLoaded);
     profiles.OnProfileMerged.Add(this, [this](const Shared<ProfileModel>&) { HandleOnProfileMerged(); });
     AppManagers::IAP().OnProductsRestored.Add(this, [this](const RestoreProductsEventData& restored) {
         if (restored.RestoredCharacterCount > 0) AddCharactersFrom(ItemSource::Purchase);
@@ -61,8 +61,16 @@ void CharactersManager::Initialize() {
         _deferRebuild = true;
         CleanSources();
     });
-    gameData.OnGameDataProcessed.Add(this, &CharactersManager::AddOwnAndDefaultSources);
+    gameData.OnGameDataProcessed.Add(this, &CharactersManager::HandleOnGameDataProcessed);
     gameData.OnPostGameDataProcessed.Add(this, &CharactersManager::BuildAvailableCharacters);
+}
+
+void CharactersManager::HandleOnProfileLoaded(const Shared<ProfileModel>&) {
+    AddOwnAndDefaultSources();
+}
+
+void CharactersManager::HandleOnGameDataProcessed() {
+    AddOwnAndDefaultSources();
 }
 
 void CharactersManager::AddOwnAndDefaultSources() {
@@ -126,7 +134,11 @@ void CharactersManager::AddSource(const CharacterOutfitIdentifier& identifier, I
 
 void CharactersManager::RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) {
     ItemSourcedManager::RemoveSource(identifier, source);
-    if (GetCharacter(identifier.Character)) BuildAvailableCharacters();
+    const Shared<AvailableCharacter> item = GetCharacter(identifier.Character);
+    if (!item) return;
+    item->ClearSourceFrom(source, identifier.Outfit);
+    if (!item->HasSourceOnAnySkin()) _available.Remove(item);
+    BuildAvailableCharacters();
 }
 
 void CharactersManager::BuildAvailableCharacters() {
@@ -165,7 +177,7 @@ void CharactersManager::RemoveAvailableCharacterIfEmpty(std::string_view charact
 }
 
 Shared<AvailableCharacter> CharactersManager::Refresh(const Shared<CharacterData>& character) {
-    const Shared<AvailableCharacter> item = _available.GetOrCreate(character->ID);
+    const Shared<AvailableCharacter> item = GetOrCreateAvailableCharacterInstance(character->ID);
     item->Data = character;
     item->State = Inventory().GetCharacter(character->ID);
     item->Initialize(*GameDataManager::Instance().Products());
@@ -222,8 +234,8 @@ void CharactersManager::SelectCharacter(const CharacterOutfitIdentifier& identif
     const Shared<OutfitData> outfit = character->GetOutfit(wanted.Outfit);
     const CharacterOutfitIdentifier selected(character->ID, outfit ? outfit->ID : character->GetDefaultOutfitId());
 
-    Refresh(character)->SetLastSelectedOutfit(selected.Outfit);
     Inventory().SelectCharacterOutfit(selected);
+    Refresh(character)->SetLastSelectedOutfit(selected.Outfit);
     if (identifier.Character == previous.Character) OnCharacterOutfitChanged(selected);
     OnSelectedCharacterChanged(selected);
 }
@@ -280,7 +292,7 @@ CharactersManager::CharacterAddedResponse CharactersManager::AddInnerCharacter(
     // The character goes in by its priority, and the list is not built anew, while it is granted.
     const Hold batch = DeferRebuild();
     const Shared<AvailableCharacter> item = Refresh(character);
-    _available.InsertByPriority(item);
+    InsertCharacterByPriority(item);
 
     // The game data's spelling is stored, since any other would be dropped at the next start.
     const CharacterOutfitIdentifier added(character->ID, outfit->ID);

@@ -15,6 +15,7 @@
 namespace Brantel::Vovezur {
 
 class CollectiblesEvent;
+class ProfileModel;
 
 /// Which characters the player can get, owns and has selected. Reached as `AppManagers::Characters()`.
 class CharactersManager : public ItemSourcedManager<CharacterItemSourceMap, CharacterOutfitIdentifier> {
@@ -34,6 +35,9 @@ public:
                    const std::string& relatedData = {}) override;
     /// Rebuilds the list if the character is in it.
     void RemoveSource(const CharacterOutfitIdentifier& identifier, ItemSource source) override;
+    CharacterOutfitIdentifier ConvertIdToIdentifier(std::string_view id) const override {
+        return CharacterOutfitIdentifier::FromID(id);
+    }
 
     // The list.
 
@@ -138,10 +142,18 @@ private:
     /// Until it is released, a new source waits for the next rebuild.
     Hold DeferRebuild();
     void AddOwnAndDefaultSources();
+    void HandleOnProfileLoaded(const Shared<ProfileModel>& profile);
+    void HandleOnGameDataProcessed();
     void HandleOnProfileMerged();
     void AddOwnedCharacters();
     void AddDefaultCharactersSources();
 
+    /// The object cached under the id, made the first time; it is not listed by this.
+    Shared<AvailableCharacter> GetOrCreateAvailableCharacterInstance(std::string_view id) {
+        return _available.GetOrCreate(id);
+    }
+    /// Lists it ahead of the first listed character of no higher priority.
+    void InsertCharacterByPriority(const Shared<AvailableCharacter>& item) { _available.InsertByPriority(item); }
     /// The character's one object, brought up to date with the game data and the profile.
     Shared<AvailableCharacter> Refresh(const Shared<CharacterData>& character);
     /// Puts the outfit into the profile and marks it as owned. Returns false if the profile had it.

@@ -147,6 +147,9 @@ void SkinnableItemActionButton::ShowPurchaseButton() {
 
 void SkinnableItemActionButton::SetSelectedItemPrice(PriceDisplay& priceDisplay) {
     const Shared<ProductData> product = _item ? _item->GetProduct(_selectedSkin) : nullptr;
+    // Every skin carries the purchase source, also one that no product sells or whose product names no cost: reading
+    // the cost of such a product would throw in the middle of the button's update and leave it half drawn, with an
+    // error logged each time that the skin is shown. Such a skin shows no price instead.
     if (!product || !product->Cost) return priceDisplay.HidePrice();
     if (product->IsFree()) return priceDisplay.ForcePriceText([] { return Translate(FreePurchaseKey); }, false);
     priceDisplay.SetPrice(*product->Cost, false);

@@ -8,6 +8,7 @@
 #include "meta/inventory/boards/boards_manager.h"
 #include "meta/inventory/characters/characters_manager.h"
 #include "platform/assets/content_attributes.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 
@@ -197,7 +198,7 @@ int PrioritySorter::ItemPriorityComparer(const SkinnableItem& item1, const Skinn
 }
 
 int PrioritySorter::SortByAlphabet(const SkinnableItem& item1, const SkinnableItem& item2) const {
-    const int result = item1.LocalizedName().compare(item2.LocalizedName());
+    const int result = CompareInvariant(item1.LocalizedName(), item2.LocalizedName());
     return (result > 0) - (result < 0);
 }
 

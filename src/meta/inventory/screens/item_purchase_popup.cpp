@@ -45,10 +45,6 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     _shownWidget = Ref<SkinnableItemDetailsWidget>(&widget);
     _showCollectionInfo = stateInfo.ShowCollectionInfo;
     UpdateEventCoinsCounter(stateInfo.SelectedSkinId);
-    widget.OnSelectionSkinChanged.Add(this, [this](const std::string& skin) {
-        const Shared<ProductData> product = _currentItem->GetProduct(skin);
-        ShowEventCoins(product && product->IsBuyableWith(CurrencyType::EventCoins));
-    });
     if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, [this] { HandleLastRewardShown(); });
     CharactersManager& characters = AppManagers::Characters();
     BoardsManager& boards = AppManagers::Boards();
@@ -62,6 +58,13 @@ void SkinnableItemPurchasePopup::OnPrepare(SkinnableItemPurchasePopupStateInfo& 
     characters.OnOutfitAdded.Add(this, character);
     boards.OnBoardAdded.Add(this, board);
     boards.OnBoardUpgradeAdded.Add(this, board);
+    _characterWidget->OnSelectionSkinChanged.Add(this, &SkinnableItemPurchasePopup::OnSelectedItemChanged);
+    _boardWidget->OnSelectionSkinChanged.Add(this, &SkinnableItemPurchasePopup::OnSelectedItemChanged);
+}
+
+void SkinnableItemPurchasePopup::OnSelectedItemChanged(const std::string& skinId) {
+    const Shared<ProductData> product = _currentItem->GetProduct(skinId);
+    ShowEventCoins(product && product->IsBuyableWith(CurrencyType::EventCoins));
 }
 
 void SkinnableItemPurchasePopup::UpdateEventCoinsCounter(const std::string& skinId) {

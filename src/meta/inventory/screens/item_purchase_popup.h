@@ -36,6 +36,8 @@ private:
     void OnPrepare(SkinnableItemPurchasePopupStateInfo& stateInfo) override;
     void OnItemAdded(const IItemSkinIdentifier& identifier, bool isCharacter);
     void HandleLastRewardShown();
+    /// The top bar counts event coins while the skin browsed to costs them.
+    void OnSelectedItemChanged(const std::string& skinId);
     /// The top bar counts event coins while the skin's product costs them, or is a pack of them. An empty skin is the
     /// default one.
     void UpdateEventCoinsCounter(const std::string& skinId);

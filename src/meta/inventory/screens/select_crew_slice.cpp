@@ -65,20 +65,8 @@ Ref<SkinnableItemDetailsWidget> SelectCrewSlice::CurrentDetailsWidget() const {
 void SelectCrewSlice::OnPrepare(SelectCrewStateInfo& stateInfo) {
     _characterGrid->OnCellClicked.Add(this, &SelectCrewSlice::HandleCellClicked);
     _boardGrid->OnCellClicked.Add(this, &SelectCrewSlice::HandleCellClicked);
-    AppManagers::Boards().OnBoardAdded.Add(this, [this](const BoardUpgradeIdentifier&, RewardOrigin) {
-        // A board bought here switches to its owned state at once.
-        if (_currentState != State::SelectingBoard) return;
-        if (const Shared<SkinnableItem> shown = _boardDetailsWidget->Item()) {
-            if (const Shared<AvailableBoard> board = AppManagers::Boards().GetBoard(shown->ID())) {
-                _boardDetailsWidget->DisplayItem(board, _boardDetailsWidget->SelectedSkin(), true, false, true);
-            }
-        }
-    });
-    GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] {
-        // A challenge that has ended takes its crew selection with it.
-        if (_challengeInstance && !AppManagers::Challenges().IsRunning(*_challengeInstance))
-            NavigationManager::Instance().RemoveMe(this);
-    });
+    AppManagers::Boards().OnBoardAdded.Add(this, &SelectCrewSlice::HandleBoardAdded);
+    GameDataManager::Instance().OnGameDataProcessed.Add(this, &SelectCrewSlice::OnGameDataProcessed);
     for (CrewButtonParts* button : {static_cast<CrewButtonParts*>(_characterCrewActionButton.Get()),
                                     static_cast<CrewButtonParts*>(_boardCrewActionButton.Get())}) {
         button->HandleTravel = stateInfo.HandleCrewSelected;
@@ -171,6 +159,22 @@ void SelectCrewSlice::ShowSelection(bool characters) {
     if (_colorReceiver && _uiData && !_uiData->HeaderColorSchema.empty()) {
         _colorReceiver->ApplySchema(_uiData->HeaderColorSchema);
     }
+}
+
+void SelectCrewSlice::HandleBoardAdded(const BoardUpgradeIdentifier&, RewardOrigin) {
+    // A board bought here switches to its owned state at once.
+    if (_currentState != State::SelectingBoard) return;
+    if (const Shared<SkinnableItem> shown = _boardDetailsWidget->Item()) {
+        if (const Shared<AvailableBoard> board = AppManagers::Boards().GetBoard(shown->ID())) {
+            _boardDetailsWidget->DisplayItem(board, _boardDetailsWidget->SelectedSkin(), true, false, true);
+        }
+    }
+}
+
+void SelectCrewSlice::OnGameDataProcessed() {
+    // A challenge that has ended takes its crew selection with it.
+    if (_challengeInstance && !AppManagers::Challenges().IsRunning(*_challengeInstance))
+        NavigationManager::Instance().RemoveMe(this);
 }
 
 void SelectCrewSlice::HandleCellClicked(SkinnableItemGridCell& cell) {

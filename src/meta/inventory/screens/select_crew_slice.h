@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/rewards/reward_origin.h"
 #include "platform/base/listener.h"
 #include "platform/base/shared.h"
 #include "ui/popups/composed_popup_slice.h"
@@ -18,6 +19,7 @@ class BoardGrid;
 class CharacterCrewActionButtonWidget;
 class CharacterDetailsWidget;
 class CharacterGrid;
+struct BoardUpgradeIdentifier;
 class PlayerVisualInfo;
 class SkinnableItemDetailsWidget;
 class SkinnableItemGrid;
@@ -58,6 +60,10 @@ private:
     void OnPrepare(SelectCrewStateInfo& stateInfo) override;
     void ShowSelection(bool characters);
     void HandleCellClicked(SkinnableItemGridCell& cell);
+    /// Shows a board bought from the popup as owned.
+    void HandleBoardAdded(const BoardUpgradeIdentifier& identifier, RewardOrigin origin);
+    /// Closes the screen once its challenge has stopped running.
+    void OnGameDataProcessed();
     void Unsubscribe();
 
     Ref<CharacterGrid> _characterGrid;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace Brantel::Vovezur {
 
@@ -62,6 +62,15 @@ constexpr ItemSource operator~(ItemSource source) {
     return static_cast<ItemSource>(~static_cast<int32_t>(source));
 }
 
+/// Sources are equal by their integer values, which are also their hashes; the maps keyed by source use it.
+struct ItemSourceComparer {
+    static bool Equals(ItemSource x, ItemSource y) { return x == y; }
+    static int32_t GetHashCode(ItemSource source) { return static_cast<int32_t>(source); }
+
+    bool operator()(ItemSource x, ItemSource y) const { return Equals(x, y); }
+    std::size_t operator()(ItemSource source) const { return static_cast<uint32_t>(GetHashCode(source)); }
+};
+
 /// The sources of one skin, each with the id of the event or product behind it.
 class SourceState {
 public:
@@ -87,7 +96,7 @@ public:
 
 private:
     ItemSource _source = ItemSource::None;
-    std::map<ItemSource, std::string> _sourceRelatedData;
+    std::unordered_map<ItemSource, std::string, ItemSourceComparer, ItemSourceComparer> _sourceRelatedData;
 };
 
 }  // namespace Brantel::Vovezur

@@ -64,23 +64,29 @@ class UpgradesModelMigratorV2 final : public ModelMigrator<UpgradesModelV2, Upgr
     Shared<UpgradesModel> MigrateInner(const UpgradesModelV2& other) override {
         const Shared<UpgradesModel> upgrades = other.ToUpgradesWithoutModifiers();
         for (const char* id : {"token_multiplier_low", "token_multiplier_high", UpgradesModel::kDoubleCoins}) {
-            if (const auto* modifier = other.ActiveModifiers.Find(id))
-                upgrades->CurrencyPickupModifiers.Set(id, *modifier);
+            TransferCurrencyModifier(other, *upgrades, id);
         }
         return upgrades;
+    }
+
+    /// Keeps the stored entry of that id, its expiry included, among the pickup modifiers.
+    static void TransferCurrencyModifier(const UpgradesModelV2& other, UpgradesModel& upgrades, const char* id) {
+        if (const auto* modifier = other.ActiveModifiers.Find(id)) upgrades.CurrencyPickupModifiers.Set(id, *modifier);
     }
 };
 
 /// Moves the coin doubler from its old id to the present one.
 class UpgradesModelPatcherV1 final : public ModelPatcher<UpgradesModel> {
     static constexpr auto LegacyCoinDoubler = "coin_doubler";
+    static constexpr auto CurrentCoinDoubler = UpgradesModel::kDoubleCoins;
 
     void ApplyPatchesInner(UpgradesModel& upgrades) override {
         std::optional<UpgradesModel::Modifier> doubler = upgrades.GetModifier(ModifierSubType::Coin, LegacyCoinDoubler);
         if (!doubler) return;
-        doubler->Value.Id = UpgradesModel::kDoubleCoins;
+        doubler->Value.Id = CurrentCoinDoubler;
         upgrades.CurrencyPickupModifiers.Remove(LegacyCoinDoubler);
-        upgrades.CurrencyPickupModifiers.Set(UpgradesModel::kDoubleCoins, *doubler);
+        upgrades.CurrencyPickupModifiers.Remove(CurrentCoinDoubler);
+        upgrades.CurrencyPickupModifiers.Set(CurrentCoinDoubler, *doubler);
     }
 };
 
@@ -107,13 +113,13 @@ class UpgradesClampValuesSanitizer final : public ModelSanitizer<UpgradesModel> 
 };
 
 class UpgradesModelMerger final : public ModelMerger<UpgradesModel> {
-    static ActiveModifierEntry Stronger(const ActiveModifierEntry& theirs, const ActiveModifierEntry& mine) {
+    static ActiveModifierEntry ValueGetter(const ActiveModifierEntry& theirs, const ActiveModifierEntry& mine) {
         return theirs.Value > mine.Value ? theirs : mine;
     }
 
     void MergeInner(UpgradesModel& source, const UpgradesModel& other, const MergeGameSnapshot&) override {
-        MergeOrKeepLongest(source.ScoreModifiers, other.ScoreModifiers, &Stronger);
-        MergeOrKeepLongest(source.CurrencyPickupModifiers, other.CurrencyPickupModifiers, &Stronger);
+        MergeOrKeepLongest(source.ScoreModifiers, other.ScoreModifiers, &ValueGetter);
+        MergeOrKeepLongest(source.CurrencyPickupModifiers, other.CurrencyPickupModifiers, &ValueGetter);
         MergeOrKeepHighest(source.PowerupLevels, other.PowerupLevels);
     }
 };
