@@ -57,7 +57,8 @@ void BoardGridCell::OnCreated() {
     CleanupRenderImage();
     BoardsManager& boards = AppManagers::Boards();
     boards.OnSelectedBoardChanged.Add(this, [this](const Shared<AvailableBoard>& board) {
-        // The manager sends null when the selected board is not listed.
+        // The manager sends null when the selected board is not listed: reading its id would throw in every cell's
+        // handler, each logging an error, while no cell shows that board anyway.
         if (board) HandleSelectedItemChanged(ItemSkinIdentifier(board->ID()));
     });
     boards.OnBoardUpgradeStateChanged.Add(this, [this](const BoardUpgradeIdentifier& identifier) {

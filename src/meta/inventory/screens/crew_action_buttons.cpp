@@ -65,7 +65,7 @@ DESCRIBE(BoardCrewActionButtonWidget) {
 
 void CooldownWidget::ShowCooldownButton(std::optional<Currency> skipCost, std::optional<Currency> alternativeSkipCost,
                                         DateTime endTime, Listener<> finishedCallback,
-                                        PurchasedCallback purchasedCallback) {
+                                        CooldownPurchaseDelegate purchasedCallback) {
     if (skipCost) {
         if (_cooldownPriceDisplay) _cooldownPriceDisplay->SetPrice(*skipCost, false);
         _cooldownTimerUpdater->SetTextKey("ui.challenge.readyIn");
@@ -122,7 +122,6 @@ void CooldownWidget::ToggleCooldown(bool toggle) {
 }
 
 void CooldownWidget::OnDisabled() {
-    _finishedCallback = nullptr;
     if (_cooldownTimerUpdater) _cooldownTimerUpdater->OnTimeExpired.RemoveAll(this);
 }
 
@@ -163,7 +162,7 @@ void CrewButtonParts::RequestChallengeIcon(ImageLoader* loader) const {
 }
 
 void CrewButtonParts::ShowCooldown(CooldownWidget& cooldown, const std::string& itemId, bool character,
-                                   Listener<> refresh, CooldownWidget::PurchasedCallback skip) const {
+                                   Listener<> refresh, CooldownWidget::CooldownPurchaseDelegate skip) const {
     const Shared<ChallengeRequirements> requirements = Requirements();
     if (!requirements) return;
     const DateTime now = AppCore::Time().UTCTime();

@@ -24,10 +24,11 @@ enum class PurchaseButtonResult;
 /// an ad. Every skip is paid through one of its purchase buttons, which take the price themselves.
 class CooldownWidget final : public Component {
 public:
-    using PurchasedCallback = Listener<bool>;
+    /// Run once a skip is paid, told `isAlternativeCost`: whether the ad paid it rather than the regular cost.
+    using CooldownPurchaseDelegate = Listener<bool>;
 
     void ShowCooldownButton(std::optional<Currency> skipCost, std::optional<Currency> alternativeSkipCost,
-                            DateTime endTime, Listener<> finishedCallback, PurchasedCallback purchasedCallback);
+                            DateTime endTime, Listener<> finishedCallback, CooldownPurchaseDelegate purchasedCallback);
     /// `cooldownTime` in seconds; while the cooldown runs, the count-down says what is left.
     void UpdateCooldownTime(bool isCooldownRunning, double cooldownTime);
     void ToggleCooldown(bool toggle);
@@ -55,7 +56,7 @@ private:
     Ref<PriceDisplay> _cooldownPriceDisplay;
 
     Listener<> _finishedCallback;
-    PurchasedCallback _purchasedCallback;
+    CooldownPurchaseDelegate _purchasedCallback;
 };
 
 /// What the two crew buttons add to the plain ones: "Play" for an owned item, "Try" for one the challenge lends,
@@ -83,7 +84,7 @@ protected:
     void RequestChallengeIcon(ImageLoader* loader) const;
     /// Shows the item's skip prices and the end of its cooldown.
     void ShowCooldown(CooldownWidget& cooldown, const std::string& itemId, bool character, Listener<> refresh,
-                      CooldownWidget::PurchasedCallback skip) const;
+                      CooldownWidget::CooldownPurchaseDelegate skip) const;
     /// Ends the cooldown once the skip is paid, and refreshes the button through `refresh`.
     void SkipCooldown(const std::string& itemId, bool character, bool alternativeCost, const Listener<>& refresh) const;
     /// A refresh on success; the sale of the missing currency when the skip lacked it.

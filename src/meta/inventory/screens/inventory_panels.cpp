@@ -173,10 +173,6 @@ void SkinnableItemPanel::AutoSelectItem(bool checkStateInfo) {
     }
     item = GetFirstSelectionItem();
     if (item) SelectItem(*item, true);
-    // A narrowed list (a developer build's test content only) may leave it out: the details show what is listed.
-    if (_itemGrid->GetHighlightedItemIndex() < 0 && _itemGrid->ItemCount() > 0) {
-        SelectItem(ItemSkinIdentifier(_itemGrid->GetItem(0)->ID()), false);
-    }
 }
 
 void SkinnableItemPanel::SelectItem(const IItemSkinIdentifier& identifier, bool build) {
@@ -413,9 +409,9 @@ void BoardsPanel::StopListeningToManagers() {
 }
 
 void BoardsPanel::HandleSelectedBoardChanged(const Shared<AvailableBoard>& board) {
-    // The manager sends null when the selected board is not listed; there is nothing to show then.
-    if (!board) return;
-    _itemDetails->DisplayItem(board, BoardUpgradeIdentifier::DefaultBoardUpgrade, false, true, true);
+    // The manager sends null when the selected board is not listed: the details would follow the null item and throw,
+    // leaving the tab's badge and the grid unrefreshed. They keep the board they show instead.
+    if (board) _itemDetails->DisplayItem(board, BoardUpgradeIdentifier::DefaultBoardUpgrade, false, true, true);
     UpdateTabNotification();
     _itemGrid->RebuildGrid();
 }

@@ -104,6 +104,17 @@ std::string ActionButtonType::FromItemSource(ItemSource source) {
             return FirstIAP;
         case ItemSource::Bundle:
             return Bundle;
+        // No configured state has these ids; a skin shows none of them, as the prioritized source never names them.
+        case ItemSource::Default:
+            return "Default";
+        case ItemSource::LiveEvent_Multiplier:
+            return "LiveEvent_Multiplier";
+        case ItemSource::Tryable:
+            return "Tryable";
+        case ItemSource::Collections:
+            return "Collections";
+        case ItemSource::Any:
+            return "Any";
         default:
             return None;
     }
@@ -116,7 +127,6 @@ SkinnableItemActionButton::~SkinnableItemActionButton() = default;
 
 void SkinnableItemActionButton::OnCreated() {
     MultiStateButton::OnCreated();
-    HookOnShowCallback(ActionButtonType::Purchase, {this, [this] { ShowPurchaseButton(); }});
 }
 
 void SkinnableItemActionButton::SetSelectedSkin(std::string skinId) {

@@ -358,7 +358,8 @@ void SkinnableItemDetailsWidget::TryShowCollectionButton() {
         button->OnPressedStarted.RemoveAll(this);
     }
     if (!Item()) return;
-    if (CollectionPairs().empty()) return;
+    _collectionsInfo = MakeShared<std::vector<PointsCollectionPair>>(CollectionPairs());
+    if (_collectionsInfo->empty()) return;
     _collectionButton->SetActive(true);
     if (!button) return;
     button->OnClick.Add(this, &SkinnableItemDetailsWidget::ShowCollectionTooltip);
@@ -389,9 +390,8 @@ void SkinnableItemDetailsWidget::ShowCollectionTooltip() {
         _collectionTooltipId.reset();
         if (wasShown || shownAtPress) return;
     }
-    std::vector<PointsCollectionPair> pairs = CollectionPairs();
-    if (pairs.empty()) return;
-    const Shared<CollectionTooltipData> data = CollectionTooltip::CreateData(std::move(pairs));
+    if (!_collectionsInfo || _collectionsInfo->empty()) return;
+    const Shared<CollectionTooltipData> data = CollectionTooltip::CreateData(*_collectionsInfo);
     data->ContextName = EnumName(_tooltipIdentifier);
     _collectionTooltipId = AppManagers::Tooltips().ForceShowTooltip(
         _tooltipIdentifier, _collectionButton, _tooltipRoot ? _tooltipRoot : _collectionButton, data);

@@ -177,6 +177,8 @@ private:
     /// The kind of tooltip, and the context of those that this widget shows.
     TooltipIdentifier _tooltipIdentifier = TooltipIdentifier::CollectionsTop;
     std::optional<int> _collectionTooltipId;
+    /// The collections of the shown item and skin, as the collections button last found them.
+    Shared<std::vector<PointsCollectionPair>> _collectionsInfo;
     /// Whether the tooltip was up when the press on the collections button began.
     bool _tooltipShownAtPress = false;
     bool _allowSkins = true;

@@ -92,7 +92,6 @@ IPrioritySorter::Comparison PrioritySorter::GetSorter(SortingType type) {
 
 void PrioritySorter::Clear() {
     if (AppManagers::HasInstance()) AppManagers::InGameNotifications().OnChange.RemoveAll(this);
-    _cache.Clear();
 }
 
 void PrioritySorter::Update() {

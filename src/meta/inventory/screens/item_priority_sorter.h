@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "messaging/notifications/in_game_notification.h"
@@ -31,6 +31,27 @@ enum class SortPriority {
     ItemPriority = 7,
     SearchResult = 8,
     Alphabetical = 9,
+};
+
+/// Rules, and notification types, are equal by their values, which are also their hashes.
+struct SortPriorityComparer {
+    template <class Enum>
+    static bool Equals(Enum x, Enum y) {
+        return x == y;
+    }
+    template <class Enum>
+    static int GetHashCode(Enum value) {
+        return static_cast<int>(value);
+    }
+
+    template <class Enum>
+    bool operator()(Enum x, Enum y) const {
+        return Equals(x, y);
+    }
+    template <class Enum>
+    std::size_t operator()(Enum value) const {
+        return static_cast<std::size_t>(GetHashCode(value));
+    }
 };
 
 /// Orders the items of one inventory panel. A negative comparison puts the first item first.
@@ -114,8 +135,8 @@ private:
     std::vector<SortPriority> _alphabeticalRules;
     const std::vector<SortPriority>* _activeRules = nullptr;
     std::vector<UINotificationType> _notificationOrder;
-    std::map<UINotificationType, int> _notificationIndex;
-    std::map<SortPriority, Comparer> _comparers;
+    std::unordered_map<UINotificationType, int, SortPriorityComparer, SortPriorityComparer> _notificationIndex;
+    std::unordered_map<SortPriority, Comparer, SortPriorityComparer, SortPriorityComparer> _comparers;
     CaseBlindMap<UINotificationType> _cache;
     std::string _searchInput;
     bool _pendingNotice = false;
