@@ -3,6 +3,7 @@
 
 #include "app/app_managers.h"
 #include "app/scenes/player_visual_info.h"
+#include "core/gamedata/game_data_manager.h"
 #include "core/systems/system_provider.h"
 #include "messaging/notifications/breadcrumb_notification_node.h"
 #include "messaging/notifications/in_game_notifications_manager.h"
@@ -31,18 +32,22 @@
 #include "meta/inventory/screens/skinnable_item_grid.h"
 #include "meta/photo_mode/photo_mode_entry.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/rewards/reward_view_system.h"
 #include "meta/rewards/rewards_manager.h"
 #include "meta/rewards/screens/general_reward_slice.h"
 #include "meta/rewards/screens/model_reward_display.h"
 #include "meta/rewards/screens/reward_display.h"
 #include "meta/rewards/screens/single_reward_display.h"
+#include "meta/shop/products/product_data.h"
+#include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/purchase_event_data.h"
 #include "meta/widgets/multiplier_widgets.h"
 #include "meta/widgets/price_display.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/asset_loader.h"
 #include "platform/base/clock.h"
+#include "platform/base/hold.h"
 #include "platform/base/sort.h"
 #include "platform/canvas/canvas_group.h"
 #include "platform/canvas/graphics/image.h"
@@ -453,9 +458,21 @@ TEST_F(CrewScreensTest, TheActionButtonSaysHowEachSkinIsHad) {
     EXPECT_EQ(banners(), std::pair(true, false));
     EXPECT_EQ(state("orlo", "default"), "Select");
     EXPECT_EQ(banners(), std::pair(false, false));
-    // The running bundle holds Mibbet's gala outfit: its button takes the place of the locked action.
-    EXPECT_EQ(state("mibbet", "gala"), "Hidden");
-    EXPECT_TRUE(details->GetObject().FindDescendant("bundleOfferButton")->IsActiveSelf());
+    const auto bundleShown = [&details] {
+        return details->GetObject().FindDescendant("bundleOfferButton")->IsActiveSelf();
+    };
+    // The running bundle sells Mibbet herself, so her locked gala outfit is in no bundle and says so.
+    EXPECT_EQ(state("mibbet", "gala"), "Locked");
+    EXPECT_FALSE(bundleShown());
+    {
+        // Told to hold the gala outfit instead, the bundle's button takes the place of that locked outfit's action.
+        const Shared<RewardItemData> sold =
+            GameDataManager::Instance().Products()->GetProduct("promo_explorer_bundle")->Items.front();
+        const ScopeExit restore([sold, id = sold->ID] { sold->ID = id; });
+        sold->ID = "mibbet.gala";
+        EXPECT_EQ(state("mibbet", "gala"), "Hidden");
+        EXPECT_TRUE(bundleShown());
+    }
     EXPECT_EQ(state("pell", "default"), "Tokens");
     EXPECT_EQ(details->GetObject().Find("actionButton/tokens")->GetComponent<PriceDisplay>()->ShownText(), "0/15");
     EXPECT_EQ(state("pell", "gala"), "Locked");
