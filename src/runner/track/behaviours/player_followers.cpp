@@ -48,18 +48,26 @@ void FollowPlayerInAxis::OnUpdate() {
 
 void MoveDependingOnPlayerSpeed::OnCreated() {
     _startLocalPos = GetTransform().LocalPosition();
+    ReadSpeeds();
+}
+
+bool MoveDependingOnPlayerSpeed::ReadSpeeds() {
+    const Ref<CharacterMotor> motor = MainCharacterMotor();
+    if (!motor) return false;
+    _startSpeed = motor->Config()->InitialTargetSpeed;
+    _endSpeed = motor->Config()->FinalTargetSpeed;
+    return true;
 }
 
 void MoveDependingOnPlayerSpeed::OnEnabled() {
-    const Ref<CharacterMotor> motor = MainCharacterMotor();
-    if (!motor) return;
-    const CharacterMotorConfig& config = *motor->Config();
-    const float speed = motor->Velocity.z;
-    const float range = config.FinalTargetSpeed - config.InitialTargetSpeed;
+    // A chunk made while the scene boots may come before the runner, whose speeds it reads then at its first use.
+    if (!_startSpeed && !ReadSpeeds()) return;
+    const float speed = MainCharacterMotor()->Velocity.z;
+    const float range = _endSpeed - *_startSpeed;
     // A config whose start and final speeds are one would divide by zero, and put the object at infinity, whenever
     // the runner is not at that speed: there is no ramp to place it along, so it takes its final place.
-    const bool atFinalSpeed = Math::Approximately(speed, config.FinalTargetSpeed) || range == 0;
-    const float share = atFinalSpeed ? 1.0f : (speed - config.InitialTargetSpeed) / range;
+    const bool atFinalSpeed = Math::Approximately(speed, _endSpeed) || range == 0;
+    const float share = atFinalSpeed ? 1.0f : (speed - *_startSpeed) / range;
     GetTransform().SetLocalPosition(_startLocalPos + share * _offset);
 }
 

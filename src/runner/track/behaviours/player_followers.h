@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/maths.h"
@@ -37,10 +38,14 @@ private:
 
     void OnCreated() override;
     void OnEnabled() override;
+    /// From the runner's motor configuration; false while there is no runner yet.
+    bool ReadSpeeds();
 
     /// At the final speed.
     Vector3 _offset = Math::kZero;
     Vector3 _startLocalPos = Math::kZero;
+    std::optional<float> _startSpeed;
+    float _endSpeed = 0;
 };
 
 }  // namespace Brantel::Vovezur

@@ -72,8 +72,19 @@ void TriggeredAnimationEffect::PlayFromStart(float speed) {
     _animation->SetSpeed(speed);
 }
 
-void TriggeredAnimatorEffect::Play(const std::string& state) {
-    if (!state.empty()) _animator->Play(state);
+void TriggeredAnimatorEffect::OnAwake() {
+    _hasActivate = !_activateState.empty();
+    _hasReset = !_resetState.empty();
+    if (_hasActivate) _activateHash = AnimatorId(_activateState);
+    if (_hasReset) _resetHash = AnimatorId(_resetState);
+}
+
+void TriggeredAnimatorEffect::ActivateEffect() {
+    if (_hasActivate) _animator->Play(_activateHash);
+}
+
+void TriggeredAnimatorEffect::ResetEffect() {
+    if (_hasReset) _animator->Play(_resetHash);
 }
 
 void TriggeredAudioEffect::OnAwake() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/animator_types.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
@@ -59,18 +60,22 @@ private:
 
 class TriggeredAnimatorEffect : public TriggeredEffectEntry {
 public:
-    void ActivateEffect() override { Play(_activateState); }
-    void ResetEffect() override { Play(_resetState); }
+    void ActivateEffect() override;
+    void ResetEffect() override;
 
 private:
     DESCRIBED(TriggeredAnimatorEffect);
 
-    void Play(const std::string& state);
+    void OnAwake() override;
 
     Ref<Animator> _animator;
     /// Either may be empty.
     std::string _activateState;
     std::string _resetState;
+    bool _hasActivate = false;
+    bool _hasReset = false;
+    AnimatorId _activateHash;
+    AnimatorId _resetHash;
 };
 
 class TriggeredAudioEffect : public TriggeredEffectEntry {

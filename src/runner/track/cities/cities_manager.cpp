@@ -25,8 +25,12 @@ DESCRIBE(ThemeSettings) {
 }
 
 void CitiesManager::Initialize() {
-    AppManagers::Profiles().OnProfileLoaded.Add(this, [this](const auto&...) { DetermineCurrentlyFeaturedCity(); });
+    AppManagers::Profiles().OnProfileLoaded.Add(this, &CitiesManager::HandleOnProfileLoaded);
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &CitiesManager::DetermineCurrentlyFeaturedCity);
+}
+
+void CitiesManager::HandleOnProfileLoaded(Shared<ProfileModel> /*profile*/) {
+    DetermineCurrentlyFeaturedCity();
 }
 
 void CitiesManager::DetermineCurrentlyFeaturedCity() {

@@ -9,6 +9,8 @@
 
 namespace Brantel::Vovezur {
 
+class ProfileModel;
+
 struct CityEntry;
 struct ThemeLoadedInfo;
 
@@ -23,6 +25,7 @@ struct ThemeSettings {
 class CitiesManager : public Object {
 public:
     void Initialize();
+    void HandleOnProfileLoaded(Shared<ProfileModel> profile);
     void DetermineCurrentlyFeaturedCity();
 
     Shared<CityEntry> GetCity(std::string_view id) const;

@@ -84,8 +84,11 @@ void GroupActivationRandomizer::ApplyRandomizer(BrantelRandom& random) {
 
 void GroupChildRandomizer::Initialize() {
     _childrenGroups.clear();
+    if (_groups.empty()) return;
+    _groupCount = static_cast<int>(_groups.size());
+    _childCount = _groups.front()->ChildCount();
     for (const Ref<SceneObject>& group : _groups) {
-        if (group->ChildCount() == 0 || group->ChildCount() != _groups.front()->ChildCount()) continue;
+        if (_childCount == 0 || group->ChildCount() != _childCount) continue;
         SetAllActive(_childrenGroups.emplace_back(group->Children()), false);
     }
 }

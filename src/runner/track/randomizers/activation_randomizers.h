@@ -50,7 +50,10 @@ private:
 
     float _activationProbability = 1;
     std::vector<Ref<SceneObject>> _groups;
+    /// The groups as large as the first, each with its children.
     std::vector<std::vector<Ref<SceneObject>>> _childrenGroups;
+    int _groupCount = 0;
+    int _childCount = 0;
 };
 
 /// Shows one of its object's children.

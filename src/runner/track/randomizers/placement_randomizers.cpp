@@ -17,12 +17,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-void RaiseMirrorCallbacks(const SceneObject& object) {
-    for (const Ref<IMirrorableCallback>& callback : object.GetComponents<IMirrorableCallback>()) {
-        callback->MirrorCallback();
-    }
-}
-
 std::string PathInChunk(const SceneObject& object) {
     if (!object.Parent() || object.GetComponent<Chunk>()) return object.Name();
     return PathInChunk(*object.Parent()) + "/" + object.Name();
@@ -65,7 +59,15 @@ bool MirrorRandomizer::IsParentMirrored() const {
     return false;
 }
 
-void MirrorRandomizer::Mirror() const {
+void MirrorRandomizer::RaiseMirrorCallbacks(const SceneObject& object) {
+    _mirrorableCache = object.GetComponents<IMirrorableCallback>();
+    for (const Ref<IMirrorableCallback>& callback : _mirrorableCache) {
+        callback->MirrorCallback();
+    }
+    _mirrorableCache.clear();
+}
+
+void MirrorRandomizer::Mirror() {
     RaiseMirrorCallbacks(GetObject());
     for (const Ref<SceneObject>& child : GetObject().Children()) {
         const Ref<ICellMirrorable> block = child->GetComponent<ICellMirrorable>();

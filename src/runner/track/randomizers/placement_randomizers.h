@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/random/brantel_random.h"
 #include "platform/base/described.h"
@@ -18,12 +19,15 @@ private:
     DESCRIBED(MirrorRandomizer);
 
     bool IsParentMirrored() const;
-    void Mirror() const;
+    void Mirror();
+    void RaiseMirrorCallbacks(const SceneObject& object);
 
     float _mirrorProbability = 0.5f;
     /// Follows the nearest of its kind above it instead of drawing.
     bool _inheritParentMirroring = false;
     bool _mirrored = false;
+    /// Reused for each object's callbacks.
+    std::vector<Ref<IMirrorableCallback>> _mirrorableCache;
 };
 
 /// Puts its object in one of the allowed lanes.
