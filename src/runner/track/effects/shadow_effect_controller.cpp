@@ -13,14 +13,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// The squared height up to which the shadow keeps its look, and the squared range over which it then changes.
-constexpr float kAnimationTolerance = 36;
-constexpr float kSquaredJumpHeight = 1000;
-constexpr float kMinShadowSize = 1;
-constexpr float kMaxShadowSize = 1.75f;
-constexpr float kMinShadowAlpha = 0.4f;
-constexpr float kMaxShadowAlpha = 1;
-constexpr float kShadowTrackOffset = 0.6f;
 constexpr float kRayLength = 100;
 
 }  // namespace
@@ -38,7 +30,7 @@ void ShadowEffectController::SetShadowMaterial(const Shared<Material>& material)
 }
 
 void ShadowEffectController::EnableExtraOffset(bool enabled) {
-    _shadowOffset = enabled ? kShadowTrackOffset : 0;
+    _shadowOffset = enabled ? ShadowTrackOffset : 0;
 }
 
 void ShadowEffectController::OnCreated() {
@@ -58,16 +50,17 @@ void ShadowEffectController::Place() {
     // The nearest hit is the nearest to the centre, the ray going straight down. Triggers are passed over: the box of a
     // pad or a volume on those layers would otherwise hold the shadow up in the air over the ground it stands for.
     const auto ground = Physics::Raycast(Ray(center, Math::kDown), kRayLength, _collisionMask, Triggers::Ignore);
+    _hitCount = ground ? 1 : 0;
     if (!ground) {
         transform.SetPosition(center);
         transform.SetLocalScale(Math::kZero);
         return;
     }
 
-    const float change = (ground->Distance * ground->Distance - kAnimationTolerance) / kSquaredJumpHeight;
+    const float change = (ground->Distance * ground->Distance - AnimationTolerance) / SquaredJumpHeight;
     transform.SetPosition({center.x, ground->Point.y + _shadowOffset, center.z});
-    transform.SetLocalScale(Vector3(std::clamp(1 + change, kMinShadowSize, kMaxShadowSize)));
-    _material->SetMainColor(_materialColor * std::clamp(1 - change, kMinShadowAlpha, kMaxShadowAlpha));
+    transform.SetLocalScale(Vector3(std::clamp(1 + change, MinShadowSize, MaxShadowSize)));
+    _material->SetMainColor(_materialColor * std::clamp(1 - change, MinShadowAlpha, MaxShadowAlpha));
 }
 
 }  // namespace Brantel::Vovezur

@@ -63,12 +63,11 @@ void BackgroundController::ForceSkylineToBack(const Shared<Material>& depthMater
 }
 
 Shared<Material> BackgroundController::CreateMaterial(const BackgroundConfiguration& configuration) const {
-    constexpr int kSkylineFirstDrawQueue = 1900;
     using enum BgLayerColorMode;
 
     const Shared<Material> material = _baseMaterial->Clone();
     material->SetInt(ShaderConstants::_ZWrite, 0);
-    material->SetQueue(kSkylineFirstDrawQueue);
+    material->SetQueue(SkylineFirstDrawQueue);
     material->SetKeyword(ShaderKeywords::COLOR_MODE_FULL.keyword, configuration.ColorMode == Full);
     material->SetKeyword(ShaderKeywords::COLOR_MODE_GRADIENT.keyword, configuration.ColorMode == Gradient);
     material->SetKeyword(ShaderKeywords::COLOR_MODE_VERTEX_COLOR.keyword, configuration.ColorMode == VertexColor);

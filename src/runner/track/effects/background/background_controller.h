@@ -13,6 +13,11 @@ class ThemeConfig;
 class BackgroundController : public Component {
     DESCRIBED(BackgroundController);
 
+public:
+    /// The render queue of the skyline's first part; a part of rendering index k is drawn in this plus k.
+    static constexpr int SkylineFirstDrawQueue = 1900;
+
+private:
     void OnCreated() override;
     void OnLateUpdate() override;
     void OnDestroyed() override;

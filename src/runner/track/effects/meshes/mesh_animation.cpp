@@ -28,7 +28,7 @@ DESCRIBE(MeshAnimation) {
 void MeshAnimation::OnEnabled() {
     _delayCoroutine.Stop();
     const int count = static_cast<int>(_meshes.size());
-    const float duration = std::max(kMinDuration, GlobalRandom().Range(_durationMin, _durationMax));
+    const float duration = std::max(MIN_DURATION, GlobalRandom().Range(_durationMin, _durationMax));
     // Without frames there is nothing to show, and the end comes after the delay.
     if (count > 0) Show(_randomStart ? GlobalRandom().Range(0, count) : 0);
     _delayCoroutine = StartRoutine(Animate(count > 0 ? duration / static_cast<float>(count) : 0));

@@ -18,7 +18,8 @@ namespace Brantel::Vovezur {
 class MeshAnimation : public Component {
     DESCRIBED(MeshAnimation);
 
-    static constexpr float kMinDuration = 0.01f;
+    /// The shortest cycle, in seconds.
+    static constexpr float MIN_DURATION = 0.01f;
 
     void OnEnabled() override;
     void OnDisabled() override { _delayCoroutine.Stop(); }
@@ -30,8 +31,8 @@ class MeshAnimation : public Component {
     std::vector<Shared<Mesh>> _meshes;
     /// Used only when there is one for each mesh.
     std::vector<Shared<Material>> _materials;
-    float _durationMin = kMinDuration;
-    float _durationMax = kMinDuration;
+    float _durationMin = MIN_DURATION;
+    float _durationMax = MIN_DURATION;
     float _startDelay = 0;
     bool _looping = true;
     bool _randomStart = true;

@@ -62,6 +62,13 @@ void MeshMorpher::OnCreated() {
         throw InvalidDataException(GetObject().Path() + " needs two or more morph targets with equal vertex counts.");
     }
     _mesh = MorphTargets[0]->Clone();
+    _morphTargetsVertices.clear();
+    for (const Shared<Mesh>& target : MorphTargets) {
+        std::vector<Vector3>& positions = _morphTargetsVertices.emplace_back();
+        for (const MeshVertex& vertex : target->Vertices()) {
+            positions.push_back(vertex.position);
+        }
+    }
 }
 
 void MeshMorpher::OnEnabled() {
@@ -79,12 +86,12 @@ void MeshMorpher::OnUpdate() {
 
 void MeshMorpher::SetMorph(float position) {
     const std::span<MeshVertex> vertices = _mesh->EditVertices();
-    const int index = std::clamp(Math::FloorToInt(position), 0, static_cast<int>(MorphTargets.size()) - 2);
-    const std::span<const MeshVertex> from = MorphTargets[index]->Vertices();
-    const std::span<const MeshVertex> to = MorphTargets[index + 1]->Vertices();
+    const int index = std::clamp(Math::FloorToInt(position), 0, static_cast<int>(_morphTargetsVertices.size()) - 2);
+    const std::vector<Vector3>& from = _morphTargetsVertices[index];
+    const std::vector<Vector3>& to = _morphTargetsVertices[index + 1];
     const float weight = std::clamp(position - static_cast<float>(index), 0.0f, 1.0f);
     for (size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i].position = Math::Lerp(from[i].position, to[i].position, weight);
+        vertices[i].position = Math::Lerp(from[i], to[i], weight);
     }
 }
 

@@ -58,6 +58,8 @@ private:
     void OnUpdate() override;
 
     Shared<Mesh> _mesh;
+    /// Each target's vertex positions, taken once.
+    std::vector<std::vector<Vector3>> _morphTargetsVertices;
 };
 
 }  // namespace Brantel::Vovezur
