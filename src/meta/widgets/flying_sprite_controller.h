@@ -59,6 +59,8 @@ public:
     /// The world length of the screen's diagonal, as the camera sees the screen.
     static float GetScreenDiagonalSize(const Camera& camera);
     int OperationCount() const { return static_cast<int>(_operations.size()); }
+    /// The layer that the flights cross the screen in, above every view.
+    Ref<RectTransform> ContentRoot() const { return _contentRoot; }
 
 private:
     DESCRIBED(FlyingSpriteController);

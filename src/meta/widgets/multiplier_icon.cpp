@@ -7,13 +7,16 @@
 #include "meta/progress/score_multiplier_manager.h"
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/widgets/flying_sprite_controller.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/scene/scene_object.h"
 #include "profile/profile_manager.h"
+#include "ui/ui_manager.h"
 #include "ui/widgets/animation/ui_animation.h"
 
 namespace Brantel::Vovezur {
@@ -61,11 +64,26 @@ void MultiplierIcon::TriggerFlyToAnimation(int amount, ScoreMultiplierType type)
         if (const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>())
             _animatedIcon->SetSprite(visuals->GetScoreMultiplierIcon(type));
     }
+    MoveFlightAboveViews();
     if (_flyToAnimationRoot) _flyToAnimationRoot->SetActive(true);
     StartRoutine(SetStarTextAtEndOfFrame(amount));
     // Without its animation the gain would never land, and whoever waits for it would wait for ever.
     if (!_uiAnimation) return HandleAnimationDone();
     _uiAnimation->Play({}, {this, &MultiplierIcon::HandleAnimationDone});
+}
+
+// In the bar's own canvas the gain flew below any popup over the menu, such as a new challenge's that the menu opens
+// by itself: it crossed the screen and landed unseen while the bar already read the new multiplier. On the overlay,
+// with the coins that fly to the counters, it stays in sight all the way to the icon.
+void MultiplierIcon::MoveFlightAboveViews() {
+    if (!_flyToAnimationRoot) return;
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<FlyingSpriteController> flights = ui ? ui->FlyingSprite() : nullptr;
+    const Ref<RectTransform> layer = flights ? flights->ContentRoot() : nullptr;
+    if (!layer) return;
+    const Ref<Transform> parent = _flyToAnimationRoot->GetTransform().Parent();
+    if (parent && &parent->GetObject() == &layer->GetObject()) return;
+    _flyToAnimationRoot->SetParent(layer, Keep::LocalPose);
 }
 
 Routine MultiplierIcon::SetStarTextAtEndOfFrame(int amount) {

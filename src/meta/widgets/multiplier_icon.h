@@ -27,6 +27,8 @@ public:
     void TriggerFlyToAnimation(int amount, ScoreMultiplierType type);
     void HandleAnimationDone();
     bool IsFlying() const;
+    /// What flies: once a gain has flown, it lies on the overlay with the other flights, no longer below the icon.
+    Ref<SceneObject> FlyToAnimationRoot() const { return _flyToAnimationRoot; }
 
 protected:
     void OnEnabled() override;
@@ -36,6 +38,7 @@ private:
     DESCRIBED(MultiplierIcon);
 
     Routine SetStarTextAtEndOfFrame(int amount);
+    void MoveFlightAboveViews();
 
     Ref<SceneObject> _secondaryMultiplierIcon;
     Ref<Image> _animatedIcon;

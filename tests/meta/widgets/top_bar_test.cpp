@@ -169,7 +169,7 @@ TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
     CloseMenuPopups();
     const Ref<MultiplierIcon> icon = Bar()->Icon();
     ASSERT_TRUE(icon);
-    const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
+    const Ref<SceneObject> flyer = Bar()->Icon()->FlyToAnimationRoot();
     const Ref<Animator> pop = icon->GetComponent<Animator>();
     int landed = 0;
     int done = 0;
@@ -201,7 +201,7 @@ TEST_F(TopBarTest, AGainFliesToTheIconWithItsAmountAndPopsItWhenItLands) {
 // A gain flies as it comes, also while a popup stands over the menu, such as the new challenge's that the menu opens
 // by itself; its callback runs as it lands.
 TEST_F(TopBarTest, AGainFliesAtOnceEvenUnderAPopup) {
-    const Ref<SceneObject> flyer = Bar()->GetObject().FindDescendant("multiplierFlyTo");
+    const Ref<SceneObject> flyer = Bar()->Icon()->FlyToAnimationRoot();
     RunSeconds(1);
     ASSERT_EQ(NavigationManager::Instance().CurrentViewId(), "ui_challenge_started_popup_view");
 
