@@ -166,6 +166,12 @@ HttpResponse Consent(const Request& request) {
 void SeedSecrets(Database& database, DateTime) {
     for (const SignInAccount& account : SignInAccounts::All()) {
         if (account.id == SignInAccounts::kNewcomer.id) continue;
+        // Looked up first: a secret's digest takes its rounds whether or not its row is kept, so that every start
+        // spent them on each seeded account only for the row to be ignored, some 55 ms before the game's window.
+        if (database.QueryOne("SELECT 1 FROM account_secrets WHERE service = ? AND account = ?",
+                              {std::string(kEveryService), std::string(account.id)})) {
+            continue;
+        }
         KeepSecret(database, kEveryService, account.id, Base64::EncodeUrl(Crypt::RandomBytes(kMadeSecretBytes)));
     }
 }

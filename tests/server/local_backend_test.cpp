@@ -1,3 +1,5 @@
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/base/clock.h"
@@ -190,6 +192,35 @@ TEST(LocalBackend, ADatabaseOfAnEarlierBuildGainsWhatThisOneNeeds) {
         EXPECT_TRUE(
             database.Query("SELECT 1 FROM pragma_table_info('analytics_events') WHERE name = 'event_id'").empty());
     });
+}
+
+// Each start seeds the secrets of the seeded accounts that the database lacks, and leaves the ones that it holds.
+TEST(LocalBackend, AStartMakesOnlyTheSeededSecretsThatTheDatabaseLacks) {
+    const TempFolder folder;
+    const auto secrets = [&] {
+        std::map<std::string, std::string> salts;
+        LocalBackend backend({.dataFolder = folder.Path()});
+        backend.WithDatabase([&](Database& database) {
+            for (const Row& row : database.Query("SELECT account, salt FROM account_secrets WHERE service = ''")) {
+                salts[row[0].Text()] = row[1].Text();
+            }
+        });
+        return salts;
+    };
+    std::map<std::string, std::string> first = secrets();
+    ASSERT_GE(first.size(), 2u);
+    const std::string lost = first.begin()->first;
+    {
+        Database database(folder / "backend.sqlite");
+        database.Execute("DELETE FROM account_secrets WHERE service = '' AND account = ?", {lost});
+    }
+    const std::map<std::string, std::string> again = secrets();
+    ASSERT_EQ(again.size(), first.size());
+    EXPECT_NE(again.at(lost), first.at(lost));
+    first.erase(lost);
+    for (const auto& [account, salt] : first) {
+        EXPECT_EQ(again.at(account), salt) << account;
+    }
 }
 
 TEST(LocalBackend, RefusesATakenPort) {
