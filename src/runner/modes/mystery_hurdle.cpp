@@ -223,6 +223,8 @@ void MysteryHurdleMutator::Disable() {
         _stateMachine->RemoveStateExtension(RunnerStates::Playing, _runStatsExtension, /*destroy=*/true);
         _stateMachine->RemoveStateExtension(RunnerStates::EndRun, _endRunStateExtension, /*destroy=*/true);
     } else if (_runStatsExtension) {
+        // The machine went before the mode, so nothing removed the extension, which this mutator still holds: its
+        // points controller would go on hearing the hurdles of later runs and score them into a finished run.
         _runStatsExtension->Destroy();
     }
     _stateMachine = nullptr;

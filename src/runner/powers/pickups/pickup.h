@@ -65,6 +65,8 @@ private:
 
     Ref<MeshRenderer> _filter;
     std::vector<Shared<Mesh>> _meshVariants;
+    /// Never read: each coin takes its variant from the shared counter.
+    int _currentVariant = 0;
 };
 
 /// Stays on the track when the runner flies through it.
