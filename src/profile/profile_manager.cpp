@@ -57,8 +57,8 @@ void DescribeDevice(ProfileModel& profile) {
 
 ProfileManager::ProfileManager() : ProfileManager(GetProfilePath()) {}
 
-ProfileManager::ProfileManager(std::string folder) : _dummy(MakeShared<ProfileModel>()) {
-    Setup(std::move(folder));
+ProfileManager::ProfileManager(std::string folder) : _folder(std::move(folder)), _dummy(MakeShared<ProfileModel>()) {
+    Setup();
 }
 
 ProfileManager::~ProfileManager() {
@@ -70,9 +70,11 @@ std::string ProfileManager::GetProfilePath() {
     return AppCore::PersistentPath() + "/profile/";
 }
 
-void ProfileManager::Setup(std::string folderPath) {
+void ProfileManager::Setup() {
+    if (_isSetup) return;
+    _isSetup = true;
     _rules = MakeShared<ProfileRules>();
-    const auto folder = MakeShared<ProfileFolder>(std::move(folderPath), _logger);
+    const auto folder = MakeShared<ProfileFolder>(_folder, _logger);
     const ModelStreamers streamers = CreateStreamers(folder, _rules);
     ProfilePatchDeclaration::RegisterAll(_rules->Patchers);
 
@@ -137,6 +139,10 @@ Task<> ProfileManager::MergeRemoteIfNeeded(CancellationToken token) {
 }
 
 void ProfileManager::RestoreDamagedModels() {
+    // A model whose file was damaged, with no whole previous copy, would start from its defaults. When the cloud's
+    // copy carries this device's last upload hash the merge is skipped, and those defaults would be saved and uploaded
+    // over the cloud's copy at the next save point: the coins, items or progress of that model lost on every device.
+    // So the cloud's copy of such a model, when newer, takes its place before the merge, and the player's log says so.
     _restorations = _localProvider->TakeRestorations();
     for (ModelRestoration& restoration : _restorations) {
         const ModelLocalStreamer* streamer = _localProvider->FindStreamer(restoration.Type);
@@ -324,32 +330,39 @@ bool ProfileManager::IsRemotePrepared() const {
     return _remoteProvider->IsPrepared();
 }
 
-bool ProfileManager::HasLocal() const {
+bool ProfileManager::HasLocal() {
+    Setup();
     return _localProvider->HasData();
 }
 
 void ProfileManager::DeleteLocal() {
+    Setup();
     ClearSaveQueue();
     _localProvider->Delete();
 }
 
-bool ProfileManager::HasLegacy() const {
+bool ProfileManager::HasLegacy() {
+    Setup();
     return _legacyProvider->HasData();
 }
 
 void ProfileManager::DeleteLegacy() {
+    Setup();
     _legacyProvider->Delete();
 }
 
-bool ProfileManager::HasOstrik() const {
+bool ProfileManager::HasOstrik() {
+    Setup();
     return _ostrikProvider->HasData();
 }
 
 void ProfileManager::DeleteOstrik() {
+    Setup();
     _ostrikProvider->Delete();
 }
 
 void ProfileManager::DeleteAll() {
+    Setup();
     DeleteLocal();
     DeleteLegacy();
     DeleteOstrik();

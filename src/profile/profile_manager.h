@@ -112,12 +112,13 @@ public:
     void ImportLatestFrom(std::string_view json);
     bool IsLocalPrepared() const { return _preparedLocalProvider != nullptr; }
     bool IsRemotePrepared() const;
-    bool HasLocal() const;
+    // Each of these sets the manager up first.
+    bool HasLocal();
     void DeleteLocal();
     /// The saves of earlier builds and of the earlier edition, which are imported when there is no profile.
-    bool HasLegacy() const;
+    bool HasLegacy();
     void DeleteLegacy();
-    bool HasOstrik() const;
+    bool HasOstrik();
     void DeleteOstrik();
     void DeleteAll();
     void StopListening();
@@ -129,7 +130,8 @@ public:
     Event<SaveStatus> OnRemoteSaved;
 
 private:
-    void Setup(std::string folder);
+    /// Once: builds the rules, streamers, providers and save queue over `_folder`.
+    void Setup();
     /// Restores from the cloud's copy what the previous copies could not, or older than that copy; reports each.
     void RestoreDamagedModels();
     void StartListening();
@@ -140,6 +142,8 @@ private:
     void OnAppQuit();
 
     Log _logger{LogChannels::Engine("ProfileManager", LogLevel::Error)};
+    std::string _folder;
+    bool _isSetup = false;
     Shared<ProfileRules> _rules;
     Shared<ProfileLocalProvider> _localProvider;
     Shared<ProfileRemoteProvider> _remoteProvider;

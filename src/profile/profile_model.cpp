@@ -28,13 +28,34 @@ std::vector<Shared<ModelBase>> ProfileModel::Models() const {
     return models;
 }
 
-void ProfileModel::AssignModels(const std::vector<Shared<ModelBase>>& models) {
-    for (const Shared<ModelBase>& model : models) {
-        const auto takesModel = [&](const auto* declaration) { return declaration->TrySet(*this, model); };
-        if (std::ranges::none_of(ModelDeclarationBase::All(), takesModel)) {
-            Diagnostics::Error("Missing Assigner for " + std::string(model->Identifier()));
+void ProfileModel::GenerateSetters() {
+    if (!_assigners.empty()) return;
+    for (const ModelDeclarationBase* declaration : ModelDeclarationBase::All()) {
+        if (const Shared<ModelBase> model = declaration->Get(*this)) {
+            _assigners.emplace(std::string(model->Identifier()), declaration);
         }
     }
+}
+
+void ProfileModel::AssignModels(const std::vector<Shared<ModelBase>>& models) {
+    GenerateSetters();
+    for (const Shared<ModelBase>& model : models) {
+        const auto assigner = _assigners.find(std::string(model->Identifier()));
+        if (assigner == _assigners.end()) {
+            Diagnostics::Error("Missing Assigner for " + std::string(model->Identifier()));
+            continue;
+        }
+        assigner->second->Set(*this, model);
+    }
+}
+
+void ProfileModel::AssignModels(const std::vector<Task<Shared<ModelBase>>>& models) {
+    std::vector<Shared<ModelBase>> results;
+    results.reserve(models.size());
+    for (const Task<Shared<ModelBase>>& model : models) {
+        results.push_back(model.Result());
+    }
+    AssignModels(results);
 }
 
 void ProfileModel::ClearRunWallet() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/shared.h"
+#include "platform/base/task.h"
 
 namespace Brantel::Vovezur {
 
@@ -21,6 +24,7 @@ class InGameNotificationsModel;
 class LootRolledModel;
 class MissionsModel;
 class ModelBase;
+class ModelDeclarationBase;
 class QuestModel;
 class RateAppModel;
 class RewardedPopupModel;
@@ -45,8 +49,11 @@ public:
 
     /// The declared models, in the order of their fields.
     std::vector<Shared<ModelBase>> Models() const;
-    /// Puts each model into the field of its class.
+    /// Puts each model into the field of the default model of its identifier. An identifier that no field has is
+    /// skipped with an error; a model of another class than its field's throws `InvalidCastException`.
     void AssignModels(const std::vector<Shared<ModelBase>>& models);
+    /// The same with the results of finished reads.
+    void AssignModels(const std::vector<Task<Shared<ModelBase>>>& models);
 
     void ClearRunWallet();
     bool IsPayee() const;
@@ -81,6 +88,13 @@ public:
     Shared<LootRolledModel> LootRolled;
     Shared<QuestModel> Quests;
     Shared<CollectionModel> Collections;
+
+private:
+    /// Builds `_assigners` once, from the identifiers of the models in the fields now.
+    void GenerateSetters();
+
+    /// By model identifier, the declaration whose field takes the model.
+    std::unordered_map<std::string, const ModelDeclarationBase*> _assigners;
 };
 
 }  // namespace Brantel::Vovezur

@@ -7,6 +7,7 @@
 #include "privacy/settings/settings_model.h"
 #include "profile/cloud/cloud_sync_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "profile/storage/profile_hash.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/crash_reports.h"
 #include "tests/support/game/profile_fixture.h"
@@ -161,6 +162,25 @@ TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsNoData) {
     const std::string reports = KeptCrashReports();
     EXPECT_THAT(reports, HasSubstr("key: identity"));
     EXPECT_THAT(reports, Not(HasSubstr("Lovelace")));
+}
+
+TEST_F(CloudSave, AnEmptyTokenIsHashedAsTheDefaultAndStaysEmptyAfterAFailure) {
+    const Profiles profiles = StartSignedIn();
+    profiles->Current()->CloudSync->LastSync.clear();
+    {
+        const ExpectError failure;
+        backend.Switches().Add({.where = kUpload, .status = 503, .times = 1});
+        EXPECT_EQ(Upload(*profiles), Failed);
+    }
+    EXPECT_EQ(profiles->Current()->CloudSync->LastSync, "");
+
+    ASSERT_EQ(Upload(*profiles), Completed);
+    const std::string sync = profiles->Current()->CloudSync->LastSync;
+    std::string hashed = Stored(token);
+    const size_t at = hashed.find(sync);
+    ASSERT_NE(at, std::string::npos);
+    hashed.replace(at, sync.size(), CloudSyncModel::DefaultValue);
+    EXPECT_EQ(ProfileHash::CalculateHash(hashed), sync) << "the token is the digest of the text with the default";
 }
 
 TEST_F(CloudSave, AChangeCancelsTheUploadAndTheNextSavePointBringsItBack) {

@@ -7,8 +7,11 @@
 #include "identity/identity_model.h"
 #include "json/json_api.h"
 #include "meta/shop/wallet/wallet_model.h"
+#include "platform/base/conversion_exceptions.h"
+#include "platform/base/errors.h"
 #include "profile/models/expirable_value_description.h"
 #include "profile/models/model_declaration.h"
+#include "profile/profile_model.h"
 #include "profile/stats/rate_app_model.h"
 #include "profile/stats/user_stats_model.h"
 #include "profile/storage/profile_encryption.h"
@@ -55,6 +58,14 @@ TEST(ModelRules, PatchesRunFromTheStoredIndex) {
         EXPECT_EQ(model.Patch, std::max(index, 3));
         EXPECT_EQ(model.Dirty(), index < 3);
     }
+
+    ModelPatchers patchers;
+    patchers.Add<IdentityModel>(std::move(group));
+    EXPECT_EQ(patchers.GetLatest(typeid(IdentityModel)), 3);
+    ModelPatchGroup second;
+    second.Add(MakeShared<Tracer>('c'));
+    EXPECT_THROW(patchers.Add<IdentityModel>(std::move(second)), ArgumentException) << "one group a model type";
+    EXPECT_EQ(patchers.GetLatest(typeid(IdentityModel)), 3);
 }
 
 /// Appends its letter to the identity's name.
@@ -323,6 +334,35 @@ TEST(ModelBase, AnyThreadMayAddOrRemoveAListenerAndACopyHasNone) {
     UserStatsModel copy = stats;
     copy.NotifyChanges();
     EXPECT_EQ(heard, kThreads * kEach / 2);
+}
+
+/// A model of its own class that claims the identifier it is given.
+class Impostor final : public ModelBase {
+public:
+    explicit Impostor(std::string identifier) : _identifier(std::move(identifier)) {}
+    std::string_view Identifier() const override { return _identifier; }
+    std::string_view FileName() const override { return "impostor.json"; }
+
+private:
+    std::string _identifier;
+};
+
+TEST(ProfileModel, AssignsByIdentifierSkipsAnUnknownOneAndRefusesAnotherClass) {
+    ProfileModel profile;
+    const Shared<WalletModel> defaultWallet = profile.Wallet;
+    const auto loaded = MakeShared<WalletModel>();
+    profile.AssignModels({loaded});
+    EXPECT_EQ(profile.Wallet, loaded);
+
+    {
+        const ExpectError missing("Missing Assigner for nobody");
+        profile.AssignModels({MakeShared<Impostor>("nobody")});
+    }
+    EXPECT_EQ(profile.Wallet, loaded);
+
+    EXPECT_THROW(profile.AssignModels({MakeShared<Impostor>("wallet")}), InvalidCastException);
+    EXPECT_EQ(profile.Wallet, loaded) << "a model of another class leaves the field alone";
+    EXPECT_NE(profile.Wallet, defaultWallet);
 }
 
 using ProfileRequirements = ProfileFixture;

@@ -270,6 +270,9 @@ class CollectionModelMerger final : public ModelMerger<CollectionModel> {
     }
 };
 
+// Version 2, where version 1 would do: the files of version 1 left a tier's false IsAvailable out, and read as the
+// current model that left-out flag takes its default, true, so a tier that was claimed with its fallback would show,
+// and merge as, the primary reward that it never gave. The version tells those files apart from today's.
 const ModelDeclaration kCollections(&ProfileModel::Collections, 2, [](ModelRules& rules) {
     rules.Migrator<CollectionModelMigratorV1>(1);
     rules.Merger<CollectionModelMerger>();

@@ -48,8 +48,12 @@ ProfileRemoteProvider::ProfileRemoteProvider(ModelStreamers streamers,
 }
 
 Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
+    // Cleared before every download, where the copy of the previous load could stay: after the player signs in to
+    // another account, a download that fails or finds nothing would hand the earlier account's copy to the merge, and
+    // that account's progress would be merged into this player's profile and uploaded to the new account.
     _prepared = nullptr;
     _mergedUserId.reset();
+    _isHandedToProvider = false;
     if (!_account.IsAllowToSyncToCloud()) co_return false;
 
     const std::string userId = _account.GetUserId();
@@ -57,11 +61,14 @@ Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
         _prepared = *download;
         _mergedUserId = userId;
     }
-    co_return IsPrepared();
+    co_return _isHandedToProvider;
 }
 
 Task<ProfileRemoteProvider::Download> ProfileRemoteProvider::Fetch() {
     GetProfileResponse response;
+    // A failure of the request stops here rather than reaching the caller of `Load`: the boot waits for the profile's
+    // load with no limit, so a backend that throws would keep the game from ever starting. The copy then counts as not
+    // known, and uploads wait until it is.
     try {
         response = co_await _service->GetProfile();
     } catch (const OperationCanceledException&) {
@@ -71,11 +78,14 @@ Task<ProfileRemoteProvider::Download> ProfileRemoteProvider::Fetch() {
         co_return std::nullopt;
     }
 
+    // A 404 is the service saying that it holds no copy. Taken as any other failure, it would leave the copy not known
+    // and hold back every upload of a player who never had one.
     const bool hasNone = response.IsSuccess ? response.Profile.empty() && !response.RawResponse.empty()
                                             : response.StatusCode == kNotFound;
     if (hasNone) co_return Shared<ProfileModel>();
     if (!response.IsSuccess || response.Profile.empty()) co_return std::nullopt;
 
+    _isHandedToProvider = _versionedProviders.contains(response.Version);
     const Shared<ProfileModel> profile = co_await GenerateRemoteProfile(response.Version, std::move(response.Profile));
     co_return profile ? Download(profile) : std::nullopt;
 }
@@ -92,7 +102,26 @@ Task<Shared<ProfileModel>> ProfileRemoteProvider::GenerateRemoteProfile(int vers
     co_return nullptr;
 }
 
+Task<> ProfileRemoteProvider::Write(Shared<ModelBase>, CancellationToken) {
+    return CompletedTask();
+}
+
+Task<> ProfileRemoteProvider::Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin) {
+    return Write(std::move(profile), std::move(token));
+}
+
 Task<> ProfileRemoteProvider::Write(Shared<ProfileModel> profile, CancellationToken token) {
+    const std::string previous = profile->CloudSync->LastSync;
+    if (previous.empty()) profile->CloudSync->LastSync = CloudSyncModel::DefaultValue;
+    try {
+        co_await Upload(profile, token);
+    } catch (...) {
+        profile->CloudSync->LastSync = previous;
+        throw;
+    }
+}
+
+Task<> ProfileRemoteProvider::Upload(Shared<ProfileModel> profile, CancellationToken token) {
     co_await EnsureNothingToMerge(profile);
     token.ThrowIfCancellationRequested();
 

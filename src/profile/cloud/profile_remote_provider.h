@@ -43,15 +43,23 @@ public:
     const CloudAccount& Account() const { return _account; }
     void SetAccount(CloudAccount account) { _account = std::move(account); }
 
-    /// Fetches the cloud's copy, for the caller to merge. Gives false if there is none, if it cannot be had or read, or
-    /// if the player may not sync.
+    /// Fetches the cloud's copy, for the caller to merge. Gives true when a stored text of a known version was handed
+    /// to its reader, though it could not be read (`Migrate` then gives null); false if there is none, if it cannot be
+    /// had, or if the player may not sync.
     Task<bool> Load(CancellationToken token) override;
     Task<Shared<ProfileModel>> Migrate(CancellationToken) override { return TaskFromResult(_prepared); }
     bool IsPrepared() const { return _prepared != nullptr; }
 
     /// Uploads the profile under a new sync token, which it then takes without notifying. If `Load` has not seen this
-    /// player's copy, it looks first, and goes on only if there is none or it is the one last uploaded from here.
+    /// player's copy, it looks first, and goes on only if there is none or it is the one last uploaded from here: an
+    /// upload over a copy that was never merged (its download failed at the start) would replace what another device
+    /// saved there, and that progress would be lost. An empty token is sent as `CloudSyncModel::DefaultValue`; a failed
+    /// upload leaves the token as it was.
     Task<> Write(Shared<ProfileModel> profile, CancellationToken token);
+    /// The same; the origin is not used.
+    Task<> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
+    /// Done at once: single models are never uploaded.
+    Task<> Write(Shared<ModelBase> model, CancellationToken token);
 
     /// Throws if a model has no file, or two share an identifier.
     ProfileRemoteDataContainer GenerateRemoteData(const ProfileModel& profile) const;
@@ -65,6 +73,7 @@ private:
     using Download = std::optional<Shared<ProfileModel>>;
 
     Task<Download> Fetch();
+    Task<> Upload(Shared<ProfileModel> profile, CancellationToken token);
     Task<> EnsureNothingToMerge(Shared<ProfileModel> profile);
     ModelStoredData GetStoredModel(const ModelBase& model) const;
 
@@ -73,6 +82,8 @@ private:
     CloudAccount _account;
     std::map<int, Shared<ProfileRemoteVersionedProvider>> _versionedProviders;
     Shared<ProfileModel> _prepared;
+    /// Whether the last download's text went to a versioned provider, readable or not.
+    bool _isHandedToProvider = false;
     /// The player whose copy may be replaced.
     std::optional<std::string> _mergedUserId;
 };

@@ -14,7 +14,9 @@ namespace Brantel::Vovezur {
 class ProfileLegacyLocalStorage {
 public:
     static constexpr std::string_view LegacyFileName = "local_storage.json";
-    /// No profile of that time came near this; a larger file is not read.
+    /// A larger file is refused unread, as a failed read, and the import is skipped. Read whole into memory, a file of
+    /// any size (a damaged one, or a stray file under this name) could exhaust the memory of a phone and crash the game
+    /// at every start before the player could do anything about it. No profile of that time came near this size.
     static constexpr int64_t MaximumFileBytes = 16 * 1024 * 1024;
 
     /// The folder in which those builds kept it, under the persistent path.

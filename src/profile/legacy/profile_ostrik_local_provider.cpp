@@ -51,8 +51,6 @@ Task<bool> ProfileOstrikLocalProvider::Load(CancellationToken token) {
             token.ThrowIfCancellationRequested();
             return ReadSave(fileName);
         });
-    } catch (const OperationCanceledException&) {
-        throw;
     } catch (...) {
         CrashReports::LogVovezurException("[ProfileOstrikLocalProvider]::Load", std::current_exception());
         _preparedProfile = nullptr;

@@ -16,7 +16,9 @@ struct OstrikCloudSave;
 /// today's files nor the single-file profile, and the import writes today's files. The save stays where it is.
 class ProfileOstrikLocalProvider final : public ProfileProvider {
 public:
-    /// No save of that edition came near this; a larger file is not read.
+    /// A larger file is refused unread, as a failed read. Read whole into memory, a file of any size (a damaged one, or
+    /// a stray file under the save's name) could exhaust the memory of a phone and crash the game at every start before
+    /// the player could do anything about it. No save of that edition came near this size.
     static constexpr int64_t MaximumFileBytes = 16 * 1024 * 1024;
 
     /// An empty path is no save.

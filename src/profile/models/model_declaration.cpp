@@ -1,5 +1,7 @@
 #include "profile/models/model_declaration.h"
 
+#include "platform/base/conversion_exceptions.h"
+
 namespace Brantel::Vovezur {
 namespace {
 
@@ -20,6 +22,10 @@ ModelDeclarationBase::ModelDeclarationBase(const TypeInfo& type, int version, Wi
     Declarations().push_back(this);
 }
 
+void ModelDeclarationBase::ThrowInvalidCast(const ModelBase& model) const {
+    throw InvalidCastException("The " + std::string(model.Identifier()) + " model is no " + _type.Name());
+}
+
 const std::vector<const ModelDeclarationBase*>& ModelDeclarationBase::All() {
     return Declarations();
 }
@@ -28,6 +34,8 @@ StoredModelTypes ModelDeclarationBase::Register(ProfileRules& rules) const {
     StoredModelTypes storedTypes{{_version, &_type}};
     ModelRules modelRules(_type.Id(), rules, storedTypes);
     if (_wiring != nullptr) _wiring(modelRules);
+    ModelPatchGroup patchGroup = modelRules.TakePatchGroup();
+    if (patchGroup.MaxPatchIndex() > 0) rules.Patchers.Add(_type.Id(), std::move(patchGroup));
     return storedTypes;
 }
 

@@ -41,9 +41,10 @@ public:
     void Merger() {
         _rules.Mergers.Add(_type, MakeShared<Rule>());
     }
+    /// Appends to the model's one patch group, which is registered once the declaration's rules are named.
     template <class Rule>
     void Patch() {
-        _rules.Patchers.Add(_type, MakeShared<Rule>());
+        _patchGroup.Add(MakeShared<Rule>());
     }
     template <class Rule>
     void Sanitizer() {
@@ -54,10 +55,13 @@ public:
         _rules.Initializers.Add(_type, MakeShared<Rule>());
     }
 
+    ModelPatchGroup TakePatchGroup() { return std::move(_patchGroup); }
+
 private:
     std::type_index _type;
     ProfileRules& _rules;
     StoredModelTypes& _storedTypes;
+    ModelPatchGroup _patchGroup;
 };
 
 /// Ties a field of `ProfileModel` to its class, which the profile knows only by name.
@@ -74,11 +78,12 @@ public:
     virtual const void* FieldAddress(const ProfileModel& profile) const = 0;
     virtual Shared<ModelBase> Get(const ProfileModel& profile) const = 0;
     virtual void SetDefault(ProfileModel& profile) const = 0;
-    /// Returns false for a model of another class.
-    virtual bool TrySet(ProfileModel& profile, const Shared<ModelBase>& model) const = 0;
+    /// Stores the model into its field; null stores null. A model of another class throws `InvalidCastException`.
+    virtual void Set(ProfileModel& profile, const Shared<ModelBase>& model) const = 0;
 
 protected:
     ModelDeclarationBase(const TypeInfo& type, int version, Wiring wiring);
+    [[noreturn]] void ThrowInvalidCast(const ModelBase& model) const;
     ~ModelDeclarationBase() = default;
 
 private:
@@ -104,10 +109,10 @@ private:
     Shared<ModelBase> Get(const ProfileModel& profile) const override { return profile.*_field; }
     void SetDefault(ProfileModel& profile) const override { profile.*_field = MakeShared<T>(); }
 
-    bool TrySet(ProfileModel& profile, const Shared<ModelBase>& model) const override {
+    void Set(ProfileModel& profile, const Shared<ModelBase>& model) const override {
         const Shared<T> typed = model.As<T>();
-        if (typed) profile.*_field = typed;
-        return typed != nullptr;
+        if (model && !typed) ThrowInvalidCast(*model);
+        profile.*_field = typed;
     }
 
     Shared<T> ProfileModel::* _field;

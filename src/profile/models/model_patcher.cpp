@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "identity/identity_model.h"
+#include "platform/base/errors.h"
 #include "profile/profile_model.h"
 
 namespace Brantel::Vovezur {
@@ -10,6 +11,12 @@ namespace Brantel::Vovezur {
 ModelPatchGroup& ModelPatchGroup::Add(Shared<ModelPatcherBase> patcher) {
     _patchers.push_back(std::move(patcher));
     return *this;
+}
+
+void ModelPatchers::Add(std::type_index type, ModelPatchGroup group) {
+    if (!_patchers.emplace(type, std::move(group)).second) {
+        throw ArgumentException("A model type can have only one patch group.");
+    }
 }
 
 void ModelPatchGroup::Patch(ModelBase& model) const {

@@ -71,8 +71,12 @@ private:
 
 class ModelPatchers {
 public:
-    /// Appends to the type's group.
-    void Add(std::type_index type, Shared<ModelPatcherBase> patcher) { _patchers[type].Add(std::move(patcher)); }
+    /// Registers the type's one group; a second group for the type throws `ArgumentException`.
+    void Add(std::type_index type, ModelPatchGroup group);
+    template <class T>
+    void Add(ModelPatchGroup group) {
+        Add(typeid(T), std::move(group));
+    }
     void Add(Shared<ProfilePatcher> patcher) { _profilePatchers.Add(std::move(patcher)); }
 
     int GetLatest(std::type_index type) const;

@@ -194,6 +194,9 @@ Task<Shared<ModelBase>> ModelLocalStreamer::Read(CancellationToken token) {
         }
     }
 
+    // A failed write-back does not fail the read: the profile's files are read together, so one full disk would fault
+    // the whole load, leave the boot waiting for it for ever, and lose the model that was read. The failure is
+    // reported, and the model stays dirty for the next save point to write.
     if (model && model->Dirty()) {
         const Task<> writeBack = Write(model, token);
         co_await writeBack.Settled();
