@@ -14,7 +14,6 @@ std::string AvailableCharacter::LocalizedName() const {
 }
 
 void AvailableCharacter::SetLastSelectedOutfit(std::string outfitId) {
-    if (!State) State = MakeShared<OwnedCharacterState>();
     State->LastSelectedOutfit = std::move(outfitId);
 }
 

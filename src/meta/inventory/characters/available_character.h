@@ -23,7 +23,7 @@ public:
 
     /// Empty if none has been.
     std::string LastSelectedOutfit() const { return State ? State->LastSelectedOutfit : std::string(); }
-    /// A character that is not owned gets an empty state, which is not the profile's, to remember it.
+    /// The caller makes sure that there is a state.
     void SetLastSelectedOutfit(std::string outfitId);
     std::string GetLastSelectedOutfitOrDefault() const;
     CharacterOutfitIdentifier AsIdentifier() const;

@@ -235,7 +235,10 @@ void CharactersManager::SelectCharacter(const CharacterOutfitIdentifier& identif
     const CharacterOutfitIdentifier selected(character->ID, outfit ? outfit->ID : character->GetDefaultOutfitId());
 
     Inventory().SelectCharacterOutfit(selected);
-    Refresh(character)->SetLastSelectedOutfit(selected.Outfit);
+    const Shared<AvailableCharacter> item = Refresh(character);
+    // A character that is not owned gets an empty state, which is not the profile's, to remember the outfit.
+    if (!item->State) item->State = MakeShared<OwnedCharacterState>();
+    item->SetLastSelectedOutfit(selected.Outfit);
     if (identifier.Character == previous.Character) OnCharacterOutfitChanged(selected);
     OnSelectedCharacterChanged(selected);
 }

@@ -127,7 +127,8 @@ void BoardDetailsWidget::Refresh() {
     // The plain board's button first: its badge says whether the board itself is owned.
     if (_boardMetaData && !buttons.empty() && buttons[0]) {
         if (const auto& node = buttons[0]->NotificationNode()) node->CheckForNotifications();
-        buttons[0]->UpdateButtonNotifications(_boardMetaData->ID(), _boardMetaData->IsOwned());
+        buttons[0]->UpdateButtonNotifications(_boardMetaData->ID(),
+                                              AppManagers::Boards().IsOwned(_boardMetaData->AsIdentifier()));
     }
     for (int index = 1; _boardMetaData && index < std::ssize(buttons); ++index) {
         const Shared<BoardUpgradeData> upgrade = _boardMetaData->Data->GetUpgrade(index - 1);
