@@ -1,5 +1,6 @@
 #include "runner/track/effects/motion/player_effects.h"
 
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 #include "runner/character/motor/character_motor.h"
@@ -7,10 +8,18 @@
 
 namespace Brantel::Vovezur {
 
-DESCRIBE(LookAtPlayerEffect) {}
+DESCRIBE(LookAtPlayerEffect) {
+    FIELD(_subject, OptionalReference());
+    FIELD(_target, OptionalReference());
+}
 
 void LookAtPlayerEffect::OnUpdate() {
-    if (const Ref<CharacterMotor> motor = MainCharacterMotor()) GetTransform().LookAt(motor->GetTransform().Position());
+    Transform& subject = _subject ? *_subject : GetTransform();
+    if (_target) {
+        subject.LookAt(_target->Position());
+    } else if (const Ref<CharacterMotor> motor = MainCharacterMotor()) {
+        subject.LookAt(motor->GetTransform().Position());
+    }
 }
 
 DESCRIBE(EffectFollowPlayerAxis) {

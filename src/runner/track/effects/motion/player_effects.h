@@ -9,7 +9,14 @@ namespace Brantel::Vovezur {
 
 /// Keeps its object facing the runner.
 class LookAtPlayerEffect : public Component {
+    DESCRIBED(LookAtPlayerEffect);
+
     void OnUpdate() override;
+
+    /// What turns: its own object unless set.
+    Ref<Transform> _subject;
+    /// What it faces: the runner unless set.
+    Ref<Transform> _target;
 };
 
 /// Keeps objects at the runner, without letting them turn with it.
