@@ -50,6 +50,28 @@ TEST_F(Sound, MuteReasonsStackAndOutliveAnAudioReset) {
     EXPECT_NEAR(Music()->GetAudioSource()->Time(), played, 0.1);
 }
 
+TEST_F(Sound, AResetPutsTheMusicBackWhereItWasEvenIfItStartedAgainButNotOnceThePlayerIsDisabled) {
+    const Ref<AudioSource> source = Music()->GetAudioSource();
+    Music()->TryToLoad("music_generic");
+    RunSeconds(2);
+    const float played = source->Time();
+    ASSERT_GT(played, 0.5f);
+    AudioManager::Instance()->ResetAudioSettings();
+    source->SetTime(0);
+    source->Play();
+    RunFrames(6);
+    EXPECT_NEAR(source->Time(), played, 0.1);
+
+    // Disabled, the player has stopped listening to resets.
+    Music()->SetEnabled(false);
+    AudioManager::Instance()->ResetAudioSettings();
+    source->SetTime(0);
+    source->Play();
+    RunFrames(6);
+    EXPECT_LT(source->Time(), 0.3f);
+    Music()->SetEnabled(true);
+}
+
 TEST_F(Sound, AVolumeRatioScalesFromTheAuthoredLevelAndLogsNameTheClip) {
     MixerController& mixer = AudioManager::Instance()->MixerController();
     const float authored = Level(MixerController::UIVolumeParameter);

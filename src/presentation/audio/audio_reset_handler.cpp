@@ -11,12 +11,18 @@ AudioResetHandler::AudioResetHandler() {
     EventProvider::Audio_AfterReset.AddListener(this, &AudioResetHandler::HandlePostReset);
 }
 
+void AudioResetHandler::Cleanup() {
+    EventProvider::Audio_BeforeReset.RemoveListeners(this);
+    EventProvider::Audio_AfterReset.RemoveListeners(this);
+}
+
 void SettingsAudioResetHandler::HandlePostReset() {
     if (const Shared<SettingsModel> settings = CurrentSettings()) settings->ReapplyAudioSettings();
 }
 
 void SourcesAudioResetHandler::HandlePreReset() {
-    // What the last reset stopped is silent now, and must not be forgotten.
+    // A second reset before the replay of the first finds the sources that the first one stopped silent: clearing the
+    // list then would forget them, and the music would never come back. They are kept until their replay has run.
     if (!_playAudioCoroutine.IsRunning()) _playingSources.clear();
     for (const Ref<AudioSource>& source : _sources) {
         if (source && source->IsPlaying()) _playingSources.emplace_back(source, source->Time());
@@ -34,7 +40,7 @@ Routine SourcesAudioResetHandler::Replay() {
         co_await Wait::EndOfFrame();
     }
     for (const auto& [source, time] : _playingSources) {
-        if (!source || source->IsPlaying()) continue;
+        if (!source) continue;
         source->SetTime(time);
         source->Play();
     }

@@ -12,8 +12,14 @@ class AudioSource;
 
 namespace Brantel::Vovezur {
 
-/// Restores something that `AudioManager::ResetAudioSettings` undoes. It listens for as long as it lives.
+/// Restores something that `AudioManager::ResetAudioSettings` undoes. It listens from its construction until
+/// `Cleanup`, or until it is destroyed.
 class AudioResetHandler : public Object {
+public:
+    /// Stops listening to the resets.
+    void Cleanup();
+    void RemoveListeners() { Cleanup(); }
+
 protected:
     AudioResetHandler();
 

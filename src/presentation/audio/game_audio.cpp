@@ -42,6 +42,7 @@ void GameAudio::OnEnabled() {
         // A sound plays whatever the event carries, as the key count's length.
         EventProvider::AddListenerIgnoringData(entry.EventId, entry.Action);
     }
+    _audioResetHandler.emplace();
 }
 
 void GameAudio::OnDisabled() {
@@ -53,6 +54,7 @@ void GameAudio::OnDisabled() {
     for (const EventAudioMapping& entry : _mapping) {
         EventProvider::RemoveListenerIgnoringData(entry.EventId, entry.Action);
     }
+    if (_audioResetHandler) _audioResetHandler->Cleanup();
 }
 
 void GameAudio::OnSoundSettingsChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/events/vovezur_event.h"
@@ -44,7 +45,7 @@ private:
     std::vector<EventAudioMapping> _mapping;
     RoutineHandle _coinCountupCoroutine;
     Shared<SettingsWatcher> _settingsWatcher;
-    SettingsAudioResetHandler _audioResetHandler;
+    std::optional<SettingsAudioResetHandler> _audioResetHandler;
 };
 
 }  // namespace Brantel::Vovezur

@@ -41,7 +41,6 @@ DESCRIBE(MusicPlayer) {
 void MusicPlayer::OnCreated() {
     _musicLoader.OnRequestSuccess.Add(this, &MusicPlayer::SelectMusic);
     _musicLoader.OnRequestError.Add(this, &MusicPlayer::OnMusicLoadingFailed);
-    _sourcesAudioResetHandler.Watch(_musicAudioSource);
 }
 
 void MusicPlayer::OnEnabled() {
@@ -52,6 +51,8 @@ void MusicPlayer::OnEnabled() {
         _musicFilter->SetCutoffFrequency(MusicPlayer::MaxFilterCutOff);
     }
 
+    _sourcesAudioResetHandler.emplace();
+    _sourcesAudioResetHandler->Watch(_musicAudioSource);
     _settingsWatcher = MakeShared<SettingsWatcher>(&SettingsModel::OnSelectedMusicChanged,
                                                    Listener<>(this, &MusicPlayer::PlaySelectedOrThemeMusic));
     ThemeSystem::Instance().OnSequenceStarted.Add(this, &MusicPlayer::OnThemeLoadingStarted);
@@ -68,6 +69,7 @@ void MusicPlayer::OnDisabled() {
         event->RemoveListeners(this);
     }
     EventProvider::Audio_MuffleMusic.RemoveListeners(this);
+    if (_sourcesAudioResetHandler) _sourcesAudioResetHandler->Cleanup();
 }
 
 void MusicPlayer::OnThemeLoadingStarted(const Shared<CityEntry>& city) {
@@ -99,7 +101,9 @@ void MusicPlayer::TryToLoad(std::string id) {
         _volumeTween.Kill();
         _musicLoader.Request(_intendedId);
     } else if (_musicLoader.HasAssetId(_intendedId) && _musicLoader.GetAsset()) {
-        FadeTo(VolumeOf(_intendedId));  // It was fading out, and is wanted after all.
+        // The loader ignores a request for the id it already holds, so requesting it again here would leave the music
+        // stuck at whatever volume the killed fade-out had reached. It is faded back in instead.
+        FadeTo(VolumeOf(_intendedId));
     } else {
         if (!_musicLoader.GetAsset()) _musicLoader.ClearRequest();
         FadeTo(0).OnComplete([this] { _musicLoader.Request(_intendedId); });

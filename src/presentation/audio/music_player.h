@@ -51,7 +51,7 @@ private:
     Tween _volumeTween;
     Tween _passFilterTween;
     Shared<SettingsWatcher> _settingsWatcher;
-    SourcesAudioResetHandler _sourcesAudioResetHandler;
+    std::optional<SourcesAudioResetHandler> _sourcesAudioResetHandler;
 };
 
 }  // namespace Brantel::Vovezur

@@ -8,7 +8,6 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/base/describe.h"
-#include "platform/base/text.h"
 
 namespace Brantel::Vovezur {
 
@@ -141,9 +140,8 @@ void CharacterAnimationEventTrigger::ResetToDefaultEvents() {
 }
 
 AnimationClipEventInfo* CharacterAnimationEventTrigger::GetClipEvents(const AnimationClip& clip) {
-    const auto found = std::ranges::find_if(_eventsByClip, [&clip](const AnimationClipEventInfo& entry) {
-        return entry.Clip && (entry.Clip.Get() == &clip || Strings::EqualsIgnoreCase(entry.Clip->Name(), clip.Name()));
-    });
+    const auto found = std::ranges::find_if(
+        _eventsByClip, [&clip](const AnimationClipEventInfo& entry) { return entry.Clip.Get() == &clip; });
     return found == _eventsByClip.end() ? nullptr : &*found;
 }
 

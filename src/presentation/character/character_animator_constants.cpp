@@ -33,7 +33,7 @@ void CharacterCaughtAnimations::ApplyTo(AnimatorOverrideController& controller) 
                                                                           {"Avatar_caught_02B", &Catch02B},
                                                                           {"Avatar_caught_03", &Catch03}};
     for (const auto& [name, clip] : clips) {
-        if (*clip) controller.SetOverride(name, *clip);
+        controller.SetOverride(name, *clip);
     }
 }
 

@@ -74,7 +74,7 @@ struct CharacterCaughtAnimations {
     Shared<AnimationClip> Catch02B;
     Shared<AnimationClip> Catch03;
 
-    /// Replaces the clips named "Avatar_caught_*" with these; a missing one is left as it is.
+    /// Replaces the clips named "Avatar_caught_*" with these; a missing one puts the original back.
     void ApplyTo(AnimatorOverrideController& controller) const;
 };
 

@@ -114,6 +114,7 @@ Ref<SceneObject> CharacterEffectsConfig::GetFlightProp(FlightMode mode) const {
 
 void CharacterEffectsController::OnCreated() {
     if (!_effectsRoot) _effectsRoot = &GetTransform();
+    Pool();
     EventProvider::Gained_MysteryPowerup.AddListener(this, &CharacterEffectsController::ShowMysteryPowerupEffect);
 }
 
@@ -128,7 +129,7 @@ void CharacterEffectsController::OnUpdate() {
 }
 
 Ref<SpawnPool> CharacterEffectsController::Pool() {
-    if (!_pool && !_effectsPoolName.empty()) _pool = PoolManager::Pools().GetOrCreate(_effectsPoolName);
+    if (!_pool) _pool = PoolManager::Pools().GetOrCreate(_effectsPoolName);
     return _pool;
 }
 

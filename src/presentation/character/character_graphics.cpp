@@ -64,7 +64,8 @@ const PropertyId kRimAmount("_RimAmount");
 const PropertyId kRimColor("_RimColor");
 const AnimatorId kOutfitIndex("OutfitIndex");
 
-/// Once for each sub-mesh; the mesh's own where no material is given.
+/// Once for each sub-mesh. A null material draws nothing here, so an outfit or shoe authored without one would
+/// leave that part of the body invisible; the mesh's own materials keep it drawn instead.
 std::vector<Shared<Material>> GetMaterialsFrom(const Shared<Material>& material, const Mesh& mesh) {
     if (!material) return mesh.DefaultMaterials();
     return std::vector<Shared<Material>>(std::max(1, mesh.SubMeshCount()), material);
@@ -86,8 +87,8 @@ void CharacterGraphics::OnCreated() {
 
 void CharacterGraphics::TryInitialize() {
     if (_initialized) return;
-    if (_sneakersRenderer) _sneakersMaterials = _sneakersRenderer->SharedMaterials();
-    if (_jumpersRenderer) _jumpersMaterials = _jumpersRenderer->SharedMaterials();
+    if (_sneakersRenderer) _sneakersMaterial = _sneakersRenderer->SharedMaterial();
+    if (_jumpersRenderer) _jumpersMaterial = _jumpersRenderer->SharedMaterial();
     if (_headBlendShapeListener) _headBlendShapeListener->AssignController(_blendShapeControlTransform);
     if (_blinkController) {
         _blinkController->AssignMeshRenderer(_headRenderer);
@@ -238,8 +239,8 @@ void CharacterGraphics::ResetMaterials() {
     SetMaterial(_mainRenderer.Get(), _outfitMaterial);
     SetMaterial(_headRenderer.Get(), _outfitMaterial);
     SetMaterial(_outfitRenderer.Get(), _outfitMaterial);
-    if (_sneakersRenderer) _sneakersRenderer->SetSharedMaterials(_sneakersMaterials);
-    if (_jumpersRenderer) _jumpersRenderer->SetSharedMaterials(_jumpersMaterials);
+    SetMaterial(_sneakersRenderer.Get(), _sneakersMaterial);
+    SetMaterial(_jumpersRenderer.Get(), _jumpersMaterial);
     SetPropMaterial(_outfitMaterial);
 }
 

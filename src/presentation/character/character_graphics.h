@@ -128,6 +128,8 @@ public:
     Ref<SkinnedMeshRenderer> MainRenderer() const { return _mainRenderer; }
     Ref<SkinnedMeshRenderer> HeadRenderer() const { return _headRenderer; }
     Ref<SkinnedMeshRenderer> OutfitRenderer() const { return _outfitRenderer; }
+    Ref<SkinnedMeshRenderer> SneakersRenderer() const { return _sneakersRenderer; }
+    Ref<SkinnedMeshRenderer> JumpersRenderer() const { return _jumpersRenderer; }
     int RendererLayer() const;
     const Shared<AnimatorController>& MenuController() const { return _menuAnimatorController; }
     const Shared<AnimatorController>& RunController() const { return _runAnimatorController; }
@@ -165,8 +167,8 @@ private:
     Shared<CharacterEyesConfig> _defaultEyeConfig;
     Shared<MenuIdleAnimationSequence> _idleSequence;
 
-    std::vector<Shared<Material>> _sneakersMaterials;
-    std::vector<Shared<Material>> _jumpersMaterials;
+    Shared<Material> _sneakersMaterial;
+    Shared<Material> _jumpersMaterial;
     Shared<Material> _outfitMaterial;
     int _outfitIndex = 0;
     ICharacterAnimationProp* _currentProps = nullptr;

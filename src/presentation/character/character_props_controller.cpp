@@ -131,7 +131,7 @@ void CharacterPropsController::ShowSprayCan(bool show, const Ref<SceneObject>& p
         // asks for it, leaving the eyes, effects, powers and animator as the run left them.
         if (!used) return;
         _sprayCan = InstantiateProp(used, point ? point : _sprayCanAttachPoint);
-        for (const Ref<Component>& component : _sprayCan->GetComponentsInChildren<Component>(Inactive::Include)) {
+        for (const Ref<Component>& component : _sprayCan->GetComponents<Component>()) {
             if (auto* listener = dynamic_cast<ICharacterAnimationEventListener*>(component.Get())) {
                 _eventListeners.push_back(listener);
                 _eventListenerComponents.push_back(component);
@@ -211,7 +211,7 @@ void CharacterPropsController::SpawnBoardWithUpgrades(const std::vector<std::str
     if (!_boardLoader || !_boardLoader->BoardController()) return;
     const auto configs = _boardLoader->GetLoadedUpgradeConfigs(upgrades);
     if (!configs) return;
-    if (!BoardController || !_hoverboard || BoardController->NeedsRefresh(*configs)) {
+    if (!BoardController || BoardController->NeedsRefresh(*configs)) {
         SpawnBoard(*_boardLoader, &*configs, false);
     }
 }

@@ -104,11 +104,21 @@ TEST_F(Model, ATextureSwapCopiesLoadedMaterialsOnceAndRestoresThem) {
 TEST_F(Model, MaterialsForTheWholeCharacterComeBackAsTheOutfitHasThem) {
     Wear("tavrin_default_Run");
     const auto body = _model->MainRenderer()->SharedMaterials();
+    const Shared<Material> sneakers = _model->SneakersRenderer()->SharedMaterial();
+    const Shared<Material> jumpers = _model->JumpersRenderer()->SharedMaterial();
     const auto glow = MakeShared<Material>("unlit");
     _model->SetMaterials(glow);
     EXPECT_EQ(_model->HeadRenderer()->SharedMaterial(), glow);
+    EXPECT_EQ(_model->SneakersRenderer()->SharedMaterial(), glow);
     _model->ResetMaterials();
     EXPECT_EQ(_model->MainRenderer()->SharedMaterials(), body);
+    // The shoes get back the one material they were found with, once on each of their sub-meshes.
+    for (const auto& [shoes, material] :
+         {std::pair{_model->SneakersRenderer(), sneakers}, {_model->JumpersRenderer(), jumpers}}) {
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(shoes->SharedMaterials(),
+                  std::vector<Shared<Material>>(std::max(1, shoes->SharedMesh()->SubMeshCount()), material));
+    }
 }
 
 TEST_F(Model, AttachPointsGiveTheFirstOfATypeAndWarnOfAMissingOne) {

@@ -6,6 +6,7 @@
 #include "meta/inventory/item_identifiers.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -31,6 +32,7 @@
 #include "runner/powers/boards/run_hoverboard_event_propagator.h"
 #include "runner/powers/power_type.h"
 #include "runner/track/entities/entity_type.h"
+#include "runner/track/themes/theme_config.h"
 #include "tests/support/game/game_fixture.h"
 
 namespace Brantel::Testing {
@@ -71,6 +73,32 @@ protected:
     Object _listener;
     std::vector<bool> _reports;
 };
+
+TEST_F(RunCharacter, EachCitysChaserBringsItsOwnCaughtClipsAndTheNextCityPutsItsOwnBack) {
+    // The name of the clip that plays in place of the animator's own.
+    const auto caughtClip = [this](const char* original) -> std::string {
+        const auto overrides = TheAnimator().Controller().As<AnimatorOverrideController>();
+        if (!overrides) return "no override controller";
+        for (const ClipOverride& pair : overrides->Overrides()) {
+            if (pair.Original->Name() == original) return (pair.Replacement ? pair.Replacement : pair.Original)->Name();
+        }
+        return "no such clip";
+    };
+    _graphics->SetTheme(Assets::Load<ThemeConfig>("frostpeak_config"));
+    EXPECT_EQ(caughtClip("Avatar_caught_01A"), "frost_caught_01A");
+    EXPECT_EQ(caughtClip("Avatar_caught_03"), "frost_caught_03");
+    _graphics->SetTheme(Assets::Load<ThemeConfig>("newYork_config"));
+    EXPECT_EQ(caughtClip("Avatar_caught_01A"), "Avatar_caught_01A");
+    EXPECT_EQ(caughtClip("Avatar_caught_03"), "Avatar_caught_03");
+
+    // A set that leaves a clip out gives the animator's own clip back in its place.
+    _graphics->SetTheme(Assets::Load<ThemeConfig>("frostpeak_config"));
+    CharacterCaughtAnimations onlyTheCheer;
+    onlyTheCheer.Catch03 = Assets::Load<AnimationClip>("courier_moves#Avatar_caught_01A");
+    onlyTheCheer.ApplyTo(*TheAnimator().Controller().As<AnimatorOverrideController>());
+    EXPECT_EQ(caughtClip("Avatar_caught_01A"), "Avatar_caught_01A");
+    EXPECT_EQ(caughtClip("Avatar_caught_03"), "Avatar_caught_01A");
+}
 
 TEST_F(RunCharacter, ReloadingTheSameOutfitDressesTheModelAgain) {
     Reload("mibbet", "gala");

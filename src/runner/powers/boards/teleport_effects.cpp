@@ -364,7 +364,6 @@ void AnimatedTeleportEffectController::OnUpdate() {
     } else if (_teleportState == TeleportEffectState::Invisible && _timer >= _endTime) {
         EndEffect();
     }
-    if (_teleportState == TeleportEffectState::None) return;
     const float z = Character->Motor()->WorldPlacerPosition().z;
     GetTransform().SetPosition(Vector3{_startPos.x, _startPos.y, z} + _positionOffset);
 }
