@@ -31,8 +31,6 @@ DESCRIBE(PowerupEventController) {
     FIELD(_debug);
 }
 
-PowerupEventController::PowerupEventController() : _randomContainer(&BrantelRandomContainer::Instance()) {}
-
 void PowerupEventController::OnStart() {
     _upgradeSystem = GetSystem<UpgradeSystem>();
     _characterSystem = GetSystem<MainCharacterSystem>();
@@ -40,6 +38,10 @@ void PowerupEventController::OnStart() {
     _powerSystem = GetSystem<PowerSystem>();
     _boosterSystem = GetSystem<BoosterSystem>();
     _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
+    // Taken when the run starts, not when the controller is read from its scene: the shared stream is seeded from the
+    // clock when first asked for, and asked for at the scene's reading it took another seed, so that a run played by
+    // the same taps under the same clock no longer played the same.
+    _randomContainer = &BrantelRandomContainer::Instance();
     if (!_powerSystem) {
         Diagnostics::Warning("No power system found! Not listening to any powerup event channels");
         return;

@@ -24,9 +24,6 @@ enum class PowerConfigType;
 
 /// Turns the run's pickups and double taps into powers.
 class PowerupEventController : public Component {
-public:
-    PowerupEventController();
-
 private:
     DESCRIBED(PowerupEventController);
     void OnStart() override;
@@ -52,7 +49,7 @@ private:
     std::vector<Shared<PowerConfigSpeedBoost>> _speedBoostConfigs;
     bool _debug = false;
     /// The shared one, whose stream makes the mystery pick.
-    BrantelRandomContainer* _randomContainer;
+    BrantelRandomContainer* _randomContainer = nullptr;
 
     Ref<UpgradeSystem> _upgradeSystem;
     Ref<MainCharacterSystem> _characterSystem;
