@@ -283,7 +283,9 @@ void ProfileManager::Merge(ProfileModel& source, const ProfileModel& other, cons
     const std::vector<Shared<ModelBase>> sourceModels = source.Models();
     const std::vector<Shared<ModelBase>> otherModels = other.Models();
     for (size_t index = 0; index < sourceModels.size(); ++index) {
-        _rules->Mergers.Merge(*sourceModels[index], *otherModels[index], snapshot);
+        if (sourceModels[index] && otherModels[index]) {
+            _rules->Mergers.Merge(*sourceModels[index], *otherModels[index], snapshot);
+        }
     }
 }
 
@@ -337,6 +339,8 @@ bool ProfileManager::HasLocal() {
 
 void ProfileManager::DeleteLocal() {
     Setup();
+    // A save still queued would write its model's file again, and with it the marker, so that the deleted profile
+    // came back in part at the next start.
     ClearSaveQueue();
     _localProvider->Delete();
 }

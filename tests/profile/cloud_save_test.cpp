@@ -123,6 +123,16 @@ TEST_F(CloudSave, ACopyThatCannotBeReadIsNeverOverwritten) {
     EXPECT_THAT(KeptCrashReports(), HasSubstr("VovezurException: [ProfileRemoteProvider]::Read Profile Failed\n"));
 }
 
+TEST_F(CloudSave, ANullRecordIsReportedAndLeavesThatModelAtItsDefaults) {
+    const ExpectError reported("Last Exception Stack: InvalidDataException: The record is null.");
+    Store(R"({"stats":null,"wallet":{"version":3,"data":"{\"currencies\":{}}"}})", 2);
+    const Profiles profiles = StartSignedIn();
+    EXPECT_EQ(profiles->Current()->Stats->CurrentRun(), 0);
+    const std::string reports = KeptCrashReports();
+    EXPECT_THAT(reports, HasSubstr("ProfileManager:: Null entry"));
+    EXPECT_THAT(reports, HasSubstr("ProfileManager::Failed to Deserialize"));
+}
+
 TEST_F(CloudSave, AfterAFailedDownloadOnlyACopyWithNothingNewIsReplaced) {
     const ExpectError transportMessages;
     const Server::Fault faults[] = {{.where = kDownload, .status = 500, .times = 1},

@@ -12,9 +12,16 @@ using ParsedModels = OrderedMap<std::string, ParsedModelData>;
 ParsedModels ParseModels(std::string_view text) {
     const JsonParser::Quiet quiet;  // The copy is the player's own data.
     using Records = OrderedMap<std::string, ModelStoredData>;
-    ParsedModels models;
-    for (auto& [identifier, record] :
-         JsonApi::ReflectionDeserializeDom<Records>(ProfileSerializer::ParseObject(text))) {
+    const Shared<JsonDict> members = ProfileSerializer::ParseObject(text);
+    ParsedModels nullEntries;
+    for (const auto& [identifier, value] : *members) {
+        if (value.IsNull()) nullEntries.Set(identifier, ParsedModelData{.IsNullEntry = true});
+    }
+    for (const auto& [identifier, entry] : nullEntries) {
+        members->Remove(identifier);
+    }
+    ParsedModels models = std::move(nullEntries);
+    for (auto& [identifier, record] : JsonApi::ReflectionDeserializeDom<Records>(members)) {
         models.Set(identifier, ProfileSerializer().Parse(std::move(record)));
     }
     return models;

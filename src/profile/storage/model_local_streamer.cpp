@@ -290,6 +290,12 @@ ModelStoredData ModelLocalStreamer::GetStoredModel(const ModelBase& model) const
 }
 
 Shared<ModelBase> ModelLocalStreamer::FromStoredData(const ParsedModelData& parsed) const {
+    if (parsed.IsNullEntry) {
+        CrashReports::Log("ProfileManager:: Null entry");
+        CrashReports::LogVovezurException("ProfileManager::Failed to Deserialize",
+                                          std::make_exception_ptr(InvalidDataException("The record is null.")));
+        return nullptr;
+    }
     const ModelStoredData& record = parsed.Record;
     const auto entry = _entries.find(record.Version);
     if (entry == _entries.end()) {

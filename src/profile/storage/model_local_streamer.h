@@ -36,7 +36,10 @@ struct ModelRestoration {
 
 /// Owns the file of one model type, and reads every format version that the type still supports. Each file carries a
 /// check and the model's identifier, and each write that reads back whole is kept as the file's previous generation,
-/// so that a damaged file, or another model's, gives way to the last one that was whole.
+/// so that a damaged file, or another model's, gives way to the last one that was whole. With the file alone, a write
+/// cut short or a flipped bit would either read as the model's defaults, which the next save writes over the file, or,
+/// where the damage still parses, as other numbers than the player's: coins, items or progress lost or changed for
+/// good. The check tells such damage from a whole file; the previous copy gives back what was lost.
 class ModelLocalStreamer : public Object {
 public:
     /// Registers the declaration's rules.

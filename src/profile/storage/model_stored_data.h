@@ -39,6 +39,8 @@ struct ParsedModelData {
     /// One of these two is set.
     Shared<JsonDict> Fields;
     std::exception_ptr Failure;
+    /// The cloud's map held null for the model, where a record belongs.
+    bool IsNullEntry = false;
 };
 
 }  // namespace Brantel::Vovezur
