@@ -21,14 +21,15 @@ private:
     JsonContext& _context;
 };
 
-void FormatJsonAppendNewLine(std::string& text, int indent) {
-    text += '\n';
+}  // namespace
+
+void FormatJsonAppendNewLine(bool quoted, std::string& builder, int indent) {
+    if (quoted) return;
+    builder += '\n';
     for (int level = 0; level < indent; ++level) {
-        text += kIndentString;
+        builder += kIndentString;
     }
 }
-
-}  // namespace
 
 JsonValue DeserializeDom(std::string_view json) {
     return JsonParser::DeserializeDom(json);
@@ -55,6 +56,9 @@ TypedValue Deserialize(std::string_view json, const TypeInfo& type, JsonContext*
 }
 
 std::string Serialize(TypedPointer value, JsonContext* context) {
+    // Throws where the writer refuses the tree, rather than giving no text: every caller stores or sends the text as it
+    // stands, so a missing one would be saved as an empty file or sent as an empty body, losing the record while the
+    // write reported success. `JsonParser::Serialize` gives the text or nothing for a caller that checks.
     const RunContext run(context);
     return JsonParser::SerializeDomOrThrow(JsonReflectionParser::Serialize(JsonBorrow(value), run), run);
 }
@@ -105,11 +109,11 @@ std::string BeautifyJson(std::string_view json) {
     for (const char character : json) {
         if (character == '"' && !escaped) quoted = !quoted;
         escaped = character == '\\' && !escaped;
-        if (!quoted && (character == '}' || character == ']')) FormatJsonAppendNewLine(text, --indent);
+        if (!quoted && (character == '}' || character == ']')) FormatJsonAppendNewLine(quoted, text, --indent);
         text += character;
         if (quoted) continue;
-        if (character == '{' || character == '[') FormatJsonAppendNewLine(text, ++indent);
-        if (character == ',') FormatJsonAppendNewLine(text, indent);
+        if (character == '{' || character == '[') FormatJsonAppendNewLine(quoted, text, ++indent);
+        if (character == ',') FormatJsonAppendNewLine(quoted, text, indent);
         if (character == ':') text += ' ';
     }
     return text;

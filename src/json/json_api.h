@@ -83,6 +83,8 @@ void PrepareReflectionForSerialization(std::initializer_list<const TypeInfo*> ty
 
 /// Indents JSON text for display.
 std::string BeautifyJson(std::string_view json);
+/// The line break of `BeautifyJson`: nothing inside a string, else a line feed and `kIndentString` per level.
+void FormatJsonAppendNewLine(bool quoted, std::string& builder, int indent);
 
 int BuilderCapacity();
 void SetBuilderCapacity(int capacity);

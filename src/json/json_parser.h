@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "json/json_dom.h"
+#include "platform/base/type.h"
 
 namespace Brantel {
 
@@ -55,6 +56,13 @@ std::string GetLastErrorSnippet();
 /// Pure ASCII. Nothing if the tree holds bytes or a GUID, or is too deep; throws `JsonSerializationException` for NaN
 /// and infinity.
 std::optional<std::string> SerializeDom(const JsonValue& value, const JsonContext& context);
+/// Maps the object to a tree with the context as given, then writes it with that context or a default one. Nothing
+/// where `SerializeDom` gives nothing.
+std::optional<std::string> Serialize(TypedPointer object, JsonContext* context = nullptr);
+template <class T>
+std::optional<std::string> Serialize(const T& object, JsonContext* context = nullptr) {
+    return Serialize(Reflect(object), context);
+}
 /// Throws `JsonSerializationException` where `SerializeDom` gives nothing.
 std::string SerializeDomOrThrow(const JsonValue& value, const JsonContext& context);
 /// The room that the writer starts with.

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <vector>
 
 #include <fmt/core.h>
 
+#include "json/json_class_info.h"
 #include "json/json_context.h"
 #include "json/json_errors.h"
 #include "json/json_parser.h"
+#include "json/json_reflection_parser.h"
 #include "platform/base/format.h"
 #include "platform/base/text.h"
 
@@ -88,7 +91,16 @@ private:
     }
 
     void AppendIndentation() {
-        if (_indent) _text.append(1, '\n').append(static_cast<size_t>(_indentation), '\t');
+        if (_indent) _text += GetIndentationString(_indentation);
+    }
+
+    /// A line feed and one tab per level, built once per depth and kept for the thread's lifetime.
+    static const std::string& GetIndentationString(int depth) {
+        thread_local std::vector<std::string> indentations;
+        if (indentations.empty()) indentations.emplace_back("\n");
+        while (static_cast<int>(indentations.size()) <= depth)
+            indentations.push_back(indentations.back() + '\t');
+        return indentations[static_cast<size_t>(depth)];
     }
 
     void SerializeString(std::string_view text) {
@@ -136,6 +148,12 @@ std::optional<std::string> JsonParser::SerializeDom(const JsonValue& value, cons
     return writer.SerializeValue(value) ? std::optional(writer.TakeText()) : std::nullopt;
 }
 
+std::optional<std::string> JsonParser::Serialize(TypedPointer object, JsonContext* context) {
+    std::optional<JsonContext> own;
+    JsonContext& active = context ? *context : own.emplace();
+    return SerializeDom(JsonReflectionParser::Serialize(JsonBorrow(object), active), active);
+}
+
 std::string JsonParser::SerializeDomOrThrow(const JsonValue& value, const JsonContext& context) {
     std::optional<std::string> text = SerializeDom(value, context);
     if (!text) throw JsonSerializationException();
@@ -147,6 +165,7 @@ int JsonParser::BuilderCapacity() {
 }
 
 void JsonParser::SetBuilderCapacity(int capacity) {
+    // A negative capacity would be reserved as a huge unsigned size, and every later write would fail to allocate.
     builderCapacity = std::max(capacity, 0);
 }
 

@@ -46,10 +46,13 @@ public:
     StringCache& GetOrCreate(int64_t key);
     const StringCache* Get(int64_t key) const;
     const std::string* Value() const { return _value ? &*_value : nullptr; }
+    /// A use count of the node's value, kept for tools that inspect the cache; nothing in the game raises it.
+    int Counter() const { return _counter; }
 
 private:
     std::unordered_map<int64_t, std::unique_ptr<StringCache>> _subNodes;
     std::optional<std::string> _value;
+    int _counter = 0;
 };
 
 }  // namespace Brantel

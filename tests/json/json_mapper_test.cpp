@@ -7,6 +7,7 @@
 #include "json/json_context.h"
 #include "json/json_errors.h"
 #include "json/json_file_serializer.h"
+#include "json/json_parser.h"
 #include "json/json_reflection_parser.h"
 #include "json/serialize_file_attribute.h"
 #include "json/validation/required_attribute.h"
@@ -257,6 +258,7 @@ TEST(JsonMapper, WritesByDynamicTypeAndStopsAtCycles) {
     const Shared<Scalars> record = MakeShared<MoreScalars>();
     EXPECT_EQ(JsonApi::Serialize(record), R"({"lives":3,"Plain":0,"Extra":1})");
     EXPECT_EQ(JsonApi::Serialize(*record), JsonApi::Serialize(record));
+    EXPECT_EQ(JsonParser::Serialize(record), JsonApi::Serialize(record));
 
     const auto loop = MakeShared<Containers>();
     loop->Next = loop;

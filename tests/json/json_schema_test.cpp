@@ -165,6 +165,7 @@ TEST(JsonSchema, DataIsHeldToItsRulesAsTheReaderReadsIt) {
 
 TEST(Reflection, FindsTypesAndConstants) {
     EXPECT_THAT(Ids::GetFieldIdsArray(), ElementsAre("b", "a"));
+    EXPECT_EQ(Ids::GetFieldIdsArray().data(), Ids::GetFieldIdsArray().data());
     EXPECT_THAT(ReflectionWrapper::GetTypesWithAttribute<ValidatableDataAttribute>(),
                 Contains(&TypeOf<ExampleDataModel>()));
     EXPECT_THAT(SubTypeReflector::GetSubTypes<Asset>(), Contains(&TypeOf<ValidatedDataContainer>()));
@@ -174,6 +175,23 @@ TEST(Reflection, FindsTypesAndConstants) {
     EXPECT_EQ(types.at(0).SystemType(), &TypeOf<SubModel>());
     EXPECT_EQ(types.at(1).SystemType(), nullptr);
     EXPECT_EQ(types.at(1).ToString(), "Old.Gone");
+}
+
+TEST(Reflection, FindsInterfacesAndValueTypes) {
+    using ReflectionWrapper::GetInterface;
+    const TypeInfo& asset = TypeOf<Asset>();
+    EXPECT_EQ(GetInterface(TypeOf<ValidatedDataContainer>(), asset), &asset);
+    EXPECT_EQ(GetInterface(asset, asset), nullptr);
+    EXPECT_EQ(GetInterface(TypeOf<Ids>(), asset), nullptr);
+    EXPECT_THROW(GetInterface(asset, TypeOf<std::vector<int>>()), ArgumentException);
+
+    EXPECT_EQ(GetInterface(TypeOf<std::vector<int>>(), TypeKind::List), &TypeOf<std::vector<int>>());
+    EXPECT_EQ(GetInterface(TypeOf<std::string>(), TypeKind::List), nullptr);
+
+    EXPECT_TRUE(ReflectionWrapper::IsValueType(TypeOf<float>()));
+    EXPECT_TRUE(ReflectionWrapper::IsValueType(TypeOf<std::optional<int>>()));
+    EXPECT_FALSE(ReflectionWrapper::IsValueType(TypeOf<std::string>()));
+    EXPECT_FALSE(ReflectionWrapper::IsValueType(TypeOf<Ids>()));
 }
 
 }  // namespace Brantel::SchemaTest

@@ -33,6 +33,33 @@ std::vector<const TypeInfo*> GetDerivedTypes(const TypeInfo& parent) {
     return types;
 }
 
+bool IsValueType(const TypeInfo& type) {
+    switch (type.Kind()) {
+        case TypeKind::Enum:
+        case TypeKind::Optional:
+        case TypeKind::Leaf:
+            return true;
+        default:
+            return type.IsPrimitive();
+    }
+}
+
+bool IsCompilerGenerated(const TypeInfo& type) {
+    return type.Name().find("AnonStorey") != std::string::npos;
+}
+
+const TypeInfo* GetInterface(const TypeInfo& type, const TypeInfo& face) {
+    if (IsGenericType(face))
+        throw ArgumentException("Closed generic interface types are not supported by GetInterface.");
+    return &type != &face && type.IsA(face) ? &face : nullptr;
+}
+
+const TypeInfo* GetInterface(const TypeInfo& type, TypeKind openContainer) {
+    if (type.Kind() == openContainer) return &type;
+    const TypeInfo* container = type.ContainerBase();
+    return container && container->Kind() == openContainer ? container : nullptr;
+}
+
 bool IsNullablePrimitive(const TypeInfo& type) {
     return type.Kind() == TypeKind::Optional && type.Element().IsPrimitive();
 }

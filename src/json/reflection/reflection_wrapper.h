@@ -41,6 +41,18 @@ inline bool IsAbstract(const TypeInfo& type) {
 inline bool IsEnum(const TypeInfo& type) {
     return type.Kind() == TypeKind::Enum;
 }
+/// Flags, numbers, characters, enums, leaves (dates, ids) and optionals, which are copied whole. Strings, containers,
+/// handles and described classes are not: records are held by `Shared` and shared by identity.
+bool IsValueType(const TypeInfo& type);
+/// Whether the type was made by a generator rather than declared: its name holds "AnonStorey".
+bool IsCompilerGenerated(const TypeInfo& type);
+/// `face` where `type` has it among its bases and interfaces, other than by being it; otherwise null. Throws
+/// `ArgumentException` "Closed generic interface types are not supported by GetInterface." for a container or handle,
+/// whose element types are always bound here: ask by kind instead.
+const TypeInfo* GetInterface(const TypeInfo& type, const TypeInfo& face);
+/// The container of the open kind (a list or a map, of any element) that `type` is or acts as (see ACTS_AS), with its
+/// bound element types, or null: a list of integers gives itself, a string nothing.
+const TypeInfo* GetInterface(const TypeInfo& type, TypeKind openContainer);
 /// Whether the type is made of others: an optional, a list, a map or a handle.
 bool IsGenericType(const TypeInfo& type);
 /// `parent` itself included.
