@@ -144,6 +144,8 @@ std::string CrewButtonParts::CrewState(bool ownedWithSkin, const std::string& pl
 
 Shared<ChallengeRequirements> CrewButtonParts::Requirements() const {
     Shared<ChallengeRequirements> requirements = _challengeRequirements;
+    // An opener that gives no requirements would leave the button reading null ones at every update, each a thrown
+    // error and no state shown; the challenge's own are read instead.
     if (!requirements) {
         const Shared<ChallengeInstanceData> challenge = AppManagers::Challenges().GetChallenge(ChallengeID);
         if (challenge) requirements = challenge->Requirements;
@@ -153,7 +155,7 @@ Shared<ChallengeRequirements> CrewButtonParts::Requirements() const {
 }
 
 Shared<ChallengeUIData> CrewButtonParts::UIData() const {
-    return _challengeUIData ? _challengeUIData : AppManagers::Challenges().GetChallengeUIData(ChallengeID);
+    return _challengeUIData;
 }
 
 void CrewButtonParts::RequestChallengeIcon(ImageLoader* loader) const {

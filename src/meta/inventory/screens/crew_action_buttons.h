@@ -65,7 +65,8 @@ class CrewButtonParts {
 public:
     Listener<Shared<PlayerVisualInfo>> HandleTravel;
     std::string ChallengeID;
-    /// The challenge's, as the crew selection was opened with them. Unset, they are looked up by `ChallengeID`.
+    /// The challenge's, as the crew selection was opened with them. Unset requirements are looked up by `ChallengeID`;
+    /// without UI data no challenge icon is requested.
     void SetChallengeRequirements(Shared<ChallengeRequirements> requirements) {
         _challengeRequirements = std::move(requirements);
     }
