@@ -76,7 +76,8 @@ bool UserStatsModel::HasInconsistentBootstrapTimes() const {
 
 void UserStatsModel::CountNewSession(DateTime time) {
     ModifyUserStat(UserStatKind::NumSessions, 1);
-    TryToCountNewDay(time);
+    CheckAndCountNewDayPlayed(time);
+    NotifyChanges();
 }
 
 void UserStatsModel::TryToCountNewDay(DateTime time) {

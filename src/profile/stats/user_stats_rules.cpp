@@ -1,3 +1,4 @@
+#include "json/field_flag_attributes.h"
 #include "platform/base/clock.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
@@ -98,17 +99,17 @@ DESCRIBE(UserStatsModelV1) {
     FIELD(TotalRuns, "totalRuns");
     FIELD(TotalIAPs, "totalIAPs");
     FIELD(TotalIAPCurrencySpent, "totalIAPCurrencySpent");
-    FIELD(LastIAPDate, "lastIAPDate");
+    FIELD(LastIAPDate, "lastIAPDate", kForceSerialize);
     FIELD(LastIAPTier, "lastIAPTier");
     FIELD(TotalTimeInRuns, "totalTimeInRuns");
     FIELD(Highscore, "highscore");
-    FIELD(LastStoredDailyLogin, "lastStoredDailyLogin");
+    FIELD(LastStoredDailyLogin, "lastStoredDailyLogin", kForceSerialize);
     FIELD(NumSessions, "numSessions");
     FIELD(DaysPlayed, "daysPlayed");
-    FIELD(LastDatePlayed, "lastDatePlayed");
-    FIELD(PrevDateLastPlayed, "prevDateLastPlayed");
-    FIELD(LastBootstrapTimes, "lastBootstrapTimes");
-    FIELD(LastCollectiblesIterationId, "LastCollectiblesIterationId");
+    FIELD(LastDatePlayed, "lastDatePlayed", kForceSerialize);
+    FIELD(PrevDateLastPlayed, "prevDateLastPlayed", kForceSerialize);
+    FIELD(LastBootstrapTimes, "lastBootstrapTimes", kForceSerialize);
+    FIELD(LastCollectiblesIterationId, "LastCollectiblesIterationId", kForceSerialize);
 }
 
 namespace {
