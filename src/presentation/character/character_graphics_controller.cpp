@@ -255,11 +255,6 @@ void CharacterGraphicsController::ReparentGraphics() {
 
 void CharacterGraphicsController::OnReset() {
     InterruptGuardCatchAnimation();
-    // Back from where a crash moved it.
-    if (_modelGraphics) {
-        Tweens::KillAll(&_modelGraphics->GetTransform(), false);
-        _modelGraphics->GetTransform().SetLocalPosition(Math::kZero);
-    }
     if (_propsController) {
         const auto* run = dynamic_cast<const ICharacterOutfitRunConfig*>(_currentOutfitConfig.Get());
         _propsController->ShowSprayCan(true, run ? run->SprayCanPrefab() : nullptr,
