@@ -692,7 +692,6 @@ bool CharacterGraphicsController::IsRandomBoardActive() const {
 void CharacterGraphicsController::SetHoverboardState(bool on, const Shared<Hoverboard>& board, bool randomBoard) {
     if (GetObject().IsDestroyPending() || !GetObject().IsActiveInHierarchy()) return;
     if (on) {
-        if (randomBoard) _randomHoverboard = board;
         if (HoverboardActive && IsDefaultBoardActive()) {
             _restartDefaultHoverboard = true;
             DeactivateHoverboard();

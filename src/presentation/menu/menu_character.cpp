@@ -309,9 +309,8 @@ void MenuCharacter::PlayHoverboardPreviewAnimation(const AnimatorStateConstraint
         const std::vector<AnimationConstraint> entries = intro->Constraints();
         const int layer = animator->LayerIndex(Constants::Layer_Hoverboard);
         if (entries.size() == 1 && layer >= 0) {
-            std::vector<WeightedClip> playing;
-            animator->GetCurrentClips(layer, playing);
-            const bool already = std::ranges::any_of(playing, [&entries](const WeightedClip& clip) {
+            animator->GetCurrentClips(layer, _animationClipInfoData);
+            const bool already = std::ranges::any_of(_animationClipInfoData, [&entries](const WeightedClip& clip) {
                 return clip.Clip && clip.Weight > 0.0f && clip.Clip->Name() == entries.front().Clip;
             });
             if (already) return;

@@ -103,6 +103,8 @@ private:
     Routine TriggerUnlockAtEndOfFrame();
     static std::string DefaultOutfitOf(const std::string& characterId);
 
+    /// The clips playing on the board layer, kept so that a preview asks for no new list.
+    std::vector<WeightedClip> _animationClipInfoData;
     Ref<ParticleSystem> _starParticles;
     Ref<Vovezur::CharacterGraphics> _characterGraphics;
     Ref<CharacterPropsController> _propsController;

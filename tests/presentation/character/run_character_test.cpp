@@ -259,7 +259,7 @@ TEST_F(RunCharacter, ARandomBoardStandsInForTheRunsOwnUntilItsPowerEnds) {
     _graphics->SetHoverboardState(true, own, false);
     EXPECT_TRUE(_graphics->IsDefaultBoardActive());
     EXPECT_TRUE(_graphics->PropsController()->CurrentHoverboard()->IsActiveSelf());
-    _graphics->SetHoverboardState(true, random, true);
+    _graphics->ShowRandomHoverboard(random, *_graphics->PropsController()->BoardLoader());
     EXPECT_EQ(_graphics->CurrentHoverboard, random);
     _graphics->SetHoverboardState(false, random, true);
     EXPECT_TRUE(_graphics->IsDefaultBoardActive());
@@ -268,7 +268,7 @@ TEST_F(RunCharacter, ARandomBoardStandsInForTheRunsOwnUntilItsPowerEnds) {
 
     // Without the run's own board under it, the random board's end leaves the runner on foot.
     _graphics->SetHoverboardState(false, own, false);
-    _graphics->SetHoverboardState(true, random, true);
+    _graphics->ShowRandomHoverboard(random, *_graphics->PropsController()->BoardLoader());
     _graphics->SetHoverboardState(false, random, true);
     EXPECT_FALSE(_graphics->HoverboardActive);
     EXPECT_EQ(_graphics->CurrentHoverboard, nullptr);
