@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/systems/scene_systems.h"
@@ -45,18 +47,17 @@ public:
     void Update() override;
 
 private:
-    /// A source, and the train that has it, if any.
-    struct Voice {
-        Ref<AudioSource> source;
-        Ref<MovingTrain> train;
-    };
-
     Ref<AudioSource> CreateSource(SceneObject& parent) const;
+    void FillSource(AudioSource& source) const;
+    void OnGamePaused(bool paused);
     void HandleMuteOrPause();
     void PlayAudio(const Ref<MovingTrain>& train);
     void StopAudio(const Ref<MovingTrain>& train);
 
-    std::vector<Voice> _voices;
+    /// Free sources, taken from the front and given back at the end.
+    std::deque<Ref<AudioSource>> _availableAudioSources;
+    /// The sounding trains, each with its source, in the order they got it.
+    std::vector<std::pair<Ref<MovingTrain>, Ref<AudioSource>>> _trainToSourceMapping;
     std::vector<Ref<MovingTrain>> _movingTrains;
     bool _isCurrentlyMuted = false;
     Shared<SettingsWatcher> _settingsWatcher;
