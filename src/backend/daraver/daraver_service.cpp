@@ -11,8 +11,7 @@ DefaultDaraverService::DefaultDaraverService(Log logger, const ClientIdentifier&
                                              Shared<IGamedataManager> gamedataManager,
                                              Shared<IGamedataResolver> gamedataResolver,
                                              Shared<IGamedataReferenceIndexReader> gamedataIndexReader,
-                                             Shared<DefaultStateManager> stateManager,
-                                             const Configuration& configuration)
+                                             Shared<IStateManager> stateManager, const Configuration& configuration)
     : _logger(logger),
       _identifier(identifier.WithoutVariant()),
       _manifestManager(std::move(manifestManager)),

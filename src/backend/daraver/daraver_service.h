@@ -49,8 +49,8 @@ public:
     DefaultDaraverService(Log logger, const ClientIdentifier& identifier,
                           Shared<IClientManifestManager> manifestManager, Shared<IGamedataManager> gamedataManager,
                           Shared<IGamedataResolver> gamedataResolver,
-                          Shared<IGamedataReferenceIndexReader> gamedataIndexReader,
-                          Shared<DefaultStateManager> stateManager, const Configuration& configuration);
+                          Shared<IGamedataReferenceIndexReader> gamedataIndexReader, Shared<IStateManager> stateManager,
+                          const Configuration& configuration);
 
     /// The set that was loaded last; empty if none was.
     const GamedataIdentifier& GamedataLoaded() const { return _gamedataLoaded; }
@@ -84,7 +84,7 @@ private:
     Shared<IGamedataManager> _gamedataManager;
     Shared<IGamedataResolver> _gamedataResolver;
     Shared<IGamedataReferenceIndexReader> _gamedataIndexReader;
-    Shared<DefaultStateManager> _stateManager;
+    Shared<IStateManager> _stateManager;
     ClientExperiment _experimentTarget;
     ClientExperiment _experimentLoaded;
     ClientExperiment _experimentStaged;

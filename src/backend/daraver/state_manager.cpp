@@ -10,6 +10,16 @@ Task<> DefaultStateManager::Clear(CancellationToken token) {
     return _storage->Prune(std::vector<std::string>(), token);
 }
 
+Task<std::any> DefaultStateManager::ReadRecord(std::string key, Parser parse, CancellationToken token) {
+    if (!_cache.contains(key)) co_await Load(key, parse, token);
+    co_return Cached(key);
+}
+
+std::any DefaultStateManager::ReadRecordNow(const std::string& key, Parser parse) {
+    if (!_cache.contains(key)) LoadNow(key, parse);
+    return Cached(key);
+}
+
 Task<> DefaultStateManager::Load(std::string key, Parser parse, CancellationToken token) {
     try {
         const std::string json = co_await _storage->Read(key, token);
@@ -39,7 +49,9 @@ void DefaultStateManager::LoadNow(const std::string& key, Parser parse) {
     }
 }
 
-Task<> DefaultStateManager::Store(std::string key, std::function<std::string()> serialize, CancellationToken token) {
+Task<> DefaultStateManager::WriteRecord(std::string key, std::any record, std::function<std::string()> serialize,
+                                        CancellationToken token) {
+    _cache[key] = std::move(record);
     Task<> write;
     try {
         write = _storage->WriteTransactional(key, serialize(), token);
