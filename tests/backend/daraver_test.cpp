@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <sstream>
 
@@ -13,6 +15,7 @@
 #include "libs/core/crypt/encrypted_ctr_stream.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
+#include "platform/base/text.h"
 #include "tests/support/pump.h"
 #include "tests/support/temp_folder.h"
 
@@ -36,6 +39,19 @@ TEST(DaraverJson, ReadsExactNamesInAnyOrderAndWritesItsOwnOrder) {
         EXPECT_THROW(Validated::Deserialize<GamedataManifest>(text), ParsingException) << text;
     }
     EXPECT_THROW(Validated::Deserialize<GamedataManifest>("null"), ValidationException);
+    const auto message = [](std::string_view json) {
+        try {
+            Validated::Deserialize<GamedataManifest>(json);
+        } catch (const ValidationException& error) {
+            return std::string(error.what());
+        }
+        return std::string("valid");
+    };
+    EXPECT_THAT(message("null"), testing::EndsWith("GamedataManifest was invalid with: result was null"));
+    // The simple writer of the message covers the plain fields only: the map of objects stays out.
+    EXPECT_THAT(message(R"({"game":"g","objects":{"a":{"key":"1"}}})"),
+                testing::EndsWith(R"(GamedataManifest was invalid with: )"
+                                  R"({"game":"g","spec":"","version":"","variant":"","experiment":""})"));
     EXPECT_FALSE(Validated::Deserialize<GamedataManifest>(R"({"game":"g","version":"v","objects":null})").Objects);
 }
 
@@ -105,6 +121,14 @@ TEST(DaraverReaders, TheHasherDigestsTheBytesThatPassAndNotThoseThatASeekSkips) 
     EXPECT_EQ(read(0, 7), "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12");
     EXPECT_EQ(read(0, 81920), Validated::CalculateSHA1(text));
     EXPECT_EQ(read(4, 5), Validated::CalculateSHA1(text.substr(4)));
+
+    // The stream form reads in blocks: a text over two blocks long, and an empty one, give the published digests.
+    const std::string large(200000, 'a');
+    std::istringstream stream(large);
+    EXPECT_EQ(Validated::HashAndRewind(stream), Strings::ToHex(Crypt::Sha1(large)));
+    EXPECT_EQ(stream.tellg(), 0);
+    std::istringstream empty;
+    EXPECT_EQ(Validated::CalculateSHA1(empty), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
 
     std::ostringstream written;
     SHA1Hasher writer(written);

@@ -14,6 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The reader recurses once a level: a hostile or broken document nested some ten thousand levels deep would otherwise
+// overflow the stack and end the process, where it now fails as malformed JSON.
 constexpr int kMaxDepth = 64;
 
 // Each record's members, in the order written.
@@ -78,6 +80,16 @@ concept Map = requires { typename T::mapped_type; };
 template <class T>
 concept List = std::same_as<T, std::vector<typename T::value_type>>;
 
+/// A map, or an optional one.
+template <class T>
+constexpr bool MapMember() {
+    if constexpr (Optional<T>) {
+        return Map<typename T::value_type>;
+    } else {
+        return Map<T>;
+    }
+}
+
 template <class T>
 T Require(std::optional<T> value, const Json& json) {
     if (!value) throw FormatException("Unexpected value " + json.dump());
@@ -113,8 +125,9 @@ T Read(const Json& json) {
     return value;
 }
 
+/// `plainOnly` leaves out every map member, as the simple writer of the validation message does.
 template <class T>
-Json Write(T value) {
+Json Write(T value, bool plainOnly = false) {
     Json json = List<T> ? Json::array() : Json::object();
     if constexpr (std::same_as<T, std::string>) {
         json = value;
@@ -123,17 +136,20 @@ Json Write(T value) {
     } else if constexpr (std::is_enum_v<T>) {
         json = EnumName(value);
     } else if constexpr (Optional<T>) {
-        json = value ? Write(*value) : Json();
+        json = value ? Write(*value, plainOnly) : Json();
     } else if constexpr (List<T>) {
         for (const auto& element : value) {
-            json.push_back(Write(element));
+            json.push_back(Write(element, plainOnly));
         }
     } else if constexpr (Map<T>) {
         for (const auto& [key, element] : value) {
-            OrderedJson::AppendMember(json, key, Write(element));  // A map's keys differ.
+            OrderedJson::AppendMember(json, key, Write(element, plainOnly));  // A map's keys differ.
         }
     } else {
-        Members(value, [&](const char* name, const auto& member) { json[name] = Write(member); });
+        Members(value, [&]<class Member>(const char* name, const Member& member) {
+            if (plainOnly && MapMember<std::remove_cvref_t<Member>>()) return;
+            json[name] = Write(member, plainOnly);
+        });
     }
     return json;
 }
@@ -164,9 +180,15 @@ std::string Serialize(const T& record) {
     return Write(record).dump();
 }
 
+template <class T>
+std::string SerializePlain(const T& record) {
+    return Write(record, true).dump();
+}
+
 #define DARAVER_JSON_RECORD(T)                               \
     template std::optional<T> Deserialize(std::string_view); \
-    template std::string Serialize(const T&)
+    template std::string Serialize(const T&);                \
+    template std::string SerializePlain(const T&)
 
 DARAVER_JSON_RECORD(ClientManifest);
 DARAVER_JSON_RECORD(ClientExperiment);

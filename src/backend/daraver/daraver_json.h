@@ -16,4 +16,8 @@ std::optional<T> Deserialize(std::string_view json);
 template <class T>
 std::string Serialize(const T& record);
 
+/// Only the plain fields: maps are left out.
+template <class T>
+std::string SerializePlain(const T& record);
+
 }  // namespace Brantel::Daraver::DaraverJson

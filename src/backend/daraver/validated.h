@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ concept IValidatable = requires(const T& record) { record.IsValid(); };
 
 /// In lower-case hexadecimal.
 std::string CalculateSHA1(std::string_view bytes);
+/// The same over the stream from its position to its end, read in blocks and never held whole.
+std::string CalculateSHA1(std::istream& stream);
+/// Hashes the stream from its position and seeks it back to its start, for the caller to store or hand on.
+std::string HashAndRewind(std::istream& stream);
 /// Whether the whole text has the form of such a hash.
 bool IsSHA1(std::string_view text);
 /// Whether the text holds such a hash as a word of its own, as a key that needs no resolving does.
@@ -24,7 +29,7 @@ ValidationException CreateValidationException(std::optional<T> record) {
     if constexpr (requires { record->Secret; }) {
         if (record && !record->Secret.empty()) record->Secret = "***";
     }
-    const std::string text = record ? DaraverJson::Serialize(*record) : "result was null";
+    const std::string text = record ? DaraverJson::SerializePlain(*record) : "result was null";
     return ValidationException(FullTypeName(typeid(T)) + " was invalid with: " + text);
 }
 
