@@ -1,5 +1,6 @@
 #include <set>
 
+#include "backend/content/daraver_game_data_parser.h"
 #include "backend/gamedata/features_toggle_manager.h"
 #include "backend/gamedata/general_data.h"
 #include "backend/gamedata/typed_key_references.h"
@@ -12,6 +13,7 @@
 #include "platform/base/type.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
+#include "tests/support/pump.h"
 
 namespace Brantel::Testing {
 namespace {
@@ -149,6 +151,28 @@ TEST(GeneralData, AnswersForTogglesRegionsAndMusic) {
     EXPECT_EQ(general->GetMusicName("THEME"), "Theme");
     EXPECT_FALSE(general->HasMusicEntry(""));
     EXPECT_EQ(general->GetMusicVolume("other"), 0.7f);
+}
+
+TEST(DaraverGameDataParser, AnAbsentOrEmptyObjectFailsTheParseAndTheLowerIndexIsReported) {
+    const DaraverGameDataParser parser;
+    const auto object = [](std::string name, std::optional<std::string> bytes) {
+        Daraver::GamedataObject result;
+        result.Identifier.Name = std::move(name);
+        result.Bytes = std::move(bytes);
+        return result;
+    };
+    const auto failure = [&](Daraver::GamedataObjects objects) {
+        try {
+            Await(parser.ParseRawData(std::move(objects)));
+        } catch (const GameDataParsingException& error) {
+            return std::string(error.what());
+        }
+        return std::string("parsed");
+    };
+    EXPECT_EQ(failure({object("ageGroups", "{}"), object("shop", std::nullopt), object("general", "")}),
+              "GameData Deserialization Issue shop with null Stream");
+    EXPECT_EQ(failure({object("ageGroups", "{}"), object("general", "\xEF\xBB\xBF"), object("shop", std::nullopt)}),
+              "GameData Deserialization Issue general with null data from reader");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 
 /// Only the last empty object is looked at, and one without a name is let through to the parser.
 void RequireContent(const Daraver::GamedataObjects& objects) {
-    const auto empty = std::ranges::find_if(objects.rbegin(), objects.rend(),
-                                            [](const Daraver::GamedataObject& object) { return object.Bytes.empty(); });
+    const auto empty = std::ranges::find_if(
+        objects.rbegin(), objects.rend(),
+        [](const Daraver::GamedataObject& object) { return !object.Bytes || object.Bytes->empty(); });
     if (empty != objects.rend() && !empty->Identifier.Name.empty()) {
         throw EmptyGameDataEntryException("Empty Or Null Stream for " + empty->Identifier.Name);
     }
@@ -54,7 +55,7 @@ Task<> DaraverGameDataHandler::LoadGameData(CancellationToken token) {
         // A stored set that this build cannot parse would fail every start in the same way, for as long as it stays
         // pinned: it is wiped for the packaged one, as a set that cannot be read is.
         co_await ResetToPackagedSet(token);
-        data = co_await DaraverGameDataParser::ParseRawData(co_await _service->LoadGamedata(token));
+        data = co_await _parser.ParseRawData(co_await _service->LoadGamedata(token));
     }
     if (!data) throw GameDataParsingException("GameData Initialization Exception: Null GameDataObjects");
     data->RegisterReferences();
@@ -96,7 +97,7 @@ Task<> DaraverGameDataHandler::ResetToPackagedSet(CancellationToken token) {
 
 Task<Shared<VovezurGameData>> DaraverGameDataHandler::TryParse(Daraver::GamedataObjects objects) {
     try {
-        co_return co_await DaraverGameDataParser::ParseRawData(std::move(objects));
+        co_return co_await _parser.ParseRawData(std::move(objects));
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/content/daraver_game_data_parser.h"
 #include "backend/daraver/gamedata_records.h"
 #include "core/gamedata/vovezur_game_data.h"
 #include "libs/core/logging/log.h"
@@ -36,6 +37,7 @@ private:
 
     Log _logger;
     Shared<DaraverServiceHandler> _service;
+    DaraverGameDataParser _parser;
     Shared<VovezurGameData> _vovezurGameData;
 };
 

@@ -9,17 +9,8 @@
 #include "platform/base/text.h"
 #include "platform/base/workers.h"
 
-namespace Brantel::Vovezur::DaraverGameDataParser {
+namespace Brantel::Vovezur {
 namespace {
-
-void ReadAndDeserializeDataSetEntry(const Daraver::GamedataObject& object, const VovezurGameData::Assigner& assigner) {
-    const std::string text = Convert::ToString(object.Bytes);
-    if (text.empty()) {
-        throw GameDataParsingException("GameData Deserialization Issue " + object.Identifier.Name +
-                                       " with null data from reader");
-    }
-    assigner(text);
-}
 
 /// Registers the key names of every section's records with the parser's common strings, once, so that the first set
 /// read shares them. The class tables built on the way serve only the calling thread.
@@ -36,8 +27,26 @@ void PrepareReflection() {
 
 }  // namespace
 
-Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
+DaraverGameDataParser::DaraverGameDataParser() {
     PrepareReflection();
+}
+
+void DaraverGameDataParser::ReadAndDeserializeDataSetEntry(const Daraver::GamedataObject& object,
+                                                           const VovezurGameData::Assigner& assigner) {
+    // Run as a job on a worker, so the failure comes after the caller's loop, as a yield would have it.
+    if (!object.Bytes) {
+        throw GameDataParsingException("GameData Deserialization Issue " + object.Identifier.Name +
+                                       " with null Stream");
+    }
+    const std::string text = Convert::ToString(*object.Bytes);
+    if (text.empty()) {
+        throw GameDataParsingException("GameData Deserialization Issue " + object.Identifier.Name +
+                                       " with null data from reader");
+    }
+    assigner(text);
+}
+
+Task<Shared<VovezurGameData>> DaraverGameDataParser::ParseRawData(Daraver::GamedataObjects objects) const {
     const auto data = MakeShared<VovezurGameData>();
     std::vector<Task<>> entries;
     for (Daraver::GamedataObject& object : objects) {
@@ -57,4 +66,4 @@ Task<Shared<VovezurGameData>> ParseRawData(Daraver::GamedataObjects objects) {
     co_return data;
 }
 
-}  // namespace Brantel::Vovezur::DaraverGameDataParser
+}  // namespace Brantel::Vovezur

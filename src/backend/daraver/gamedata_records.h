@@ -11,7 +11,8 @@ namespace Brantel::Daraver {
 
 struct GamedataObject {
     GamedataObjectIdentifier Identifier;
-    std::string Bytes;
+    /// Absent when the object has no content at all.
+    std::optional<std::string> Bytes;
 };
 
 using GamedataObjects = std::vector<GamedataObject>;
