@@ -149,13 +149,16 @@ void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
     const DateTime now = AppCore::Time().UTCTime();
 
     for (const Shared<ScheduledPromotionData>& entry : promotions.AllPromotions) {
+        const Shared<PromotionData> promotion = promotions.GetPromotionData(entry->ID);
         if (!entry->InitTimeSlotData()) continue;
         const Shared<TimeSlotData> slot = entry->TimeSlot();
         const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(slot, now);
         if (slot->TimeSlotType != TimeSlotType::EventBasedStartTime && !SchedulerManager::IsHappening(now, status)) {
             continue;
         }
-        const Shared<PromotionData> promotion = promotions.GetPromotionData(entry->ID);
+        // A schedule whose promotion record is missing would fail the requirements check on the null record, and that
+        // failure would end the whole pass: every later promotion and every collected sale would be lost. It is skipped
+        // instead, and named, since the slip is in the published data and would otherwise go unseen.
         if (!promotion) {
             AppLegacyLoggers::Instance().Meta.ErrorFormat("The scheduled promotion {0} names no promotion.", entry->ID);
             continue;

@@ -23,7 +23,8 @@ public:
     bool Validate() const override { return Compare(Region()); }
 };
 
-/// Always tests for equality, whatever the record's operation says.
+/// Always tests for equality, whatever the record's operation says. An absent value is tier 0, as it is 0 for every
+/// int operator; a value that is not a number fails the construction.
 class RequirementIsRegionTier final : public RequirementWithOperatorIntInstance {
 public:
     explicit RequirementIsRegionTier(const RequirementData& record)
