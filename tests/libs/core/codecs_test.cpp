@@ -86,5 +86,12 @@ TEST(Convert, FollowsTheByteOrderMark) {
     EXPECT_EQ(Convert::ToString(Bytes("fffee900")), "é");
 }
 
+TEST(Convert, ReadsAndWritesAGivenEncodingUnlessAMarkSaysOtherwise) {
+    EXPECT_EQ(Convert::ToBytes(*Convert::ToStream("é", "UTF-16LE")), Bytes("e900"));
+    EXPECT_EQ(Convert::ToString(*Convert::ToStream("é", "ISO-8859-1"), "ISO-8859-1"), "é");
+    EXPECT_EQ(Convert::ToString(*Convert::ToStream(Bytes("efbbbfc3a9")), "ISO-8859-1"), "é");
+    EXPECT_THROW(Convert::ToStream("x", "no-such-encoding"), ArgumentException);
+}
+
 }  // namespace
 }  // namespace Brantel::Testing

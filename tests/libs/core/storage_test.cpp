@@ -43,6 +43,8 @@ TEST_F(StorageTest, KeysCannotLeaveTheDirectory) {
     }
     EXPECT_THROW(storage.Read("missing"), FileNotFoundException);
     EXPECT_EQ(Paths::Join({"/data/", "\\store/", "", "x"}), "/data/store//x");
+    EXPECT_EQ(Paths::Join({std::string("a\0b", 3)}), "a_b");
+    EXPECT_EQ(Paths::Filename(std::string("a/b\0c", 5)), "a_b_c");
 }
 
 TEST_F(StorageTest, MoveReplacesTheDestinationButNeverItsOwnSource) {

@@ -34,7 +34,7 @@ SettingsManager::SettingsManager(std::shared_ptr<ISettingsReadWriter> writer,
 TypedValue SettingsManager::Fetch(const TypeInfo& type, Merger merger, bool fresh) {
     const std::lock_guard lock(_mutex);
     if (const auto cached = _cache.find(&type); !fresh && cached != _cache.end()) return cached->second;
-    if (!type.Attributes().Has<SettingsAttribute>()) {
+    if (!type.Attributes().Has<SettingsBaseAttribute>()) {
         throw Exception(fmt::format("Setting of ${} does not have the SettingsAttribute", type.FullName()));
     }
 
@@ -57,8 +57,10 @@ SettingsManager& Settings::Manager() {
 }
 
 std::vector<std::shared_ptr<ISettingsReader>> Settings::GetReadersForEnvironment() {
-    return {std::make_shared<SettingsReaderFiles>(AppFolders::Persistent() / kSettingsFolder),
-            std::make_shared<SettingsReaderStreamingAssets>(PackagedFileReader::MakeScoped(kSettingsFolder))};
+    const auto serializer = std::make_shared<SettingsSerializerJson>();
+    return {
+        std::make_shared<SettingsReaderFiles>(serializer, AppFolders::Persistent() / kSettingsFolder),
+        std::make_shared<SettingsReaderStreamingAssets>(serializer, PackagedFileReader::MakeScoped(kSettingsFolder))};
 }
 
 std::shared_ptr<ISettingsReadWriter> Settings::GetWriterForEnvironment() {
@@ -66,7 +68,8 @@ std::shared_ptr<ISettingsReadWriter> Settings::GetWriterForEnvironment() {
 }
 
 std::shared_ptr<SettingsWriterFiles> SettingsWriterFiles::Personal() {
-    return std::make_shared<SettingsWriterFiles>(AppFolders::Persistent() / kSettingsFolder);
+    return std::make_shared<SettingsWriterFiles>(std::make_shared<SettingsSerializerJson>(),
+                                                 AppFolders::Persistent() / kSettingsFolder);
 }
 
 void Settings::Reset() {

@@ -14,12 +14,18 @@ namespace Brantel {
 class ISettingsReader;
 class ISettingsReadWriter;
 
-/// Marks a described class as settings, read from "<id>.json". An empty id stands for the class's name.
-class SettingsAttribute : public Attribute {
+/// What every mark of a settings class has: its id, read from "<id>.json". An empty id stands for the class's name.
+class SettingsBaseAttribute : public Attribute {
 public:
-    explicit SettingsAttribute(std::string id = {}) : ID(std::move(id)) {}
+    explicit SettingsBaseAttribute(std::string id) : ID(std::move(id)) {}
 
     std::string ID;
+};
+
+/// Marks a described class as settings.
+class SettingsAttribute : public SettingsBaseAttribute {
+public:
+    explicit SettingsAttribute(std::string id = {}) : SettingsBaseAttribute(std::move(id)) {}
 };
 
 /// How tools present a settings class.

@@ -18,11 +18,6 @@ namespace {
 /// none of ours, and is not read.
 constexpr std::uintmax_t kLargestSettingsBytes = 16 * 1024 * 1024;
 
-std::nullopt_t SkipCopy(const std::exception& error) {
-    Diagnostics::Warning(fmt::format("SettingsReader: {}", error.what()));
-    return std::nullopt;
-}
-
 }  // namespace
 
 TypedValue SettingsHelper::MakeDefault(const TypeInfo& type) {
@@ -31,42 +26,73 @@ TypedValue SettingsHelper::MakeDefault(const TypeInfo& type) {
 }
 
 std::string SettingsHelper::MakeID(const TypeInfo& type) {
-    const auto* settings = type.Attributes().Find<SettingsAttribute>();
+    const auto* settings = type.Attributes().Find<SettingsBaseAttribute>();
     return settings != nullptr && !settings->ID.empty() ? settings->ID : type.Name();
 }
 
 std::string SettingsHelper::GetFileName(const TypeInfo& type) {
-    return Paths::Filename(MakeID(type) + ".json");
+    return SettingsReaderHelper::GetFileName(type);
 }
 
 std::filesystem::path SettingsHelper::GetFilePath(const TypeInfo& type, const std::filesystem::path& basePath) {
+    return SettingsReaderHelper::GetFilePath(type, basePath);
+}
+
+std::string SettingsReaderHelper::SafeFilename(std::string_view filename) {
+    return Paths::Filename(filename);
+}
+
+std::string SettingsReaderHelper::GetFileName(const TypeInfo& type) {
+    return SafeFilename(fmt::format("{0}.json", SettingsHelper::MakeID(type)));
+}
+
+std::filesystem::path SettingsReaderHelper::GetFilePath(const TypeInfo& type, const std::filesystem::path& basePath) {
     return basePath / GetFileName(type);
+}
+
+std::optional<SettingsCopy> SettingsReader::ReadSafe(const TypeInfo& type) const {
+    auto [copy, errors] = ReadWithExceptions(type);
+    for (const std::string& error : errors) {
+        Diagnostics::Warning(fmt::format("SettingsReader: {}", error));
+    }
+    return std::move(copy);
+}
+
+SettingsReadResult SettingsReader::ReadWithExceptions(const TypeInfo& type) const {
+    throw NotImplementedException(fmt::format("No reader of {} reads copies.", type.FullName()));
+}
+
+bool SettingsReader::HasContainer(const TypeInfo& type) const {
+    throw NotImplementedException(fmt::format("No reader of {} has copies.", type.FullName()));
 }
 
 bool SettingsReaderFiles::HasContainer(const TypeInfo& type) const {
     std::error_code unreachable;
-    return std::filesystem::is_regular_file(SettingsHelper::GetFilePath(type, _path), unreachable);
+    return std::filesystem::is_regular_file(SettingsReaderHelper::GetFilePath(type, _path), unreachable);
 }
 
-std::optional<SettingsCopy> SettingsReaderFiles::ReadSafe(const TypeInfo& type) const {
+SettingsReadResult SettingsReaderFiles::ReadWithExceptions(const TypeInfo& type) const {
     try {
-        const std::string text =
-            Convert::ToString(Files::ReadStored(SettingsHelper::GetFilePath(type, _path), kLargestSettingsBytes));
-        return SettingsSerializerJson::Deserialize(type, text);
+        const auto stream =
+            Convert::ToStream(Files::ReadStored(SettingsReaderHelper::GetFilePath(type, _path), kLargestSettingsBytes));
+        return {_serializer->Deserialize(type, *stream), {}};
     } catch (const std::exception& error) {
-        return SkipCopy(error);
+        return {std::nullopt, {error.what()}};
     }
 }
 
 bool SettingsReaderStreamingAssets::HasContainer(const TypeInfo& type) const {
-    return _reader->FileExists(SettingsHelper::GetFileName(type));
+    return _reader->FileExists(SettingsReaderHelper::GetFileName(type));
 }
 
-std::optional<SettingsCopy> SettingsReaderStreamingAssets::ReadSafe(const TypeInfo& type) const {
+SettingsReadResult SettingsReaderStreamingAssets::ReadWithExceptions(const TypeInfo& type) const {
     try {
-        return SettingsSerializerJson::Deserialize(type, _reader->ReadString(SettingsHelper::GetFileName(type)));
+        const auto stream = Convert::ToStream(_reader->ReadString(SettingsReaderHelper::GetFileName(type)));
+        return {_serializer->Deserialize(type, *stream), {}};
     } catch (const FileNotFoundException& error) {
-        return SkipCopy(error);
+        return {std::nullopt, {error.what()}};
+    } catch (const DirectoryNotFoundException& error) {
+        return {std::nullopt, {error.what()}};
     }
 }
 

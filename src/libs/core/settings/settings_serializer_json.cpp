@@ -7,9 +7,10 @@
 
 #include "libs/core/ordered_json.h"
 #include "libs/core/settings/settings.h"
+#include "libs/core/storage/convert.h"
 #include "platform/base/errors.h"
 
-namespace Brantel::SettingsSerializerJson {
+namespace Brantel {
 namespace {
 
 using Node = nlohmann::ordered_json;
@@ -111,7 +112,11 @@ Node Parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<SettingsCopy> Deserialize(const TypeInfo& type, std::string_view text) {
+std::optional<SettingsCopy> SettingsSerializerJson::Deserialize(const TypeInfo& type, std::istream& stream) const {
+    return Deserialize(type, Convert::ToString(stream));
+}
+
+std::optional<SettingsCopy> SettingsSerializerJson::Deserialize(const TypeInfo& type, std::string_view text) {
     const Node root = Parse(text);
     if (root.is_discarded() || root.is_null()) return std::nullopt;
     SettingsCopy copy{.object = type.Create()};
@@ -119,8 +124,8 @@ std::optional<SettingsCopy> Deserialize(const TypeInfo& type, std::string_view t
     return copy;
 }
 
-void Populate(TypedPointer object, std::string_view text) {
+void SettingsSerializerJson::Populate(TypedPointer object, std::string_view text) {
     NodeReader(Unnamed::Keep).ReadObject(Parse(text), *object.type, object.address, object.type->Name());
 }
 
-}  // namespace Brantel::SettingsSerializerJson
+}  // namespace Brantel

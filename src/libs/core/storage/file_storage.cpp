@@ -155,8 +155,9 @@ void FileStorage::Write(std::string_view key, std::string_view data) {
 
 void FileStorage::Rewrite(std::string_view key, std::string_view data, std::size_t unchanged) {
     const std::string path = PathOf(key);
-    // Opening with truncation frees the file's blocks, which costs more than the write itself on a journalled file
-    // system; the bytes that stay are neither freed nor written again.
+    // Not `Write`, which truncates the file before it writes: a crash between the two loses every byte that the blob
+    // held, such as all the events of a log that is written again at each new one; here the bytes that stay are never
+    // cut, nor freed and written again (which also costs more than the write itself on a journalled file system).
     const int file = unchanged == 0 ? -1 : open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status{};
     if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) ||
@@ -188,7 +189,10 @@ Task<> FileStorage::Write(std::string key, std::string data, CancellationToken t
 }
 
 // The buffer replaces the target by a rename rather than a copy: a copy that a crash cuts short leaves a cut target,
-// the very loss that this write exists to prevent.
+// the very loss that this write exists to prevent. The buffer is created exclusively under a random name with the
+// drafts' prefix rather than opened in create mode under a drawn name of eight and three letters and digits: such a
+// name may be the file of another key of this directory, which create mode would truncate and the clean-up delete; and
+// the prefix lets a start remove the buffers of killed writes, which a drawn name could not tell from keys' files.
 void FileStorage::WriteTransactional(std::string_view key, std::string_view data) {
     const std::string path = PathOf(key);
     Files::WriteAtomically(path, data, [this](const fs::path& buffer) {

@@ -6,7 +6,12 @@
 
 namespace Brantel::Paths {
 
-/// Replaces each "/", "\" and NUL by "_".
+/// The characters that the file system forbids in a path: NUL alone.
+std::string_view InvalidPathCharacters();
+/// The characters that the file system forbids in a file's name: NUL and "/".
+std::string_view InvalidFileCharacters();
+
+/// Replaces each character of `InvalidFileCharacters`, and each "\", by "_".
 std::string Filename(std::string_view filename);
 
 /// Joins with single "/" separators. Only the first part can be rooted, and "\" counts as "/".

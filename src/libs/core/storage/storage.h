@@ -38,7 +38,8 @@ public:
     /// Overwrites in place: quick, but a crash may leave the blob cut.
     virtual void Write(std::string_view key, std::string_view data) = 0;
     /// `Write`, for a blob whose first `unchanged` bytes are those of `data` already: a storage may leave them where
-    /// they are and write only the rest. A crash may leave the blob cut after them.
+    /// they are and write only the rest. A crash may leave the blob cut after them, where with `Write` it could lose
+    /// them all: a log that grows by rewriting keeps what it held.
     virtual void Rewrite(std::string_view key, std::string_view data, std::size_t unchanged) {
         static_cast<void>(unchanged);
         Write(key, data);
