@@ -115,10 +115,13 @@ void AdManager::Initialize(Log logger, Shared<AdUserData> user, bool disableAuto
         return;
     }
 
-    for (const AdapterHooks::Hook& hook : AdapterHooks::List()) {
-        if (!hook.createPreInit) continue;
-        _logger.InfoFormat("Calling OnPreInit for class: {0}", hook.fullName);
-        hook.createPreInit()->OnPreInit(*user);
+    const std::vector<const TypeInfo*> hooks =
+        Ads_GetAllClassesWithInterface("Brantel.Ads", {&TypeOf<IAdapterOnPreInit>(), &TypeOf<IAdapterOnPostInit>()});
+    for (const TypeInfo* hook : hooks) {
+        if (!hook->IsA(TypeOf<IAdapterOnPreInit>())) continue;
+        const TypedValue instance = hook->Create();
+        _logger.InfoFormat("Calling OnPreInit for class: {0}", hook->FullName());
+        instance.As<IAdapterOnPreInit>()->OnPreInit(*user);
     }
 
     const std::weak_ptr<int> alive = _alive;
@@ -140,10 +143,11 @@ void AdManager::Initialize(Log logger, Shared<AdUserData> user, bool disableAuto
 
     _provider->Initialize(_configuration, user, disableAutoAdLoading);
 
-    for (const AdapterHooks::Hook& hook : AdapterHooks::List()) {
-        if (!hook.createPostInit) continue;
-        _logger.InfoFormat("Calling OnPostInit for class: {0}", hook.fullName);
-        hook.createPostInit()->OnPostInit(*user);
+    for (const TypeInfo* hook : hooks) {
+        if (!hook->IsA(TypeOf<IAdapterOnPostInit>())) continue;
+        const TypedValue instance = hook->Create();
+        _logger.InfoFormat("Calling OnPostInit for class: {0}", hook->FullName());
+        instance.As<IAdapterOnPostInit>()->OnPostInit(*user);
     }
     _isInitialized = true;
 

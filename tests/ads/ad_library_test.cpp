@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/conditionals/client_capping_conditional.h"
 #include "ads/configuration/ad_configuration.h"
 #include "ads/data/ad_records.h"
@@ -265,6 +267,35 @@ TEST(InstanceDiscoveryTest, TheGameFindsTheMediationProviderAndServices) {
     EXPECT_TRUE(FindValidInstance<BaseAdManagerProvider>(log, log));
     EXPECT_TRUE(FindValidInstance<BaseRewardedAdService>(log));
     EXPECT_TRUE(FindValidInstance<BaseInterstitialAdService>(log));
+}
+
+/// Hook classes of this test alone; their names share the prefix that the test filters on.
+struct HookProbeBoth final : IAdapterOnPreInit, IAdapterOnPostInit {
+    void OnPreInit(const AdUserData&) override {}
+    void OnPostInit(const AdUserData&) override {}
+};
+struct HookProbeAbstract : IAdapterOnPreInit {};
+struct HookProbePost final : IAdapterOnPostInit {
+    void OnPostInit(const AdUserData&) override {}
+};
+struct HookProbeNone {};
+
+DESCRIBE(HookProbeBoth) {}
+DESCRIBE(HookProbeAbstract) {}
+DESCRIBE(HookProbePost) {}
+DESCRIBE(HookProbeNone) {}
+
+TEST(InstanceDiscoveryTest, ClassesWithInterfaceKeepConcreteImplementersOnceUnderThePrefix) {
+    const std::vector<const TypeInfo*> hooks = {&TypeOf<IAdapterOnPreInit>(), &TypeOf<IAdapterOnPostInit>()};
+    EXPECT_EQ(Ads_GetAllClassesWithInterface("Brantel.Ads.HookProbe", hooks),
+              (std::vector<const TypeInfo*>{&TypeOf<HookProbeBoth>(), &TypeOf<HookProbePost>()}));
+    EXPECT_TRUE(Ads_GetAllClassesWithInterface("Brantel.Elsewhere", hooks).empty());
+
+    // No prefix skips none: the game's own hooks are found too, never an interface itself.
+    const std::vector<const TypeInfo*> all = Ads_GetAllClassesWithInterface("", hooks);
+    EXPECT_NE(std::ranges::find(all, &TypeOf<HookProbeBoth>()), all.end());
+    EXPECT_NE(std::ranges::find(all, FindType("Brantel.Ads.AdVerificationInitializer")), all.end());
+    EXPECT_EQ(std::ranges::find(all, &TypeOf<IAdapterOnPreInit>()), all.end());
 }
 
 TEST(AdAdapterTest, EmptyIdentifiersAreEqualAndUnknownIdsAreEmpty) {

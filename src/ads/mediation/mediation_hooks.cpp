@@ -2,6 +2,7 @@
 #include "ads/configuration/ad_configuration.h"
 #include "ads/mediation/mediation_ad_configuration.h"
 #include "ads/utility/instance_discovery.h"
+#include "platform/base/describe.h"
 #include "platform/base/type.h"
 #include "platform/sdk/ad_mediation_service.h"
 #include "platform/sdk/ad_verification_service.h"
@@ -69,10 +70,10 @@ public:
     }
 };
 
-REGISTER_AD_HOOK(ConsentApiAdapterOnPostInit);
-REGISTER_AD_HOOK(LimitedDataUseAdapterOnPreInit);
-REGISTER_AD_HOOK(SettingsPatchAdapterOnPreInit);
-REGISTER_AD_HOOK(AdVerificationInitializer);
+DESCRIBE(ConsentApiAdapterOnPostInit) {}
+DESCRIBE(LimitedDataUseAdapterOnPreInit) {}
+DESCRIBE(SettingsPatchAdapterOnPreInit) {}
+DESCRIBE(AdVerificationInitializer) {}
 
 }  // namespace
 }  // namespace Brantel::Ads

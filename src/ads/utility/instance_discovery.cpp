@@ -1,12 +1,25 @@
 #include "ads/utility/instance_discovery.h"
 
+#include <algorithm>
+
 #include "libs/core/build_info/reflection_utils.h"
+#include "platform/base/describe.h"
 
 namespace Brantel::Ads {
 
-std::vector<AdapterHooks::Hook>& AdapterHooks::List() {
-    static std::vector<Hook> list;
-    return list;
+DESCRIBE(IAdapterOnPreInit) {}
+DESCRIBE(IAdapterOnPostInit) {}
+
+std::vector<const TypeInfo*> Ads_GetAllClassesWithInterface(std::string_view prefixFilter,
+                                                            const std::vector<const TypeInfo*>& interfaceTypes) {
+    std::vector<const TypeInfo*> found;
+    for (const TypeInfo* type : AllTypes()) {
+        if (!type->FullName().starts_with(prefixFilter)) continue;
+        if (type->Kind() != TypeKind::Class || type->IsAbstract()) continue;
+        const auto implements = [type](const TypeInfo* contract) { return contract && type->IsA(*contract); };
+        if (std::ranges::any_of(interfaceTypes, implements)) found.push_back(type);
+    }
+    return found;
 }
 
 namespace Detail {

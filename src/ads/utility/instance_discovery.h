@@ -58,28 +58,11 @@ public:
     }
 };
 
-/// The network hooks of the library's modules, in the order that they registered.
-struct AdapterHooks {
-    struct Hook {
-        std::string fullName;
-        std::function<std::unique_ptr<IAdapterOnPreInit>()> createPreInit;
-        std::function<std::unique_ptr<IAdapterOnPostInit>()> createPostInit;
-    };
-
-    static std::vector<Hook>& List();
-
-    template <class T>
-    static bool Register(std::string fullName) {
-        Hook hook{std::move(fullName), nullptr, nullptr};
-        if constexpr (std::is_base_of_v<IAdapterOnPreInit, T>)
-            hook.createPreInit = [] { return std::make_unique<T>(); };
-        if constexpr (std::is_base_of_v<IAdapterOnPostInit, T>) {
-            hook.createPostInit = [] { return std::make_unique<T>(); };
-        }
-        List().push_back(std::move(hook));
-        return true;
-    }
-};
+/// The concrete classes among the described types whose full name starts with `prefixFilter` (an empty one skips
+/// none) that implement at least one of `interfaceTypes`, each once, in the order of their full names. The adapter
+/// hooks are found this way: a module adds one by describing a class that implements a hook interface.
+std::vector<const TypeInfo*> Ads_GetAllClassesWithInterface(std::string_view prefixFilter,
+                                                            const std::vector<const TypeInfo*>& interfaceTypes);
 
 namespace Detail {
 void LogNoValidInstance(const Log& logger);
@@ -135,6 +118,3 @@ Shared<Base> FindValidInstance(const Log& logger, Args... args) {
 #define REGISTER_AD_CANDIDATE(Derived, Base, ...)                                \
     [[maybe_unused]] static const bool BRANTEL_AD_JOIN(kAdCandidate, __LINE__) = \
         ::Brantel::Ads::AdCandidates<Base __VA_OPT__(, ) __VA_ARGS__>::template Register<Derived>()
-#define REGISTER_AD_HOOK(Hook)                                              \
-    [[maybe_unused]] static const bool BRANTEL_AD_JOIN(kAdHook, __LINE__) = \
-        ::Brantel::Ads::AdapterHooks::Register<Hook>("Brantel::Ads::" #Hook)
