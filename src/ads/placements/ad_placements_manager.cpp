@@ -304,8 +304,7 @@ const std::vector<Shared<RewardItemData>>& AdPlacementsManager::GetPreloadedDail
 Shared<RewardItemData> AdPlacementsManager::GetNextDailyVideoReward() {
     EnsureVideoRewardsAreReady();
     const int index = Model().DailyVideoRewardIndex;
-    if (index >= 0 && index < static_cast<int>(_dailyVideoLootableEntries.size()) &&
-        _dailyVideoLootableEntries[static_cast<size_t>(index)]) {
+    if (index >= 0 && index < static_cast<int>(_dailyVideoLootableEntries.size())) {
         return _dailyVideoLootableEntries[static_cast<size_t>(index)];
     }
     const AdPlacementsDataCollection* data = Data();
