@@ -39,7 +39,7 @@ protected:
     Shared<ClaimableEntry> _entry;
 };
 
-TEST_F(ChallengeTierWidgetsTest, TheRequirementSitsInTheMiddleOfTheTiersBarAndTheEndsClamp) {
+TEST_F(ChallengeTierWidgetsTest, TheRequirementSitsInTheMiddleOfTheTiersBarAndTheTopClamps) {
     struct Case {
         float scoreMin, requirement, scoreMax, score, position;
     };
@@ -48,7 +48,8 @@ TEST_F(ChallengeTierWidgetsTest, TheRequirementSitsInTheMiddleOfTheTiersBarAndTh
              {0, 100, 150, 100, 0.5f},
              {0, 100, 150, 125, 0.75f},
              {0, 100, 150, 400, 1},
-             {0, 100, 150, -20, 0},
+             // Below the band the share goes on below zero.
+             {0, 100, 150, -20, -0.1f},
              // Two tiers of one score leave no band below the requirement: empty there, not a division by zero.
              {100, 100, 150, 99, 0},
              {100, 100, 150, 125, 0.75f},

@@ -93,7 +93,7 @@ void ChallengeGroupIconWidget::OnShowTooltip() {
 void ChallengeGroupIconColorReceiver::ApplyColorData(const ColorData& data) {
     const auto* timer = dynamic_cast<const TimerColorData*>(&data);
     if (timer == nullptr) {
-        UiLog().Warning(" [TimerColorData] Attempt to apply color data that is NULL");
+        UiLog().Warning("[TimerColorData] Attempt to apply color data that is NULL");
         return;
     }
     for (const Ref<Image>& image : _bg)

@@ -95,6 +95,8 @@ std::string ChallengeObjectiveBanner::BuildLabelText(int requiredScore) const {
     }
     const Shared<ChallengeInfo> info = AppManagers::Scenes().GetInfo<ChallengeInfo>();
     Shared<ChallengeUIDataProvider> provider = ChallengeInfo::GetUIDataProvider(info.Get());
+    // A scene whose info carries no provider would leave nothing to ask and the call would dereference null; the
+    // instance's plain provider gives the arguments instead.
     if (!provider) provider = MakeShared<ChallengeUIDataProvider>(_challengeInstance);
     const std::vector<std::string> arguments = provider->GetObjectiveBannerArguments(requiredScore);
     const std::vector<FormatArg> formatted(arguments.begin(), arguments.end());

@@ -35,7 +35,7 @@ void ThemedChallengeTooltipColorSchemaReceiver::OnApplySchema(const ThemedChalle
     ApplyColor(Ref<Graphic>(_border), schema.BorderColor);
     ApplyColor(Ref<Graphic>(_arrowBorder), schema.BorderColor);
     ApplyColor(Ref<Graphic>(_text), schema.TextColor);
-    if (_imageLoader && !schema.Icon.empty()) _imageLoader->Request(schema.Icon);
+    if (_imageLoader) _imageLoader->Request(schema.Icon);
 }
 
 }  // namespace Brantel::Vovezur

@@ -204,6 +204,10 @@ void ChallengeTab::DisplayChallenge(const Shared<ChallengeInstanceData>& instanc
     widget.DisplayChallenge(instance, _renderCamera, _renderModelsRoot, _accessEnabled);
 }
 
+Ref<Transform> ChallengeTab::GetClaimAllOutset(const RewardItemData&) const {
+    return _flyingCurrencyOutset;
+}
+
 std::string ChallengeTab::GetLocalizedNotEnoughMultiplierText() const {
     if (!_challengeInstance) return {};
     const LocalizationManager& texts = AppManagers::Localization();
@@ -275,7 +279,8 @@ void ChallengeTab::HandleClaimAllPressed() {
     // The tiers' claims and their rewards land as one: written apart, a kill between them kept the claims and lost
     // the rewards.
     AppManagers::Profiles().WriteAllTogether();
-    response.TryShowAsFlying(_flyingCurrencyOutset, {this, &ChallengeTab::OnRewardsClaimed});
+    response.TryShowAsFlying([this](const RewardItemData& reward) { return GetClaimAllOutset(reward); },
+                             {this, &ChallengeTab::OnRewardsClaimed});
 }
 
 void ChallengeTab::OnRewardsClaimed() {

@@ -27,6 +27,7 @@ class ToggleButton;
 struct ChallengeGroup;
 struct ChallengeInstanceData;
 struct ProductData;
+struct RewardItemData;
 
 /// The panel of one challenge: its header and exactly one bottom area chosen from its state (the card, a lock for a
 /// missing score multiplier, a claim-all area, the elite area of a finished challenge, or none). The generic
@@ -54,6 +55,8 @@ public:
     void HandleClaimAllPressed();
     void OpenMultiplierBundle();
     std::string GetLocalizedNotEnoughMultiplierText() const;
+    /// Where a claimed reward starts its flight: every reward flies from the same point.
+    Ref<Transform> GetClaimAllOutset(const RewardItemData& reward) const;
 
     BottomArea ShownArea() const { return _shownArea; }
     const Shared<ChallengeInstanceData>& Instance() const { return _challengeInstance; }

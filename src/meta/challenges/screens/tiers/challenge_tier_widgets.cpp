@@ -243,13 +243,14 @@ void DailyChallengeTierWidget::RefreshProgressFill() {
 float DailyChallengeTierWidget::GetRelativeYPosition(float score) const {
     const float requirement = _entry ? _entry->Requirement : 0;
     if (score < requirement) {
-        // Two tiers of one score leave no band below the requirement: the bar is empty there.
+        // Two tiers of one score leave no band below the requirement: dividing by it would put the fill at infinity,
+        // so the bar is empty there.
         const float band = requirement - _scoreMin;
         if (band <= 0) return 0;
-        return std::clamp((score - _scoreMin) / band, 0.0f, 1.0f) * 0.5f;
+        return (score - _scoreMin) / band * 0.5f;
     }
     const float above = _scoreMax - requirement;
-    if (std::abs(above) < 1e-4f || above < 0) return 1;
+    if (std::abs(above) < 1e-4f) return 1;
     return 0.5f + std::min(1.0f, (score - requirement) / above) * 0.5f;
 }
 
@@ -267,30 +268,30 @@ Tween DailyChallengeTierWidget::AnimateTowardsScore(float score, float seconds, 
     _hasPendingBackgroundUpdate = true;
     _displayedScore = score;
     if (!_progressFill) {
+        // Without a bar there is nothing to tween, and a done step left waiting would stop the next tier's animation.
         if (onDone) onDone();
         return {};
     }
     const float from = _progressFill->Value();
     const float to = GetRelativeYPosition(score);
-    _fillTween.Kill();
     Ref<SimpleProgressBar> fill = _progressFill;
-    _fillTween = Tweens::Value(this, from, to, seconds,
-                               [fill](float value) {
-                                   if (fill) fill->SetValue(value);
-                               })
-                     .SetEase(Ease::Linear)
-                     .OnComplete([onDone = std::move(onDone)] {
-                         if (onDone) onDone();
-                     });
+    Tween tween = Tweens::Value(this, from, to, seconds,
+                                [fill](float value) {
+                                    if (fill) fill->SetValue(value);
+                                })
+                      .SetEase(Ease::Linear)
+                      .OnComplete([onDone = std::move(onDone)] {
+                          if (onDone) onDone();
+                      });
     if (to >= 0.5f && from < 0.5f) {
         // The unlocked look and the bounces come the moment the bar passes the requirement.
-        _fillTween.OnUpdate([this, fill] {
+        tween.OnUpdate([this, fill] {
             if (fill && fill->Value() >= 0.5f && std::exchange(_hasPendingBackgroundUpdate, false)) {
                 RefreshBackground(true);
             }
         });
     }
-    return _fillTween;
+    return tween;
 }
 
 Ref<ChallengePlayerWidget> DailyChallengeTierWidget::CreatePlayerIndicator(Shared<ChallengeMetaPlayer> player,

@@ -145,7 +145,6 @@ private:
     float _scoreMax = 0;
     float _displayedScore = 0;
     bool _hasPendingBackgroundUpdate = false;
-    Tween _fillTween;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "meta/challenges/screens/widget/challenge_widget.h"
 
 namespace Brantel::Vovezur {
@@ -9,10 +7,7 @@ std::vector<ChallengeScoreBand> ChallengeScoreBand::FromRequirements(const std::
     float start = 0;
     for (size_t i = 0; i < requirements.size(); ++i) {
         const float requirement = requirements[i];
-        // The border lies midway to the next requirement, and never above it.
-        const float end = i + 1 < requirements.size()
-                              ? std::min(requirements[i + 1], (requirement + requirements[i + 1]) / 2.0f)
-                              : requirement * 2.0f;
+        const float end = i + 1 < requirements.size() ? (requirement + requirements[i + 1]) / 2.0f : requirement * 2.0f;
         bands[i] = {start, end};
         start = end;
     }

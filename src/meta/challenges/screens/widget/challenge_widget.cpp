@@ -351,7 +351,7 @@ void ChallengeWidget::AnimateProgress() {
         return;
     }
     const float share = static_cast<float>(_animatingTiers.size()) / static_cast<float>(_tierWidgets.size());
-    const float curve = _durationSelectionCurve.IsEmpty() ? share : _durationSelectionCurve.Evaluate(share);
+    const float curve = _durationSelectionCurve.Evaluate(share);
     const float totalTime = _minDuration + (_maxDuration - _minDuration) * curve;
     const float ratio = weights > 0 ? totalTime / weights : 0.0f;
 
