@@ -46,9 +46,11 @@ Ref<AudioSource> AudioHandler::PlayClip(const Shared<AudioClipInfo>& clip, bool 
         return nullptr;
     }
 
+    source->Stop();
     clip->Fill(*source);
     source->SetOutputGroup(group);
     source->SetLoop(loop);
+    source->SetTime(0);
     source->Play();
     return source;
 }
