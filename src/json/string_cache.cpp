@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/base/text.h"
+
 namespace Brantel {
 namespace {
 
@@ -17,13 +19,26 @@ int64_t ShiftIn(int64_t key, char16_t character) {
 }  // namespace
 
 int64_t StringCacheStringTokenBuilder::GetKey() {
-    const std::string_view chunk = _data.substr(0, kChunkLength);
-    _data.remove_prefix(chunk.size());
     int64_t key = 0;
-    for (const char character : chunk) {
-        key = ShiftIn(key, static_cast<unsigned char>(character));
+    for (int count = 0; count < kChunkLength && !IsDone(); ++count) {
+        key = ShiftIn(key, NextCodeUnit());
     }
     return key;
+}
+
+char16_t StringCacheStringTokenBuilder::NextCodeUnit() {
+    if (_pendingLowSurrogate != 0) return std::exchange(_pendingLowSurrogate, 0);
+    if (static_cast<unsigned char>(_data.front()) < 0x80) {
+        const char16_t unit = static_cast<unsigned char>(_data.front());
+        _data.remove_prefix(1);
+        return unit;
+    }
+    size_t offset = 0;
+    const char32_t character = Strings::NextCodePoint(_data, offset);
+    _data.remove_prefix(offset);
+    if (character < 0x10000) return static_cast<char16_t>(character);
+    _pendingLowSurrogate = static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    return static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
 }
 
 bool StringCacheCharTokenBuilder::AddKey(char16_t character) {

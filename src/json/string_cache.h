@@ -14,11 +14,16 @@ class StringCacheStringTokenBuilder {
 public:
     explicit StringCacheStringTokenBuilder(std::string_view data) : _data(data) {}
 
-    bool IsDone() const { return _data.empty(); }
+    bool IsDone() const { return _data.empty() && _pendingLowSurrogate == 0; }
+    /// The chunk key of the next ten UTF-16 code units, or of those that are left.
     int64_t GetKey();
 
 private:
+    char16_t NextCodeUnit();
+
     std::string_view _data;
+    /// The second half of a character beyond the basic plane, when a chunk ended after its first.
+    char16_t _pendingLowSurrogate = 0;
 };
 
 /// Builds chunk keys from letters that arrive one at a time.

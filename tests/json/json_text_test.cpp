@@ -224,6 +224,19 @@ TEST(StringCache, FindsWholeStringsByTheirChunks) {
     for (const char* text : {"nam", "names", "twentyFive"}) {
         EXPECT_EQ(cache.GetValue(text), nullptr) << text;
     }
+
+    // Chunks are of UTF-16 code units: "é" is one of them, 0xE9, whose low six bits are those of ")".
+    cache.Add("caf\u00e9");
+    EXPECT_EQ(*cache.GetValue("caf)"), "caf\u00e9");
+    // Ten units make a chunk, so a character beyond the basic plane may be split between two.
+    const std::string split = "123456789\U0001F600x";
+    cache.Add(split);
+    EXPECT_EQ(*cache.GetValue(split), split);
+    StringCacheStringTokenBuilder chunks(split);
+    int count = 0;
+    for (; !chunks.IsDone(); ++count)
+        chunks.GetKey();
+    EXPECT_EQ(count, 2);
 }
 
 }  // namespace
