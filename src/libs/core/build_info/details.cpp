@@ -11,7 +11,12 @@ DESCRIBE(Details) {
     FIELD(_buildNumber);
 }
 
+// The asset store keeps what it loaded, so this is the cache; a missing asset is looked for again at the next call.
 Shared<Details> Details::Instance() {
+    return GetNewInstance();
+}
+
+Shared<Details> Details::GetNewInstance() {
     return Assets::Find<Details>(BuildPackageConstants::BuildDetailsResourcesPath);
 }
 

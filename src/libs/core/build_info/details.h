@@ -23,8 +23,10 @@ constexpr std::string_view BuildDetailsResourcesPath = "GeneratedBuildResources/
 /// What the build pipeline wrote down about this build.
 class Details final : public ConfigAsset {
 public:
-    /// Null if the build has no such asset.
+    /// Null if the build has no such asset; the next call then looks again.
     static Shared<Details> Instance();
+    /// Loads the asset from the packaged resources, or gives null.
+    static Shared<Details> GetNewInstance();
 
     const std::string& BuildIdentifier() const { return _buildIdentifier; }
     void SetBuildIdentifier(std::string identifier) { _buildIdentifier = std::move(identifier); }

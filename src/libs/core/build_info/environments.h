@@ -21,6 +21,9 @@ constexpr std::string_view ClientEnvironmentStreamingAssetPath = "environments/e
 }  // namespace EnvironmentConstants
 
 struct BaseEnvironment {
+    /// Tells library code whether it runs under unit tests. It is false in the game.
+    static inline bool IsRunningUnitTests = false;
+
     /// A default-made environment of the kind, for a caller that needs one to stand in.
     template <class T>
     static T CreateDummyEnvironment() {
