@@ -76,6 +76,18 @@ TEST(ClipEvents, WithoutEventsNothingEverFires) {
     EXPECT_TRUE(heard.names.empty());
 }
 
+TEST(ClipEvents, AStatesTableIsFoundByItsOwnClipNotByAnotherOfTheSameName) {
+    CharacterAnimationEventTrigger trigger;
+    AnimationClipEventInfo entry = Entry({{{0.2f}, Type("step")}}, true);
+    entry.Clip->SetName("run");
+    const Shared<AnimationClip> own = entry.Clip;
+    trigger.Events().push_back(std::move(entry));
+    const auto namesake = MakeShared<AnimationClip>();
+    namesake->SetName("RUN");
+    EXPECT_EQ(trigger.GetClipEvents(*own), &trigger.Events().front());
+    EXPECT_EQ(trigger.GetClipEvents(*namesake), nullptr);
+}
+
 /// The menu's idles on a bare animator.
 class MenuIdles : public SceneFixture {
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/pooling/pool_manager.h"
+#include "core/pooling/spawn_pool.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/asset.h"
 #include "platform/render/material.h"
@@ -7,6 +9,7 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/transform.h"
+#include "presentation/character/character_effects_controller.h"
 #include "presentation/character/character_eyes.h"
 #include "presentation/character/character_graphics.h"
 #include "presentation/character/character_outfit_visuals.h"
@@ -193,6 +196,18 @@ TEST_F(Model, ACourierTakenAwayInTheMiddleOfAFlashGivesTheSkinBackItsOwnRim) {
     _model->GetObject().Destroy();
     RunFrames(1);
     EXPECT_FLOAT_EQ(skin->GetFloat(rimAmount), rest);
+}
+
+TEST_F(Model, EffectsWithoutAPoolNameStillComeFromAPoolAndGoBackToIt) {
+    const Ref<CharacterEffectsController> effects =
+        SpawnJson(R"({ "components": { "CharacterEffectsController": {} } })")
+            ->GetComponent<CharacterEffectsController>();
+    const Ref<SceneObject> spark = SpawnJson(R"({ "name": "spark" })");
+    const Ref<Transform> shown = effects->PlayEffectOnCharacter(spark, nullptr, true);
+    ASSERT_TRUE(shown);
+    const Ref<SpawnPool> pool = PoolManager::Pools().Find("");
+    ASSERT_TRUE(pool);
+    EXPECT_TRUE(pool->IsSpawned(&shown->GetObject()));
 }
 
 TEST(OutfitIds, NameTheLookOfEachMode) {
