@@ -131,7 +131,8 @@ Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, Cancellatio
         }
         co_return true;
     } catch (const OperationCanceledException&) {
-        // Given up, as by a quit during the boot, which is no failure of the disk. The models wait for the next write.
+        // Given up, as by a quit during the boot, which is no failure of the disk: reported the same way, every such
+        // quit would send a crash report of a write failure that never happened. The models wait for the next write.
         markAllDirty();
         throw;
     } catch (...) {

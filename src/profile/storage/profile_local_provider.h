@@ -17,7 +17,9 @@ public:
         : _folder(std::move(folder)), _streamers(std::move(streamers)) {}
 
     /// The models in the order of the profile, but with those last that vouch for the rest: the sync token, which says
-    /// that the cloud's copy is merged, and a new identity, which says that the profile is set up.
+    /// that the cloud's copy is merged, and a new identity, which says that the profile is set up. Written in the
+    /// profile's order, either could reach the disk before a kill that the models it vouches for did not survive, and
+    /// the next start would skip the merge or the set-up that those models still lack.
     static std::vector<Shared<ModelBase>> InWriteOrder(const ProfileModel& profile);
 
     /// A model whose file is of no use gets its defaults. Without the marker and without a readable model file there is
