@@ -133,15 +133,19 @@ void DataProcessor::ProcessLiveEvents(const VovezurGameData& gameData) {
     AppManagers::LiveEvents().ApplyEventsHappening(gameData);
 }
 
+void DataProcessor::UpdatePromotionStrategies(const Shared<ProductDataCollection>& products) {
+    if (!Strategies()) Strategies().emplace();
+    Strategies()->SetProductCollection(products);
+}
+
 void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
     if (!gameData.Promotions) return;
     PromotionDataCollection& promotions = *gameData.Promotions;
     promotions.CollectAllPromotions();
     if (promotions.AllPromotions.empty()) return;
 
-    if (!Strategies()) Strategies().emplace();
+    UpdatePromotionStrategies(gameData.Products);
     PromotionStrategies& strategies = *Strategies();
-    strategies.SetProductCollection(gameData.Products);
     std::vector<Shared<SalesData>> activeSales;
     ShopManager& shop = AppManagers::Shop();
     shop.CleanupResolvedPromotions();

@@ -9,6 +9,7 @@ namespace Brantel::Vovezur {
 class VovezurGameData;
 enum class ProductOrigin;
 struct ProductData;
+struct ProductDataCollection;
 struct ProductGroupData;
 struct SalesData;
 
@@ -33,6 +34,8 @@ private:
     static void ProcessGameData(const VovezurGameData& gameData);
     static void ProcessLiveEvents(const VovezurGameData& gameData);
     static void ProcessPromotions(const VovezurGameData& gameData);
+    /// Gives every strategy the products section, making the strategies on the first call.
+    static void UpdatePromotionStrategies(const Shared<ProductDataCollection>& products);
 
     static inline bool _processInProgress = false;
 };

@@ -30,15 +30,15 @@ public:
 template <class T, class Map>
 class TypedKeyDictionaryProvider : public ITypedKeyProvider<T> {
 public:
-    explicit TypedKeyDictionaryProvider(std::function<Map()> createCache) : _createCache(std::move(createCache)) {}
+    explicit TypedKeyDictionaryProvider(std::function<Map()> dicFunc) : _dicFunc(std::move(dicFunc)) {}
 
     const Shared<T>* Get(std::string_view id) override {
-        if (!_cache) _cache = _createCache();
+        if (!_cache) _cache = _dicFunc();
         return _cache->Find(id);
     }
 
 private:
-    std::function<Map()> _createCache;
+    std::function<Map()> _dicFunc;
     std::optional<Map> _cache;
 };
 
@@ -66,9 +66,31 @@ public:
     virtual std::shared_ptr<void> GetFrom(std::string_view id) = 0;
 };
 
+/// Takes the sources of one record type; each call returns the registrator, so that calls chain.
+template <class T>
+class ITypedKeyRegistrator {
+public:
+    virtual ~ITypedKeyRegistrator() = default;
+
+    /// `source` returns a vector of `Shared<T>`, or an `OrderedMap` or `CaseBlindMap` of them.
+    template <class Source>
+    ITypedKeyRegistrator& Register(Source source) {
+        using Records = std::remove_cvref_t<decltype(source())>;
+        if constexpr (requires { typename Records::mapped_type; }) {
+            AddProvider(std::make_unique<TypedKeyDictionaryProvider<T, Records>>(std::move(source)));
+        } else {
+            AddProvider(std::make_unique<TypedKeyListProvider<T>>(std::move(source)));
+        }
+        return *this;
+    }
+
+protected:
+    virtual void AddProvider(std::unique_ptr<ITypedKeyProvider<T>> provider) = 0;
+};
+
 /// The providers of one record type, asked in the order registered.
 template <class T>
-class TypeEntry final : public ITypeEntry {
+class TypeEntry final : public ITypeEntry, public ITypedKeyRegistrator<T> {
 public:
     const TypeInfo& RecordType() const override { return TypeOf<T>(); }
 
@@ -79,16 +101,9 @@ public:
         return nullptr;
     }
 
-    /// `source` returns a vector of `Shared<T>`, or an `OrderedMap` or `CaseBlindMap` of them.
-    template <class Source>
-    TypeEntry& Register(Source source) {
-        using Records = std::remove_cvref_t<decltype(source())>;
-        if constexpr (requires { typename Records::mapped_type; }) {
-            _providers.push_back(std::make_unique<TypedKeyDictionaryProvider<T, Records>>(std::move(source)));
-        } else {
-            _providers.push_back(std::make_unique<TypedKeyListProvider<T>>(std::move(source)));
-        }
-        return *this;
+protected:
+    void AddProvider(std::unique_ptr<ITypedKeyProvider<T>> provider) override {
+        _providers.push_back(std::move(provider));
     }
 
 private:
@@ -106,7 +121,7 @@ ITypeEntry* EntryOf(const TypeInfo& recordType);
 ///     void RegisterReferences() { TypedKeyReferences::CreateEntry<ProductData>().Register([this] { return Products;
 ///     }); }
 template <class T>
-TypeEntry<T>& CreateEntry() {
+ITypedKeyRegistrator<T>& CreateEntry() {
     KeyReference<T>::ClearReferences();
     return static_cast<TypeEntry<T>&>(Store(typeid(Shared<T>), std::make_unique<TypeEntry<T>>()));
 }
