@@ -43,14 +43,18 @@ void RequirementsFactory::Populate(RequirementsCollection& collection) {
     collection.RequirementsInstances = std::move(instances);
 }
 
+Shared<AbstractRequirementInstance> RequirementsFactory::EmptyRequirement() {
+    return GetCached<EmptyRequirementInstance>();
+}
+
 Shared<AbstractRequirementInstance> RequirementsFactory::Generate(const Shared<RequirementData>& record) {
-    if (!record) return GetCached<EmptyRequirementInstance>();
+    if (!record) return EmptyRequirement();
     if (IsUnbuilt(record->Type)) {
         Diagnostics::Error(fmt::format("The requirement kind {} is not available", EnumName(record->Type)));
         return GetCached<UnbuiltRequirementInstance>();
     }
     const auto maker = Makers().find(record->Type);
-    if (maker == Makers().end()) return GetCached<EmptyRequirementInstance>();
+    if (maker == Makers().end()) return EmptyRequirement();
     return maker->second(*record);
 }
 

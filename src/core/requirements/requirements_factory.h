@@ -32,6 +32,9 @@ Shared<T> GetCached() {
     return instance;
 }
 
+/// The one instance that stands for a null record and for a number that is no kind: always true.
+Shared<AbstractRequirementInstance> EmptyRequirement();
+
 /// The stream from which every random-chance condition draws.
 BrantelRandom& Random();
 
