@@ -8,8 +8,14 @@
 #include "core/gamedata/game_data_manager.h"
 #include "core/gamedata/game_data_section.h"
 #include "core/gamedata/vovezur_game_data.h"
+#include "json/json_api.h"
 #include "json/reflection/reflection_wrapper.h"
+#include "json/validation/json_schema.h"
+#include "json/validation/json_schema_generator.h"
+#include "json/validation/json_schema_validator.h"
 #include "json/validation/validatable_data_attribute.h"
+#include "meta/rewards/reward_item_data.h"
+#include "meta/shop/products/product_data.h"
 #include "platform/base/type.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/game/test_game_data.h"
@@ -173,6 +179,49 @@ TEST(DaraverGameDataParser, AnAbsentOrEmptyObjectFailsTheParseAndTheLowerIndexIs
               "GameData Deserialization Issue shop with null Stream");
     EXPECT_EQ(failure({object("ageGroups", "{}"), object("general", "\xEF\xBB\xBF"), object("shop", std::nullopt)}),
               "GameData Deserialization Issue general with null data from reader");
+}
+
+TEST(GameDataValidators, TheSchemaTiesARewardsIdAndAProductsPriceAndItemsToTheirType) {
+    const auto holds = [](const TypeInfo& type, std::string_view json) {
+        return JsonSchemaValidator::Validate(*JsonSchemaGenerator::Generate(type), JsonApi::DeserializeDom(json))
+            .empty();
+    };
+    const std::string product = R"({"id":"p","canOnlyBeBoughtOnce":false,)";
+    const struct {
+        const TypeInfo& type;
+        std::string json;
+        bool valid;
+    } cases[] = {
+        {TypeOf<RewardItemData>(), R"({"type":"Currency","id":"Gems","amount":1})", false},
+        {TypeOf<RewardItemData>(), R"({"type":"Currency","id":"Coins","amount":1})", true},
+        {TypeOf<ProductData>(),
+         product + R"("productType":"Character","cost":{"currencyType":"IAP","iapId":"s","iapType":"Consumable"},)"
+                   R"("items":[{"type":"Character","id":"c"}]})",
+         false},
+        {TypeOf<ProductData>(),
+         product + R"("productType":"Character","cost":{"currencyType":"IAP","iapId":"s","iapType":"NonConsumable"},)"
+                   R"("items":[{"type":"Character","id":"c"}]})",
+         true},
+        {TypeOf<ProductData>(),
+         product + R"("productType":"Character","cost":{"currencyType":"Coins","iapType":"Consumable"},)"
+                   R"("items":[{"type":"Character","id":"c"}]})",
+         true},
+        {TypeOf<ProductData>(),
+         product + R"("productType":"LootBox","cost":{"currencyType":"Coins"},)"
+                   R"("items":[{"type":"LootBox","id":"a"},{"type":"LootBox","id":"b"}]})",
+         false},
+        {TypeOf<ProductData>(),
+         product + R"("productType":"Bundle","cost":{"currencyType":"Coins"},)"
+                   R"("items":[{"type":"LootBox","id":"a"},{"type":"Character","id":"b"}]})",
+         true},
+        {TypeOf<ProductData>(),
+         product +
+             R"("productType":"Character","cost":{"currencyType":"Coins"},"items":[{"type":"Hoverboard","id":"b"}]})",
+         false},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(holds(entry.type, entry.json), entry.valid) << entry.json;
+    }
 }
 
 }  // namespace

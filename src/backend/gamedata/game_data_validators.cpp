@@ -48,33 +48,6 @@ Schema Condition(std::string_view ifKey, const Schema& ifValue, std::string_view
     return schema;
 }
 
-Schema GetCurrencyRewardSchema() {
-    return Condition("type", OneOfNames<RewardType>({RewardType::Currency}), "id",
-                     OneOfNames(Currency::AllCurrencyTypes()));
-}
-
-Schema GetIdRewardSchema(RewardType type, const TypeInfo& referencedType) {
-    const Schema id = AnyString();
-    id->SetBrantelClassReference(referencedType);
-    return Condition("type", Named(type), "id", id);
-}
-
-Schema GetLootboxRewardSchema() {
-    return GetIdRewardSchema(RewardType::LootBox, TypeOf<LootBoxData>());
-}
-
-Schema GetCharacterRewardSchema() {
-    return GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>());
-}
-
-Schema GetHoverboardRewardSchema() {
-    return GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>());
-}
-
-Schema GetOtherRewardsSchema() {
-    return Condition("type", Named(RewardType::Trophy), "id", AnyString());
-}
-
 Schema GetIAPSchema(const std::vector<ProductType>& productTypes, IAPType storeType) {
     const Schema schema =
         Condition("productType", OneOfNames(productTypes), "cost", ObjectWith("iapType", Named(storeType)));
@@ -82,16 +55,45 @@ Schema GetIAPSchema(const std::vector<ProductType>& productTypes, IAPType storeT
     return schema;
 }
 
-Schema GetNonConsumableIAPSchema() {
+}  // namespace
+
+Schema RewardIDValidator::GetCurrencyRewardSchema() {
+    return Condition("type", OneOfNames<RewardType>({RewardType::Currency}), "id",
+                     OneOfNames(Currency::AllCurrencyTypes()));
+}
+
+Schema RewardIDValidator::GetIdRewardSchema(RewardType type, const TypeInfo& referencedType) {
+    const Schema id = AnyString();
+    id->SetBrantelClassReference(referencedType);
+    return Condition("type", Named(type), "id", id);
+}
+
+Schema RewardIDValidator::GetLootboxRewardSchema() {
+    return GetIdRewardSchema(RewardType::LootBox, TypeOf<LootBoxData>());
+}
+
+Schema RewardIDValidator::GetCharacterRewardSchema() {
+    return GetIdRewardSchema(RewardType::Character, TypeOf<CharacterData>());
+}
+
+Schema RewardIDValidator::GetHoverboardRewardSchema() {
+    return GetIdRewardSchema(RewardType::Hoverboard, TypeOf<BoardData>());
+}
+
+Schema RewardIDValidator::GetOtherRewardsSchema() {
+    return Condition("type", Named(RewardType::Trophy), "id", AnyString());
+}
+
+Schema ProductCostValidator::GetNonConsumableIAPSchema() {
     return GetIAPSchema({ProductType::Character, ProductType::Hoverboard, ProductType::Upgrade},
                         IAPType::NonConsumable);
 }
 
-Schema GetConsumableIAPSchema() {
+Schema ProductCostValidator::GetConsumableIAPSchema() {
     return GetIAPSchema({ProductType::CurrencyPack, ProductType::LootBox}, IAPType::Consumable);
 }
 
-Schema GetItemCountValidationSchema() {
+Schema ProductItemsValidator::GetItemCountValidationSchema() {
     const Schema noBundle = JsonSchema::Create();
     Not(*noBundle, Named(ProductType::Bundle));
     const Schema items = JsonSchema::Create(JsonSchema::Type::Array);
@@ -99,13 +101,11 @@ Schema GetItemCountValidationSchema() {
     return Condition("productType", noBundle, "items", items);
 }
 
-Schema GetProductItemTypeSchema(ProductType productType, RewardType rewardType) {
+Schema ProductItemsValidator::GetProductItemTypeSchema(ProductType productType, RewardType rewardType) {
     const Schema items = JsonSchema::Create(JsonSchema::Type::Array);
     items->SetItemsSchema(ObjectWith("type", Named(rewardType)));
     return Condition("productType", Named(productType), "items", items);
 }
-
-}  // namespace
 
 void RewardIDValidator::AddConstraint(JsonSchema& schema, JsonFieldInfo&) const {
     AddAllOf(schema, {GetCurrencyRewardSchema(), GetLootboxRewardSchema(), GetCharacterRewardSchema(),
