@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/events/event_provider.h"
-#include "core/random/brantel_random.h"
 #include "core/time/vovezur_time.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tweens.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/random.h"
 #include "platform/render/material.h"
 #include "platform/render/particles/particle_system.h"
 #include "platform/render/renderer.h"
@@ -417,7 +417,7 @@ void ColorChangingTeleportEffectController::OnLaneChangingStarted(int direction)
     AnimatedTeleportEffectController::OnLaneChangingStarted(direction);
     if (_affectedMaterials.empty()) return;
     const Vector2 current = _affectedMaterials.front()->MainTextureOffset();
-    const int index = BrantelRandomContainer::Instance().Random.Range(0, std::max(_colorCount, 1));
+    const int index = GlobalRandom().Range(0, std::max(_colorCount, 1));
     const float offset = NextOffset(_colorCount, index, _offsetInXAxis ? current.x : current.y);
     for (const Shared<Material>& material : _affectedMaterials) {
         material->SetMainTextureOffset(_offsetInXAxis ? Vector2{offset, 0} : Vector2{0, offset});
