@@ -373,7 +373,8 @@ void AdManager::UnlinkProvider() {
 }
 
 void AdManager::RelayOnMainThread(std::function<void()> relay) const {
-    // The game's listeners belong to the main thread, so what the SDK reports on its own threads waits for it there.
+    // Raised on the SDK's own thread, a relay would run the game's listeners (sound, screens, profile) beside the main
+    // thread that owns that state, a data race; so what the SDK reports on its threads waits for the main thread.
     if (Scheduler::IsMainThread()) {
         relay();
     } else {

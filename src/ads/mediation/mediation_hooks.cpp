@@ -61,12 +61,21 @@ public:
         settings.coppa = userData.IsCoppaUser();
         settings.testMode = debug;
         settings.logLevel = debug ? AdVerificationService::LogLevel::Verbose : AdVerificationService::LogLevel::Warning;
-        settings.onSuccess = [logger] { logger.Info("Ad verification is initialized"); };
-        settings.onFailure = [logger](AdVerificationService::ErrorCode code, const std::string& message) {
-            logger.ErrorFormat("Ad verification failed to init with code {0} and message {1}", EnumName(code), message);
+        // The SDK keeps its own copy of this stateless initializer as its init callback.
+        settings.onSuccess = [callback = *this]() mutable { callback.adVerificationSdkInitSuccess(); };
+        settings.onFailure = [callback = *this](AdVerificationService::ErrorCode code,
+                                                const std::string& message) mutable {
+            callback.adVerificationSdkInitFailed(code, message);
         };
         AdVerificationService::Instance().Initialize(
             configuration->GetAppId(userData.Age, userData.ForceCOPPAOnlyConfiguration), std::move(settings));
+    }
+
+    void adVerificationSdkInitSuccess() { AdManager::Instance().Logger().Info("Ad verification is initialized"); }
+
+    void adVerificationSdkInitFailed(AdVerificationService::ErrorCode code, const std::string& message) {
+        AdManager::Instance().Logger().ErrorFormat("Ad verification failed to init with code {0} and message {1}",
+                                                   EnumName(code), message);
     }
 };
 

@@ -22,6 +22,8 @@ class RegionalComplianceConditional final : public Ads::ClientCappingConditional
 public:
     bool IsPlacementCapped() override {
         const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+        // Before a profile is loaded there is no model to reset; following the null handle would throw out of the
+        // library's capping query.
         if (!profile) return false;
         const DateTime now = AppCore::Time().UTCTime();
         if (profile->AdPlacement->IsDailyResetDue(now)) profile->AdPlacement->Reset(now);
@@ -52,6 +54,7 @@ class IsPayingUserConditional final : public Ads::ClientCappingConditional {
 public:
     bool IsPlacementCapped() override {
         const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+        // No profile yet: nobody has paid, and following the null handle would throw out of the capping query.
         return profile && profile->IsPayee();
     }
 };

@@ -30,6 +30,8 @@ void CoinMeterRewardTooltip::RefreshRewards(const RewardWithFallbackList& reward
     RewardsManager& manager = AppManagers::Rewards();
     for (size_t index = 0; index < _rewardWidgets.size(); ++index) {
         const Ref<ModularRewardWidget>& widget = _rewardWidgets[index];
+        // An unbound widget slot or an empty reward entry would throw when followed and leave the other widgets
+        // unset; the slot is skipped and an empty entry hidden.
         if (!widget) continue;
         const bool shown = index < rewards.size() && rewards[index];
         widget->GetObject().SetActive(shown);

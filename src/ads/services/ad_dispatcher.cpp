@@ -29,7 +29,8 @@ ConcurrentRingBuffer<std::function<void()>>& AdDispatcher::Queue() {
 }
 
 void AdDispatcher::Enqueue(std::function<void()> action) {
-    // The ring buffer has a single producer; callbacks of several SDK threads take turns here.
+    // The ring buffer has no claim step for a producer: two SDK threads enqueuing at once would publish into the same
+    // slot and lose a listener call, so they take turns here.
     const std::lock_guard lock(ProducerMutex());
     if (Queue().Count() == Queue().Capacity()) {
         throw ConcurrentRingBufferException(
