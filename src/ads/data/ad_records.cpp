@@ -37,24 +37,38 @@ BannerSize::BannerSize(int width, int height) {
     _aspectRatio = static_cast<float>(width) / static_cast<float>(height);
 }
 
+namespace {
+
+/// The four shared sizes, made together and in this order on first use of any, so that the smart ratio is read from
+/// the screen once, when they are created.
+struct SharedBannerSizes {
+    BannerSize standard{"BANNER", 320.0f / 50.0f};
+    BannerSize large{"LARGE", 320.0f / 90.0f};
+    BannerSize rectangle{"RECTANGLE", 300.0f / 250.0f};
+    BannerSize smart{"SMART", BannerSize::GetSmartBannerSize()};
+};
+
+const SharedBannerSizes& SharedSizes() {
+    static const SharedBannerSizes sizes;
+    return sizes;
+}
+
+}  // namespace
+
 const BannerSize& BannerSize::STANDARD() {
-    static const BannerSize size("BANNER", 320.0f / 50.0f);
-    return size;
+    return SharedSizes().standard;
 }
 
 const BannerSize& BannerSize::LARGE() {
-    static const BannerSize size("LARGE", 320.0f / 90.0f);
-    return size;
+    return SharedSizes().large;
 }
 
 const BannerSize& BannerSize::RECTANGLE() {
-    static const BannerSize size("RECTANGLE", 300.0f / 250.0f);
-    return size;
+    return SharedSizes().rectangle;
 }
 
 const BannerSize& BannerSize::SMART() {
-    static const BannerSize size("SMART", GetSmartBannerSize());
-    return size;
+    return SharedSizes().smart;
 }
 
 float BannerSize::GetSmartBannerSize() {

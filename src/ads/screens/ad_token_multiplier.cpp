@@ -88,7 +88,8 @@ void AdTokenMultiplierButtonWidget::OnEnabled() {
     AppManagers::AdPlacements().OnAdVisualizationFinished.RemoveAll(this);
     AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
         this, &AdTokenMultiplierButtonWidget::OnAdVisualizationFinished);
-    // The caps and the season may have moved while it was away.
+    // While disabled it hears no finished ad, so a cap reached meanwhile would leave a stale button offering a video
+    // that can no longer be watched.
     RefreshUI();
 }
 
