@@ -97,7 +97,8 @@ Task<UserExperiment> CachedResolver::Resolve(CancellationToken token) {
 }
 
 Task<> CachedResolver::Cache(UserExperiment experiment) {
-    return _storage->WriteTransactional(kCacheKey, AbSerializer::Serialize(experiment), CancellationToken());
+    _storage->Write(kCacheKey, AbSerializer::Serialize(experiment));
+    return CompletedTask();
 }
 
 }  // namespace Brantel::ABTesting

@@ -51,9 +51,10 @@ public:
 /// Asks the backend, which assigns the player by their audience properties.
 class RemoteResolver final : public IResolver {
 public:
-    RemoteResolver(Shared<Auth::IAuthIdentityTokenProvider> identityTokenProvider, Shared<IHttpRequester> requester,
-                   std::string baseUrl)
-        : _requester(std::move(requester)),
+    RemoteResolver(Log log, Shared<Auth::IAuthIdentityTokenProvider> identityTokenProvider,
+                   Shared<IHttpRequester> requester, std::string baseUrl)
+        : _log(log),
+          _requester(std::move(requester)),
           _identityTokenProvider(std::move(identityTokenProvider)),
           _baseUrl(std::move(baseUrl)) {}
 
@@ -64,6 +65,7 @@ public:
 private:
     Task<std::string> ProvideLiveToken(CancellationToken token);
 
+    Log _log;
     Shared<IHttpRequester> _requester;
     Shared<Auth::IAuthIdentityTokenProvider> _identityTokenProvider;
     std::string _baseUrl;
@@ -72,18 +74,25 @@ private:
 /// The backend's last answer, kept in a file.
 class CachedResolver final : public IResolver, public ICachable {
 public:
-    explicit CachedResolver(Shared<IStorage> storage) : _storage(std::move(storage)) {}
+    CachedResolver(Log log, Shared<IStorage> storage) : _log(log), _storage(std::move(storage)) {}
 
     Task<UserExperiment> Resolve(CancellationToken token) override;
+    /// Writes at once; a failed write throws to the caller.
     Task<> Cache(UserExperiment experiment) override;
 
 private:
+    Log _log;
     Shared<IStorage> _storage;
 };
 
 class DefaultResolver final : public IResolver {
 public:
+    explicit DefaultResolver(Log log) : _log(log) {}
+
     Task<UserExperiment> Resolve(CancellationToken) override { return TaskFromResult(UserExperiment::Default()); }
+
+private:
+    Log _log;
 };
 
 }  // namespace Brantel::ABTesting

@@ -50,13 +50,15 @@ Shared<IAbService> DefaultAbServiceBuilder::FromSettings(const DefaultAbServiceS
                                                          Shared<Auth::IAuthIdentityTokenProvider> tokenProvider,
                                                          Shared<IHttpRequester> requester, const Log& log,
                                                          const std::string& persistentPath) {
-    const auto remote = MakeShared<RemoteResolver>(std::move(tokenProvider), std::move(requester), settings.BaseUrl);
-    // Far more than the player's experiments take. A larger file is none of ours, and is not read.
+    const auto remote =
+        MakeShared<RemoteResolver>(log, std::move(tokenProvider), std::move(requester), settings.BaseUrl);
+    // Far more than the player's experiments take. A damaged or foreign file of any size in the cache's place would
+    // otherwise be read whole into memory at every start; a larger one fails the cached resolver instead.
     constexpr std::uintmax_t kLargestCacheBytes = 4 * 1024 * 1024;
     const auto cached = MakeShared<CachedResolver>(
-        FileStorageFactory(log, persistentPath, kLargestCacheBytes).Create({settings.PersistantPath}));
-    return MakeShared<DefaultAbService>(std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>()},
-                                        cached, log);
+        log, FileStorageFactory(log, persistentPath, kLargestCacheBytes).Create({settings.PersistantPath}));
+    return MakeShared<DefaultAbService>(
+        std::vector<Shared<IResolver>>{remote, cached, MakeShared<DefaultResolver>(log)}, cached, log);
 }
 
 }  // namespace Brantel::ABTesting
