@@ -73,10 +73,15 @@ public:
     Event<std::string, Shared<ChallengeInstanceData>> OnChallengeCreated;
     Event<> OnChallengeRefreshedByEvents;
     Event<ChallengeUpdateData> OnChallengeUpdated;
-    Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int> OnChallengeRewardUnlocked;
-    Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int> OnChallengeRewardCollected;
-    Event<Shared<ChallengeInstanceData>, Shared<EliteRewardTierData>, int> OnEliteChallengeRewardCollected;
-    Event<Shared<ChallengeInstanceData>> OnEliteChallengeJoined;
+    /// The handler lists that analytics listens to: the instance, and for a tier the tier and its index.
+    using ChallengeAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<RewardTierData>, int>;
+    using EliteChallengeJoinedAnalyticsEvent = Event<Shared<ChallengeInstanceData>>;
+    using EliteChallengeClaimedAnalyticsEvent = Event<Shared<ChallengeInstanceData>, Shared<EliteRewardTierData>, int>;
+
+    ChallengeAnalyticsEvent OnChallengeRewardUnlocked;
+    ChallengeAnalyticsEvent OnChallengeRewardCollected;
+    EliteChallengeClaimedAnalyticsEvent OnEliteChallengeRewardCollected;
+    EliteChallengeJoinedAnalyticsEvent OnEliteChallengeJoined;
     Event<> OnUpdateChallengeNotifications;
     Event<Shared<ChallengeInstanceData>> OnChallengeGroupUpdated;
     Event<Shared<ChallengeInstanceData>> OnChallengeStartedFirstTime;
