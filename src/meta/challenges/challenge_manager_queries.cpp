@@ -168,7 +168,9 @@ Shared<ChallengeInstanceData> ChallengeManager::GetNextChallengeToShow() const {
     }
     const UISeenModel* seen = SeenModel();
     const Shared<ChallengeDataCollection>& data = GameDataManager::Instance().Challenges();
-    const int minHours = data && data->Common ? data->Common->MinHoursBetweenChallengesPopups : 4;
+    // Game data without its common record would be dereferenced null; the record's own default stands in.
+    const int minHours = data && data->Common ? data->Common->MinHoursBetweenChallengesPopups
+                                              : CommonChallengeData{}.MinHoursBetweenChallengesPopups;
     const DateTime now = Now();
     for (const Shared<ChallengeInstanceData>& instance : candidates) {
         if (seen && seen->HasSeenChallengeFTUE(instance->ChallengeID, instance->StartDate)) continue;

@@ -77,6 +77,7 @@ std::string ChallengeUIHelper::GetLoadingScreenIconId(const ChallengeInstanceDat
 }
 
 int ChallengeUIDataProvider::GetTargetScore(int requiredScore) const {
+    // A provider made without an instance has no score to compare, and reading one would dereference null.
     if (!_instanceData) return 0;
     switch (_instanceData->SuccessBehaviour) {
         case ChallengeSuccessBehaviour::SingleRun:
