@@ -46,6 +46,7 @@ void ChallengeInfo::TrySetNewChallenge(ChallengeInfo* info, std::string_view cha
                                        Shared<ChallengeInstanceData> instance) {
     if (info == nullptr) return;
     if (info->Challenge && info->Challenge->ChallengeID != challengeId) return;
+    // A provider kept from the old instance would take the objective's target from a score that no longer moves.
     if (info->Challenge != instance) {
         info->UIDataProvider = instance ? MakeShared<ChallengeUIDataProvider>(instance) : nullptr;
     }
