@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "backend/abtesting/ab_resolvers.h"
 #include "backend/abtesting/ab_service.h"
 #include "identity/auth/auth_contracts.h"
 #include "libs/core/storage/file_storage.h"
@@ -69,6 +70,13 @@ protected:
 
 HttpResponse Reply(int status, std::string body = {}) {
     return {.status = status, .reasonPhrase = HttpReasonPhrase(status), .body = std::move(body)};
+}
+
+TEST_F(AbTesting, TheCacheIsWrittenBeforeItsTaskIsReturned) {
+    CachedResolver cache(Log(), MakeShared<FileStorage>((_folder / "abtesting").string()));
+    const Task<> written = cache.Cache({"summer", "blue"});
+    EXPECT_TRUE(written.IsSucceeded());
+    EXPECT_EQ(Cached(), R"({"experimentId":"summer","variantId":"blue"})");
 }
 
 TEST_F(AbTesting, TheEndpointsAnswerIsCachedAndAnsweredInItsPlaceWhenItCannotBeReached) {
