@@ -129,12 +129,10 @@ void PromotionsHelper::PerformOpenPopupAction(const Shared<ScheduledPromotionDat
     const PromotionPopupType type = GetPromotionPopupTypeByPromotionProduct(*promotion);
     const Ref<ViewConfigSystem> views = ViewConfigs();
     const std::optional<ViewConfigId> viewId = views ? views->GetViewPromotionType(type) : std::nullopt;
-    if (!viewId || viewId->value.empty()) {
-        // Nothing is queued: a view without an id would only fail to load.
-        Meta().ErrorFormat("OpenPopup Action: No ViewConfig is mapped to subtype {0}", EnumName(type));
-        return;
-    }
-    Queue(viewId->value, {GetPromotionPopupStateInfo(entry)}, automatic);
+    const std::string_view id = viewId ? std::string_view(viewId->value) : std::string_view();
+    // Still queued: the navigation manager answers an unmapped view with its error dialog.
+    if (id.empty()) Meta().ErrorFormat("OpenPopup Action: No ViewConfig is mapped to subtype {0}", EnumName(type));
+    Queue(id, {GetPromotionPopupStateInfo(entry)}, automatic);
 }
 
 void PromotionsHelper::PerformPurchaseOrView(const Shared<PromotionData>& promotion, const Shared<ProductData>& product,
@@ -161,15 +159,15 @@ void PromotionsHelper::PerformInspectAction(const Shared<ProductData>& product, 
     const Ref<ViewConfigSystem> views = ViewConfigs();
     const std::optional<ViewConfigId> viewId =
         views ? views->GetInspectViewForProductType(product->ProductType) : std::nullopt;
-    if (!viewId || viewId->value.empty()) {
+    const std::string_view id = viewId ? std::string_view(viewId->value) : std::string_view();
+    if (id.empty()) {
         Meta().ErrorFormat("Inspect Action: No ViewConfig is mapped to product type {0}",
                            EnumName(product->ProductType));
-        return;
     }
     const Shared<StateInfo> info = GetInspectStateInfo(product);
     const Shared<StateInfo> analytics =
         product->IsConsumableType() ? MakeShared<AnalyticsStateInfo>(product->Id) : Shared<AnalyticsStateInfo>();
-    Queue(viewId->value, {info, analytics}, automatic);
+    Queue(id, {info, analytics}, automatic);
 }
 
 Shared<StateInfo> PromotionsHelper::GetInspectStateInfo(const Shared<ProductData>& product) {

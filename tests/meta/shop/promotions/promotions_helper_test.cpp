@@ -215,6 +215,18 @@ TEST_F(PromotionsHelperTest, APurchaseWithoutAProductOrAnUnknownActionDoesNothin
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(PromotionsHelperTest, AnInspectionWithNoViewMappedIsNamedAndStillGoesToTheNavigation) {
+    // No inspect view is mapped for bundles: the slip is named and the navigation still answers the tap, with its
+    // error dialog, rather than the tap doing nothing.
+    ASSERT_TRUE(RunUntil([] { return NavigationManager::Instance().IsReadyForNavigation(); }, 600));
+    {
+        const ExpectError unmapped("Inspect Action: No ViewConfig is mapped to product type Bundle");
+        const ExpectError unsupported("Product type not supported : Bundle");
+        PromotionsHelper::PerformInspectAction(Product("promo_explorer_bundle"), false);
+    }
+    EXPECT_TRUE(NavigationManager::Instance().HasNavigationQueued());
+}
+
 TEST_F(PromotionsHelperTest, PurchaseOrViewShowsTheCourierOnceTheCappedDealBeforeItHasSoldOut) {
     // The coins are capped at one purchase in this offer and come before the courier: once they are bought, the
     // promotion counts as owned and its call to action shows the courier instead of buying.

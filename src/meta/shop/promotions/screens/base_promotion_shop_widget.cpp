@@ -17,9 +17,8 @@
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/diagnostics.h"
-#include "platform/base/text.h"
 #include "platform/canvas/graphics/image.h"
-#include "ui/translate.h"
+#include "privacy/localization/localization_manager.h"
 #include "ui/widgets/buttons/simple_button.h"
 #include "ui/widgets/timers/ui_time_updater.h"
 
@@ -118,7 +117,7 @@ void BasePromotionShopWidget::BuildPromotion() {
     ApplyColorSchema();
     if (_timeIndicator) {
         const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(_scheduledPromotionData->TimeSlot());
-        const bool show = _promotionData->ShowTimer && status.Happening;
+        const bool show = _promotionData->ShowTimer;
         _timeIndicator->GetObject().SetActive(show);
         if (show) _timeIndicator->Init(status.EndTime);
     }
@@ -175,8 +174,8 @@ void BasePromotionShopWidget::RefreshBadge() {
     _badgeRoot->SetActive(true);
     if (!_badgeText) return;
     const std::string key = shared->AddedValueTextKey;
-    const std::string amount = std::to_string(_promotionData->AdvertisedAddedValueAmount);
-    _badgeText->SetText([key, amount] { return Strings::Replace(Translate(key), "{0}", amount); });
+    const int amount = _promotionData->AdvertisedAddedValueAmount;
+    _badgeText->SetText([key, amount] { return AppManagers::Localization().FormatString(key, amount); });
 }
 
 void BasePromotionShopWidget::ApplyColorSchema() {

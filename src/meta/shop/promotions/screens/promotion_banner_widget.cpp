@@ -84,8 +84,8 @@ void PromotionBannerWidget::ApplyPromotionData() {
             "[PromotionBannerWidget] Missing reference for the ColorSchemaReceiver. Please, check the widget "
             "and fix the null ref in case you want to apply color schemas!");
     }
-    const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(_scheduledPromotionData->TimeSlot());
-    if (_timeIndicator && status.Happening) _timeIndicator->Init(status.EndTime);
+    const Shared<TimeSlotData> slot = _scheduledPromotionData->TimeSlot();
+    if (_timeIndicator && slot) _timeIndicator->Init(SchedulerManager::GetTimeSlotStatus(slot).EndTime);
 }
 
 Shared<ScheduledPromotionData> SalesBannerWidget::FindValidPromotionData(const ShopWidgetData& data) const {
