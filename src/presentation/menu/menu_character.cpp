@@ -244,7 +244,6 @@ void MenuCharacter::CollectBoardControllers() {
 void MenuCharacter::ShowHoverboardWithUpgrades(const std::vector<std::string>& upgradeIds) {
     if (!_propsController) return;
     _propsController->SpawnBoardWithUpgrades(upgradeIds);
-    _propsController->ShowHoverboard(false);
     CollectBoardControllers();
 }
 
@@ -253,7 +252,6 @@ void MenuCharacter::LoadAndShowHoverboard(std::string boardId, std::vector<std::
     if (!_propsController) return;
     _propsController->LoadAndSpawnHoverboard(std::move(boardId), BoardPurpose::Menu, std::move(upgradeIds),
                                              Listener<>(this, [this, callback] {
-                                                 if (_propsController) _propsController->ShowHoverboard(false);
                                                  CollectBoardControllers();
                                                  callback();
                                              }));
