@@ -168,6 +168,8 @@ void AdPlacementsManager::OnInterstitialWatchFailure() {
 
 bool AdPlacementsManager::IsInGracePeriod(DateTime now) const {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    // No profile yet has no creation date to count from; following the null handle would throw out of the main
+    // menu's preload, and a player who has no profile yet is as new as one can be.
     if (!profile) return true;
     const int graceMinutes = GameDataManager::Instance().General()->InterstitialGracePeriodInMinutes;
     return now <= profile->Identity->CreationDate.AddMinutes(graceMinutes);

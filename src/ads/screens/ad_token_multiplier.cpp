@@ -104,6 +104,7 @@ void AdTokenMultiplierButtonWidget::OnAdVisualizationFinished(const std::string&
 
 void AdTokenMultiplierButtonWidget::RefreshUI() {
     const bool show = ShouldShow();
+    // The button is the widget's whole face; showing and hiding it shows and hides the widget.
     _button->GetObject().SetActive(show);
     if (!show) return;
     if (_tokenLoader) _tokenLoader->LoadToken();
