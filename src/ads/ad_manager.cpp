@@ -115,8 +115,8 @@ void AdManager::Initialize(Log logger, Shared<AdUserData> user, bool disableAuto
         return;
     }
 
-    const std::vector<const TypeInfo*> hooks =
-        Ads_GetAllClassesWithInterface("Brantel.Ads", {&TypeOf<IAdapterOnPreInit>(), &TypeOf<IAdapterOnPostInit>()});
+    const std::vector<const TypeInfo*> hooks = Ads_GetAllClassesWithInterface(
+        AdSystemConstants::AdSystemAssemblyPrefix, {&TypeOf<IAdapterOnPreInit>(), &TypeOf<IAdapterOnPostInit>()});
     for (const TypeInfo* hook : hooks) {
         if (!hook->IsA(TypeOf<IAdapterOnPreInit>())) continue;
         const TypedValue instance = hook->Create();

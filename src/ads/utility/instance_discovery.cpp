@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ad_system_constants.h"
 #include "libs/core/build_info/reflection_utils.h"
 #include "platform/base/describe.h"
 
@@ -43,7 +44,7 @@ void LogNotCreated(const Log& logger, const std::string& name) {
 }
 
 std::vector<const TypeInfo*> CandidateTypes(const TypeInfo& base) {
-    return ReflectionUtils::GetAllDerivedTypes(base, true, "Brantel.Ads");
+    return ReflectionUtils::GetAllDerivedTypes(base, true, AdSystemConstants::AdSystemAssemblyPrefix);
 }
 
 }  // namespace Detail
