@@ -269,23 +269,9 @@ void DataProtectionManager::OnFinishDeletionAction(UIDialogWindowResult) {
 }
 
 Task<> DataProtectionManager::RunFinishDeletion() {
-    std::exception_ptr failure;
-    {
-        const Hold busy = ThinkingOverlay::ShowWhileHeld();  // Released on every exit.
-        try {
-            co_await FinishDeletion();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    if (!failure) co_return;
-    _log.ErrorFormat("The deletion could not be finished on this device: {0}", ExceptionMessage(failure));
-    const LocalizationManager& texts = AppManagers::Localization();
-    NavigationManager::Instance().QueueNavigation(
-        ViewConfigIds::UiDialogWindowPopupView,
-        UIDialogWindowStateInfo::AsMessage(texts.GetString("ui.myData.title"),
-                                           texts.GetString("ui.myData.deletionUnfinished"),
-                                           texts.GetString(UIDialogWindowHelper::OkKey)));
+    const Hold busy = ThinkingOverlay::ShowWhileHeld();  // Released on every exit.
+    // A failing step ends the finishing there; the failure stays with this task, which logs it when it goes.
+    co_await FinishDeletion();
 }
 
 Task<> DataProtectionManager::FinishDeletion() {

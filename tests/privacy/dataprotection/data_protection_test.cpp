@@ -365,7 +365,7 @@ TEST_F(DataRequests, AFailedFinishingKeepsTheDeletionMarkedAndHidesTheOverlay) {
     RunFrames(600);
     EXPECT_TRUE(Flags().HasJobStatus(DataProtectionJobStatus::AskForDeletion));
     EXPECT_FALSE(ThinkingOverlay::IsShowing());
-    EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UiDialogWindowPopupView);
+    EXPECT_NE(NavigationManager::Instance().CurrentViewId(), ViewConfigIds::UiDialogWindowPopupView);
 }
 
 }  // namespace
