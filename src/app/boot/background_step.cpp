@@ -27,6 +27,8 @@ Task<> BootstrapAssetsWaitStep::WaitForLocalizationAndAssets() {
     while (!AppManagers::Localization().IsFullyLoaded() || !AssetManager::Instance().IsFullyInitialized()) {
         AppManagers::Localization().NotifyIfCriticalFailure();
         AssetManager::Instance().ThrowExceptionIfCriticalFailure();
+        // A failed content load never brings the texts and assets to fully loaded: without raising it here the
+        // boot would wait on this screen for ever instead of failing.
         _contentLoad->ThrowIfFailed();
         co_await Yield();
     }
