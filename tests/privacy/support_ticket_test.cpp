@@ -57,6 +57,13 @@ TEST_F(SupportTicketTest, TheReportTellsTheDevicesReachabilityAndSetsTheStorageA
     Network::SetOffline(false);
 }
 
+// The tracking status is written under the system's member name, as the analytics receive it.
+TEST_F(SupportTicketTest, TheReportNamesTheTrackingStatusByItsMemberName) {
+    Boot();
+    const std::string text = Testing::Await(CustomerSupportUserInfo::BuildSimple());
+    EXPECT_NE(text.find("Att: ATTrackingManagerAuthorization"), std::string::npos) << text;
+}
+
 // The boot times are written as the invariant culture writes a date, in their stored order, one level below their
 // heading.
 TEST_F(SupportTicketTest, TheReportListsTheLastBootTimesInTheInvariantForm) {

@@ -66,13 +66,12 @@ constexpr std::uintmax_t kLargestConsentBytes = 64 * 1024;
 /// From the prompt's showing to its answer.
 Stopwatch attUserInputTimer;
 
-/// The names under which the analytics have always received the system's answers.
+}  // namespace
+
 std::string TrackingStatusName(TrackingAuthorizationStatus status) {
     if (status == TrackingAuthorizationStatus::NotSupported) return "ATTrackingManagerAuthorizationNotSupported";
     return "ATTrackingManagerAuthorizationStatus" + EnumName(status);
 }
-
-}  // namespace
 
 LocalStorageResolver::LocalStorageResolver(std::string storageId, Log logger)
     : LocalStorageResolver(std::move(storageId), MakeShared<FileStorage>(AppFolders::Persistent().string(),

@@ -17,6 +17,9 @@ class IStorage;
 
 namespace Brantel::Consent {
 
+/// The member name of a tracking-authorization status, as the analytics and the support report write it.
+std::string TrackingStatusName(TrackingAuthorizationStatus status);
+
 /// An age or consent rule refused the call.
 class NotAllowedException : public Exception {
 public:

@@ -18,6 +18,7 @@
 #include "platform/base/type.h"
 #include "platform/device/device_info.h"
 #include "platform/device/network.h"
+#include "privacy/consent/consent_manager.h"
 #include "privacy/dataprotection/data_consent_model.h"
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "privacy/localization/localization_manager.h"
@@ -157,7 +158,7 @@ void CustomerSupportUserInfo::WriteSimple() {
         Append("Region: " + profile->DataConsent->Region);
     }
     Append(fmt::format("Consent: {0}", protection.IsConsentGiven() ? "True" : "False"));
-    Append(fmt::format("Att: {0}", EnumName(protection.GetAtt())));
+    Append(fmt::format("Att: {0}", Consent::TrackingStatusName(protection.GetAtt())));
     Append(fmt::format("Age: {0}", protection.GetAge()));
     Breakline();
     Append("Last Bootstraps:");
