@@ -3,6 +3,8 @@
 #include "messaging/crosspromo/impression.h"
 
 #include <fmt/core.h>
+#include <istream>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,7 @@
 #include "messaging/wire_dates.h"
 #include "messaging/wire_json.h"
 #include "platform/assets/packaged_files.h"
+#include "platform/base/io_exceptions.h"
 #include "platform/base/text.h"
 
 namespace Brantel::CrossPromo {
@@ -242,6 +245,32 @@ std::optional<std::vector<std::pair<std::string, std::string>>> DeserializeMap(s
     } catch (const FormatException&) {
         return std::nullopt;
     }
+}
+
+namespace {
+
+std::string ReadAll(std::istream& stream) {
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (stream.bad()) throw IOException("The JSON stream could not be read.");
+    return text;
+}
+
+}  // namespace
+
+GetCampaignsResponse DeserializeResponse(std::istream& stream) {
+    return DeserializeResponse(ReadAll(stream));
+}
+
+Shared<Campaign> DeserializeCampaign(std::istream& stream) {
+    return DeserializeCampaign(ReadAll(stream));
+}
+
+std::vector<CapImpression> DeserializeImpressions(std::istream& stream) {
+    return DeserializeImpressions(ReadAll(stream));
+}
+
+std::optional<DeepLinkData> DeserializeDeepLink(std::istream& stream) {
+    return DeserializeDeepLink(ReadAll(stream));
 }
 
 }  // namespace CrossPromoJson

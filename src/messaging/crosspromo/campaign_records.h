@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,11 @@ std::vector<CapImpression> DeserializeImpressions(std::string_view text);
 std::optional<DeepLinkData> DeserializeDeepLink(std::string_view text);
 /// Null for a text that is no object of texts.
 std::optional<std::vector<std::pair<std::string, std::string>>> DeserializeMap(std::string_view text);
+/// The same readers over a stream of UTF-8 JSON, read to its end.
+GetCampaignsResponse DeserializeResponse(std::istream& stream);
+Shared<Campaign> DeserializeCampaign(std::istream& stream);
+std::vector<CapImpression> DeserializeImpressions(std::istream& stream);
+std::optional<DeepLinkData> DeserializeDeepLink(std::istream& stream);
 
 }  // namespace CrossPromoJson
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <istream>
 
 #include "identity/auth/auth_contracts.h"
 #include "libs/analytics/wrapper/event_data.h"
@@ -45,7 +46,8 @@ CappingServiceWithStorage::CappingServiceWithStorage(Log logger, Shared<IStorage
                                                      std::optional<CapConfiguration> configuration)
     : _logger(std::move(logger)), _storage(std::move(storage)), _configuration(std::move(configuration)) {
     try {
-        if (_storage->Exists(FileName)) _impressions = CrossPromoJson::DeserializeImpressions(_storage->Read(FileName));
+        if (_storage->Exists(FileName))
+            _impressions = CrossPromoJson::DeserializeImpressions(*_storage->ReadStream(FileName));
     } catch (const std::exception& error) {
         _logger.Error(fmt::format("Exception {} when trying to read cap impression from storage", error.what()));
         _impressions.clear();

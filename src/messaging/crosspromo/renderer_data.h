@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <utility>
@@ -69,12 +70,25 @@ private:
                 OnAddressablePrepared(*player, asset);
                 co_return;
             }
-            // The content system reports a failure by its status alone, so the load carries no exception to name.
-            failure = "Could not load addressable id " + AssetId;
+            if (const std::exception_ptr error = _handle.OperationException()) {
+                failure = "Addressable load exception: " + MessageOf(error) + " for asset: " + AssetId;
+            } else {
+                failure = "Could not load addressable id " + AssetId;
+            }
         } catch (const std::exception& error) {
             failure = std::string("Addressable exception: ") + error.what() + " for asset: " + AssetId;
         }
         this->OnPrepareError(failure);
+    }
+
+    static std::string MessageOf(const std::exception_ptr& error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& thrown) {
+            return thrown.what();
+        } catch (...) {
+            return {};
+        }
     }
 
     ContentHandle<Shared<TAsset>> _handle;

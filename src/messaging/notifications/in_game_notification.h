@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,15 @@ enum class UINotificationType : int32_t {
     Sale = 9,
     AdReward = 10,
     Calendar = 11,
+};
+
+/// Types are equal by their values, which are also their hashes: the comparer and hasher of maps keyed by type.
+struct UINotificationTypeComparer {
+    static bool Equals(UINotificationType x, UINotificationType y) { return x == y; }
+    static int GetHashCode(UINotificationType type) { return static_cast<int>(type); }
+
+    bool operator()(UINotificationType x, UINotificationType y) const { return Equals(x, y); }
+    std::size_t operator()(UINotificationType type) const { return static_cast<std::size_t>(GetHashCode(type)); }
 };
 
 /// One badge's cause: something new or claimable at a dotted path, such as "me.characters.orlo". A path and a type

@@ -5,6 +5,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/assets/content_handle.h"
+#include "platform/base/argument_exceptions.h"
 
 namespace Brantel {
 
@@ -26,13 +27,19 @@ public:
     /// Takes up the catalogs that were downloaded in earlier sessions. Loading works without it.
     static Task<> Initialize();
 
-    /// Fails, logging nothing, if the asset is missing or of another type.
+    /// Fails, logging nothing, if the asset is missing (with a `KeyNotFoundException`) or of another type.
     template <class T>
     static ContentHandle<Shared<T>> Load(std::string key) {
         const auto handle = ContentHandle<Shared<T>>::Begin();
         Enqueue([handle, key = std::move(key)] {
             const Shared<T> asset = handle.IsValid() ? Assets::Find<T>(key) : nullptr;
-            asset ? handle.Succeed(asset) : handle.Fail();
+            if (asset) {
+                handle.Succeed(asset);
+            } else if (handle.IsValid() && !Assets::Exists(key)) {
+                handle.Fail(std::make_exception_ptr(KeyNotFoundException("No asset under the key " + key + ".")));
+            } else {
+                handle.Fail();
+            }
         });
         return handle;
     }

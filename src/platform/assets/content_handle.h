@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -10,7 +11,8 @@ namespace Brantel {
 enum class ContentStatus { None, Succeeded, Failed };
 
 /// One operation of `AddressableContent`. It never finishes inside the call that started it, and its task never fails:
-/// a failure shows as `ContentStatus::Failed` with an empty result. Copies refer to the same operation.
+/// a failure shows as `ContentStatus::Failed` with an empty result, and with the error that caused it when there was
+/// one. Copies refer to the same operation.
 template <class T>
 class ContentHandle {
 public:
@@ -26,6 +28,8 @@ public:
     float Progress() const { return IsDone() ? 1.0f : 0.0f; }
     /// Empty unless the operation has succeeded and the handle is valid.
     T Result() const { return _state ? _state->result : T(); }
+    /// What made the operation fail, or null.
+    std::exception_ptr OperationException() const { return _state ? _state->error : nullptr; }
 
     /// Gives `Result()` once the operation is done.
     Task<T> GetTask() const { return ResultWhenDone(*this); }
@@ -42,13 +46,17 @@ public:
         if (IsValid()) _state->result = std::move(result);
         Finish(ContentStatus::Succeeded);
     }
-    void Fail() const { Finish(ContentStatus::Failed); }
+    void Fail(std::exception_ptr error = nullptr) const {
+        _state->error = std::move(error);
+        Finish(ContentStatus::Failed);
+    }
 
 private:
     struct State {
         ContentStatus status = ContentStatus::None;
         bool isReleased = false;
         T result{};
+        std::exception_ptr error;
         TaskCompletionSource<> done;
     };
 

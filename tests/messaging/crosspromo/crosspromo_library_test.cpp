@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <sstream>
 #include <stdexcept>
 
 #include "identity/auth/auth_contracts.h"
@@ -247,6 +248,12 @@ TEST(CampaignRecords, ReadAndWriteTheirWireForm) {
                 ::testing::HasSubstr(R"("impressionCap":{"IntervalInMilliseconds":1,"count":1,"interval":1500000})"));
     EXPECT_EQ(CrossPromoJson::DeserializeCampaign(text)->ImpressionCap->Interval, 1'500'000);
     EXPECT_THROW(CrossPromoJson::DeserializeCampaign(R"({"priority":"1"})"), FormatException);
+    std::istringstream stream(R"({"campaigns":[{"id":"c1","priority":2}],"globalConf":null})");
+    const GetCampaignsResponse streamed = CrossPromoJson::DeserializeResponse(stream);
+    ASSERT_EQ(streamed.Campaigns->size(), 1u);
+    EXPECT_EQ(streamed.Campaigns->at(0)->Priority, 2);
+    std::istringstream broken(R"({"campaigns":)");
+    EXPECT_THROW(CrossPromoJson::DeserializeResponse(broken), FormatException);
 
     for (const auto& [source, image] : std::vector<std::pair<std::string, bool>>{{"a.png", true},
                                                                                  {"A.PNG", true},

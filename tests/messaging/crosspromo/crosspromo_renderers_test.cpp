@@ -4,6 +4,7 @@
 #include "messaging/crosspromo/crosspromo_renderers.h"
 #include "messaging/crosspromo/image_data.h"
 #include "messaging/crosspromo/video_data.h"
+#include "platform/assets/asset.h"
 #include "platform/assets/catalog.h"
 #include "platform/assets/files.h"
 #include "platform/canvas/graphics/raw_image.h"
@@ -129,13 +130,18 @@ TEST_F(CrossPromoRendererTest, AnImageLoadsWithItsShapeAndNeverPlays) {
     renderer->Reset();
     EXPECT_EQ(object->GetComponent<RawImage>()->GetTexture(), nullptr);
 
-    // A texture in memory, and an asset of the catalogs that is missing.
+    // A texture in memory, an asset of the catalogs that is missing, and one that is no picture.
     renderer->Initialize(MakeShared<ImageDataTexture>(MakeShared<Texture>(6, 3)));
     EXPECT_EQ(object->GetComponent<RawImage>()->GetTexture()->Width(), 6);
     renderer->Initialize(MakeShared<ImageDataAddressable>("no_such_picture"));
     RunFrames(3);
-    EXPECT_THAT(heard.said,
-                testing::ElementsAre("loaded", "loaded", "error: Could not load addressable id no_such_picture"));
+    Assets::Register("crosspromo_words", MakeShared<TextAsset>("words"));
+    renderer->Initialize(MakeShared<ImageDataAddressable>("crosspromo_words"));
+    RunFrames(3);
+    EXPECT_THAT(heard.said, testing::ElementsAre("loaded", "loaded",
+                                                 "error: Addressable load exception: No asset under the key "
+                                                 "no_such_picture. for asset: no_such_picture",
+                                                 "error: Could not load addressable id crosspromo_words"));
 }
 
 TEST_F(CrossPromoRendererTest, AVideoMeasuresItselfAndItsResetClearsThePictureOfTheLastOne) {

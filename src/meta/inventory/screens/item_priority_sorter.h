@@ -33,7 +33,7 @@ enum class SortPriority {
     Alphabetical = 9,
 };
 
-/// Rules, and notification types, are equal by their values, which are also their hashes.
+/// Rules are equal by their values, which are also their hashes.
 struct SortPriorityComparer {
     template <class Enum>
     static bool Equals(Enum x, Enum y) {
@@ -135,7 +135,8 @@ private:
     std::vector<SortPriority> _alphabeticalRules;
     const std::vector<SortPriority>* _activeRules = nullptr;
     std::vector<UINotificationType> _notificationOrder;
-    std::unordered_map<UINotificationType, int, SortPriorityComparer, SortPriorityComparer> _notificationIndex;
+    std::unordered_map<UINotificationType, int, UINotificationTypeComparer, UINotificationTypeComparer>
+        _notificationIndex;
     std::unordered_map<SortPriority, Comparer, SortPriorityComparer, SortPriorityComparer> _comparers;
     CaseBlindMap<UINotificationType> _cache;
     std::string _searchInput;
