@@ -58,6 +58,28 @@ private:
     std::string _text;
 };
 
+/// Runs the rest of the line as a command, each "{PATH}" in it replaced by what the state holds there (a text without
+/// its quotes), so that a script can check the screens against what the game drew at random: `with-state expect-text
+/// {offers.board_pick.name}`.
+void WithState(Driver& driver, CommandArguments& arguments) {
+    std::string line = arguments.Text();
+    for (size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open)) {
+        const size_t close = line.find('}', open);
+        if (close == std::string::npos) throw ScriptFailure("an unclosed { in " + line);
+        const std::string path = line.substr(open + 1, close - open - 1);
+        const Json value = ReadState(path);
+        if (value.is_null()) throw ScriptFailure(fmt::format("{} is null", path));
+        const std::string text = value.is_string() ? value.get<std::string>() : ToText(value);
+        line.replace(open, close - open + 1, text);
+        open += text.size();
+    }
+    CommandArguments inner(line);
+    const auto found = DriverCommand::All().find(inner.Word());
+    if (found == DriverCommand::All().end()) throw ScriptFailure("no such command: " + line);
+    found->second->Run(driver, inner);
+    if (!inner.IsEmpty()) throw ScriptFailure("too many arguments for " + found->second->Usage);
+}
+
 void PrintState(Driver&, CommandArguments&) {
     Json state = Json::object();
     for (const auto& [name, read] : StateKey::All()) {
@@ -76,6 +98,7 @@ void WaitForState(Driver& driver, CommandArguments& arguments) {
 }
 
 const DriverCommand kState("state", &PrintState);
+const DriverCommand kWithState("with-state COMMAND...", &WithState);
 const DriverCommand kExpectState("expect-state KEY [!=|<|<=|>|>=] VALUE", &ExpectState);
 const DriverCommand kWaitState("wait-state KEY [!=|<|<=|>|>=] VALUE", &WaitForState);
 

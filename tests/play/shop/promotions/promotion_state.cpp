@@ -4,10 +4,14 @@
 
 #include "app/app_managers.h"
 #include "core/gamedata/game_data_manager.h"
+#include "core/localization/text_lookup.h"
+#include "meta/events/season_hunt/season_hunt_manager.h"
+#include "meta/inventory/crew_bonus_data.h"
 #include "meta/shop/products/product_data_collection.h"
 #include "meta/shop/promotions/promotions_helper.h"
 #include "meta/shop/promotions/screens/promotion_menu_buttons.h"
 #include "meta/shop/shop_manager.h"
+#include "meta/shop/wallet/currency.h"
 #include "platform/scene/world.h"
 #include "tests/play/registry.h"
 #include "tests/play/view_sample.h"
@@ -32,6 +36,33 @@ const StateKey kPromotions("promotions", []() -> nlohmann::json {
         state["menu"] = {{"buttons", menu->ShownPromotions()}, {"freeTokenBox", menu->IsFreeTokenBoxButtonShown()}};
     }
     return state;
+});
+
+/// `offers.ID` is what the running promotion ID offers first, as the game's random stream may have drawn it: `item`, the
+/// main item of the product (a board, a courier, without its skin), `name` the product's name as the player reads it, `price` its price
+/// as the shop writes it and `cost` that price's number, and `bonus` what owning the item adds to the season crew's
+/// score multiplier. A script checks the screens against it with `with-state`, whichever product was drawn.
+const StateKey kOffers("offers", []() -> nlohmann::json {
+    if (!AppManagers::HasInstance() || !TextLookup::Exists()) return {};
+    const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    const Shared<CrewBonusData> crew = season && season->Data ? season->Data->CrewBonus : nullptr;
+    nlohmann::json offers = nlohmann::json::object();
+    for (const Shared<ScheduledPromotionData>& entry : AppManagers::Shop().GetActivePromotions()) {
+        if (!entry->PromotionData || entry->PromotionData->ProductsData.empty()) continue;
+        const Shared<ProductData>& product = entry->PromotionData->ProductsData.front();
+        const Shared<RewardItemData> item = product ? product->GetMainItem() : nullptr;
+        if (!item) continue;
+        Shared<CrewBonusEntryData> bonus;
+        if (crew && product->ProductType == ProductType::Character) bonus = crew->BonusEntryForCharacter(item->ID);
+        if (crew && product->ProductType == ProductType::Hoverboard) bonus = crew->BonusEntryForBoard(item->ID);
+        const int cost = product->Cost ? product->Cost->Value : 0;
+        offers[entry->ID] = {{"item", item->ID.substr(0, item->ID.find('.'))},
+                             {"name", TextLookup::Current().GetString(product->Name)},
+                             {"price", TextLookup::Current().FormatNumber(cost)},
+                             {"cost", cost},
+                             {"bonus", bonus ? bonus->Bonus : 0}};
+    }
+    return offers;
 });
 
 /// A promotion as it looks when its slot runs, for one whose slot does not run on the driver's clock: with the
