@@ -1,5 +1,7 @@
 #include "meta/inventory/screens/inventory_panels.h"
 
+#include <algorithm>
+
 #include "app/app_managers.h"
 #include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
@@ -32,6 +34,23 @@ namespace {
 
 /// The path of the screen's first unseen notification, by the game data's order of types, for which `accept` holds;
 /// then every notification of the screen counts as seen. Empty for none.
+/// Whether the grid lists the item ("item" or "item.skin"). A developer's debug settings may narrow the lists; a screen
+/// that opened on an item left out would show details that no cell of its list stands for.
+bool IsListed(const Ref<SkinnableItemGrid>& grid, std::string_view id) {
+    if (!grid) return true;
+    const std::string_view item = id.substr(0, id.find('.'));
+    return std::ranges::any_of(grid->ListedItems(), [&](const Shared<SkinnableItem>& listed) {
+        return listed && Strings::EqualsIgnoreCase(listed->ID(), item);
+    });
+}
+
+/// The selected item when the grid lists it, else the grid's first.
+std::string ListedOrFirst(const Ref<SkinnableItemGrid>& grid, const std::string& selected) {
+    if (IsListed(grid, selected)) return selected;
+    const std::vector<Shared<SkinnableItem>> items = grid->ListedItems();
+    return items.empty() || !items.front() ? selected : items.front()->ID();
+}
+
 std::string TakeFirstNotificationPath(std::string_view screenPath,
                                       const std::function<bool(const InGameNotificationInstance&)>& accept) {
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
@@ -286,9 +305,16 @@ bool CharactersPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo)
 }
 
 std::unique_ptr<IItemSkinIdentifier> CharactersPanel::GetFirstSelectionItem() const {
-    const std::string path = TakeFirstNotificationPath(InGameNotificationsHelper::CategoryCharacters,
-                                                       [](const InGameNotificationInstance&) { return true; });
-    if (path.empty()) return std::make_unique<CharacterOutfitIdentifier>(AppManagers::Characters().SelectedCharacter());
+    const std::string path = TakeFirstNotificationPath(
+        InGameNotificationsHelper::CategoryCharacters, [this](const InGameNotificationInstance& found) {
+            return IsListed(_itemGrid, InGameNotificationsHelper::GetCharacterId(found.Path));
+        });
+    if (path.empty()) {
+        const CharacterOutfitIdentifier selected = AppManagers::Characters().SelectedCharacter();
+        if (IsListed(_itemGrid, selected.Character)) return std::make_unique<CharacterOutfitIdentifier>(selected);
+        return std::make_unique<CharacterOutfitIdentifier>(
+            CharacterOutfitIdentifier::FromID(ListedOrFirst(_itemGrid, selected.Character)));
+    }
     return std::make_unique<CharacterOutfitIdentifier>(
         CharacterOutfitIdentifier::FromID(InGameNotificationsHelper::GetCharacterId(path)));
 }
@@ -365,12 +391,13 @@ bool BoardsPanel::ShouldApplySliceState(const ItemPanelStateInfo& stateInfo) con
 
 std::unique_ptr<IItemSkinIdentifier> BoardsPanel::GetFirstSelectionItem() const {
     const std::string path = TakeFirstNotificationPath(
-        InGameNotificationsHelper::CategoryBoards, [](const InGameNotificationInstance& found) {
+        InGameNotificationsHelper::CategoryBoards, [this](const InGameNotificationInstance& found) {
             const std::string boardId = InGameNotificationsHelper::GetBoardId(found.Path);
-            return !AppManagers::Profiles().Current()->Boards->IsOwned(boardId.substr(0, boardId.find('.')));
+            return !AppManagers::Profiles().Current()->Boards->IsOwned(boardId.substr(0, boardId.find('.'))) &&
+                   IsListed(_itemGrid, boardId);
         });
-    const std::string boardId =
-        path.empty() ? AppManagers::Boards().SelectedBoard() : InGameNotificationsHelper::GetBoardId(path);
+    const std::string boardId = path.empty() ? ListedOrFirst(_itemGrid, AppManagers::Boards().SelectedBoard())
+                                             : InGameNotificationsHelper::GetBoardId(path);
     return std::make_unique<BoardUpgradeIdentifier>(BoardUpgradeIdentifier::FromID(boardId));
 }
 

@@ -75,6 +75,8 @@ public:
 
     /// The manager's selection.
     virtual ItemSkinIdentifier SelectedItemIdentifier() const = 0;
+    /// The items that the grid may list, before its search and sorting.
+    std::vector<Shared<SkinnableItem>> ListedItems() const { return Items(); }
 
     Event<ItemSkinIdentifier> OnHighlightedItemChanged;
     Event<SkinnableItemGridCell&> OnCellDoubleClicked;

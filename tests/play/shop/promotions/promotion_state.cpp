@@ -38,10 +38,11 @@ const StateKey kPromotions("promotions", []() -> nlohmann::json {
     return state;
 });
 
-/// `offers.ID` is what the running promotion ID offers first, as the game's random stream may have drawn it: `item`, the
-/// main item of the product (a board, a courier, without its skin), `name` the product's name as the player reads it, `price` its price
-/// as the shop writes it and `cost` that price's number, and `bonus` what owning the item adds to the season crew's
-/// score multiplier. A script checks the screens against it with `with-state`, whichever product was drawn.
+/// `offers.ID` is what the running promotion ID offers first, as the game's random stream may have drawn it: `item`,
+/// the main item of the product (a board, a courier, without its skin), `name` the product's name as the player reads
+/// it, `price` its price as the shop writes it and `cost` that price's number, and `bonus` what owning the item adds to
+/// the season crew's score multiplier. A script checks the screens against it with `with-state`, whichever product was
+/// drawn.
 const StateKey kOffers("offers", []() -> nlohmann::json {
     if (!AppManagers::HasInstance() || !TextLookup::Exists()) return {};
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
