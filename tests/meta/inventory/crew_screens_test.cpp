@@ -267,6 +267,40 @@ TEST_F(CrewScreensTest, TheBoardsScreenOpensOnTheNoticeOfABoardNotYetOwned) {
     EXPECT_FALSE(notifications.HasNotifications("me.boards"));
 }
 
+// A narrowed list (a developer's debug settings show only some items) leaves out what a notice names: the screen opens
+// on the selected item when the list holds it, else on the list's first, never on one that no cell stands for.
+TEST_F(CrewScreensTest, TheCrewScreensOpenOnAnItemThatTheirListHolds) {
+    const std::string selected = AppManagers::Characters().SelectedCharacter().Character;
+    ASSERT_NE(selected, "orlo");
+    ASSERT_NE(selected, "mibbet");
+    struct Case {
+        std::set<std::string> listed;
+        std::string expected;
+    };
+    const DateTime later = Clock::UtcNow().AddHours(1);
+    InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
+    for (const auto& [listed, expected] : {Case{{"orlo", selected}, selected}, Case{{"orlo"}, "orlo"}}) {
+        CharacterGrid::SetListFilter([&](const SkinnableItem& item) { return listed.contains(item.ID()); });
+        notifications.ClearNotifications("me.characters");
+        notifications.AddOrUpdateNotification("me.characters.mibbet.default", UINotificationType::LimitedTimeOffer,
+                                              later);
+        auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+        ASSERT_TRUE(panel.Details()->Item()) << expected;
+        EXPECT_EQ(panel.Details()->Item()->ID(), expected);
+        NavigationManager::Instance().RemoveView(ViewConfigIds::UiCharactersPopupView);
+        RunSeconds(1);
+    }
+    CharacterGrid::SetListFilter(nullptr);
+
+    BoardGrid::SetListFilter([](const SkinnableItem& item) { return item.ID() == "comet"; });
+    notifications.ClearNotifications("me.boards");
+    notifications.AddOrUpdateNotification("me.boards.kite", UINotificationType::LimitedTimeOffer, later);
+    auto& boards = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
+    BoardGrid::SetListFilter(nullptr);
+    ASSERT_TRUE(boards.Details()->Item());
+    EXPECT_EQ(boards.Details()->Item()->ID(), "comet");
+}
+
 // The manager announces a null board when the selected one is not listed; the panel and the cells pass over it.
 TEST_F(CrewScreensTest, ANullSelectedBoardLeavesTheBoardsScreenAsItWas) {
     auto& panel = Open<BoardsPanel>(ViewConfigIds::UiBoardsPopupView);
