@@ -32,8 +32,6 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// The path of the screen's first unseen notification, by the game data's order of types, for which `accept` holds;
-/// then every notification of the screen counts as seen. Empty for none.
 /// Whether the grid lists the item ("item" or "item.skin"). A developer's debug settings may narrow the lists; a screen
 /// that opened on an item left out would show details that no cell of its list stands for.
 bool IsListed(const Ref<SkinnableItemGrid>& grid, std::string_view id) {
@@ -51,6 +49,8 @@ std::string ListedOrFirst(const Ref<SkinnableItemGrid>& grid, const std::string&
     return items.empty() || !items.front() ? selected : items.front()->ID();
 }
 
+/// The path of the screen's first unseen notification, by the game data's order of types, for which `accept` holds;
+/// then every notification of the screen counts as seen. Empty for none.
 std::string TakeFirstNotificationPath(std::string_view screenPath,
                                       const std::function<bool(const InGameNotificationInstance&)>& accept) {
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
