@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/assets/asset.h"
 #include "platform/base/color.h"
 #include "platform/base/maths.h"
 #include "platform/base/ordered_map.h"
@@ -11,7 +12,6 @@
 #include "runner/track/entities/entity_type.h"
 
 namespace Brantel {
-class Asset;
 class Transform;
 }  // namespace Brantel
 
@@ -66,7 +66,9 @@ struct EntityGizmos {
     bool Solid = true;
 };
 
-struct EntityGizmosSetting {
+/// The authoring tools' settings asset: how each kind of entity is shown where the defaults will not do.
+class EntityGizmosSetting : public ConfigAsset {
+public:
     /// The first entry of that kind.
     std::optional<EntityGizmos> TryGetEntityGizmos(EntityGameType type) const;
     /// An entry for every kind, in the enum's order: the custom one, or the defaults.

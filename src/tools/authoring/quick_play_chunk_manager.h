@@ -1,68 +1,116 @@
 #pragma once
 
-#include <optional>
-#include <variant>
-#include <vector>
+#include <concepts>
+#include <string>
+#include <type_traits>
 
-#include "platform/base/color.h"
-#include "platform/base/maths.h"
-#include "platform/base/ordered_map.h"
+#include "platform/assets/asset.h"
+#include "platform/base/ref.h"
 #include "platform/base/shared.h"
+#include "platform/base/type.h"
 #include "platform/scene/component.h"
-#include "runner/track/entities/entity_type.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/world.h"
+#include "runner/track/chunks/chunk.h"
+#include "runner/track/sections/section_config.h"
 
 namespace Brantel::Vovezur {
 
-class Chunk;
-
-class SectionConfig;
-
-/// Remembers one chunk to play directly.
-class QuickPlayChunkManager final : public Component {
+/// What an authoring tool may hand a quick-play manager: a scene object, a live component, or a loaded asset.
+class QuickPlaySource {
 public:
-    static Ref<QuickPlayChunkManager> GetAsset();
-    static bool HasAsset() { return GetAsset() != nullptr; }
-    /// The first in the loaded scenes, or a new one on an object "Debug_QuickPlay_Chunk".
-    static Ref<QuickPlayChunkManager> GetOrCreateAsset();
-    static void SetAsset(Ref<Chunk> chunk) { GetOrCreateAsset()->_asset = std::move(chunk); }
+    QuickPlaySource(const SceneObject& object) : _object(const_cast<SceneObject*>(&object)) {}
+    QuickPlaySource(const Ref<SceneObject>& object) : _object(object) {}
+    template <class U>
+        requires std::derived_from<U, Component>
+    QuickPlaySource(const Ref<U>& component) : _component(component) {}
+    template <class U>
+        requires std::derived_from<U, Asset>
+    QuickPlaySource(const Shared<U>& asset) : _asset(asset) {}
 
-    Ref<Chunk> QuickPlayAsset() const { return _asset; }
-    bool IsAssignaleFromObject(const SceneObject& object) const;
-    /// Whether the remembered chunk changed.
-    bool TryAssignFromObject(const SceneObject& object);
+    Ref<SceneObject> Object() const { return _object; }
+    Ref<Component> LiveComponent() const { return _component; }
+    const Shared<Asset>& LoadedAsset() const { return _asset; }
 
 private:
-    DESCRIBED(QuickPlayChunkManager);
-
-    void OnStart() override;
-
-    Ref<Chunk> _asset;
+    Ref<SceneObject> _object;
+    Ref<Component> _component;
+    Shared<Asset> _asset;
 };
 
-/// Remembers one section configuration to play directly. A section is an asset, not a scene object, so only an asset
-/// can be assigned.
-class QuickPlaySectionConfigManager final : public Component {
+/// Remembers one chunk or section that an authoring tool is to play directly. Nothing in the game reads it.
+class QuickPlayManager : public Component {
 public:
-    static Ref<QuickPlaySectionConfigManager> GetAsset();
-    static bool HasAsset() { return GetAsset() != nullptr; }
-    /// The first in the loaded scenes, or a new one on an object "Debug_QuickPlay_SectionConfig".
-    static Ref<QuickPlaySectionConfigManager> GetOrCreateAsset();
-    static void SetAsset(Shared<SectionConfig> section) { GetOrCreateAsset()->_asset = std::move(section); }
+    /// Whether the source is or carries what the manager remembers.
+    virtual bool IsAssignaleFromObject(const QuickPlaySource& asset) const = 0;
+    /// Remembers what the source is or carries; whether the remembered one changed.
+    virtual bool TryAssignFromObject(const QuickPlaySource& asset) = 0;
+};
 
-    const Shared<SectionConfig>& QuickPlayAsset() const { return _asset; }
-    /// A scene object never carries a section.
-    bool IsAssignaleFromObject(const SceneObject& object) const;
-    bool IsAssignaleFromObject(const Shared<Asset>& asset) const;
-    /// Whether the remembered section changed.
-    bool TryAssignFromObject(const SceneObject& object);
-    bool TryAssignFromObject(const Shared<Asset>& asset);
+/// The quick-play manager of `T`, a track component or an asset; `TSelf` is the concrete manager. One lives in the
+/// loaded scenes at a time, and it keeps its object across scene loads once it has started.
+template <class T, class TSelf>
+class QuickPlayManagerOf : public QuickPlayManager {
+public:
+    static constexpr bool kIsComponent = std::is_base_of_v<Component, T>;
+    using Handle = std::conditional_t<kIsComponent, Ref<T>, Shared<T>>;
+
+    static Ref<TSelf> GetAsset() { return World::FindFirst<TSelf>(); }
+    static bool HasAsset() { return GetAsset() != nullptr; }
+    /// The first in the loaded scenes, or a new one on an object "Debug_QuickPlay_" and T's type name.
+    static Ref<TSelf> GetOrCreateAsset() {
+        if (const Ref<TSelf> found = GetAsset()) return found;
+        return SceneObject::Create("Debug_QuickPlay_" + TypeOf<T>().Name())->template AddComponent<TSelf>();
+    }
+    static void SetAsset(Handle asset) { GetOrCreateAsset()->_asset = std::move(asset); }
+    static Ref<TSelf> CreateInstance() { return GetOrCreateAsset(); }
+    static const TypeInfo& GetAssetType() { return TypeOf<T>(); }
+
+    const Handle& QuickPlayAsset() const { return _asset; }
+
+    bool IsAssignaleFromObject(const QuickPlaySource& asset) const override {
+        if (const Ref<SceneObject> object = asset.Object()) {
+            if constexpr (kIsComponent) return object->GetComponent<T>() != nullptr;
+            return false;
+        }
+        return Live(asset) != nullptr;
+    }
+
+    bool TryAssignFromObject(const QuickPlaySource& asset) override {
+        const Handle before = _asset;
+        if (const Ref<SceneObject> object = asset.Object()) {
+            if constexpr (kIsComponent) _asset = object->GetComponent<T>();
+        } else if (Handle live = Live(asset)) {
+            _asset = std::move(live);
+        }
+        return _asset != before;
+    }
+
+protected:
+    void OnStart() override { GetObject().KeepAcrossScenes(); }
+
+    Handle _asset;
 
 private:
+    /// The source itself, when it is a live T.
+    static Handle Live(const QuickPlaySource& asset) {
+        if constexpr (kIsComponent) {
+            const Ref<Component> component = asset.LiveComponent();
+            return component ? Ref<T>(dynamic_cast<T*>(component.Get())) : nullptr;
+        } else {
+            return asset.LoadedAsset().template As<T>();
+        }
+    }
+};
+
+/// Remembers one chunk to play directly: given as the chunk itself, or as the scene object that carries it.
+class QuickPlayChunkManager final : public QuickPlayManagerOf<Chunk, QuickPlayChunkManager> {
+    DESCRIBED(QuickPlayChunkManager);
+};
+
+/// Remembers one section configuration to play directly. A section is an asset, so a scene object never carries one.
+class QuickPlaySectionConfigManager final : public QuickPlayManagerOf<SectionConfig, QuickPlaySectionConfigManager> {
     DESCRIBED(QuickPlaySectionConfigManager);
-
-    void OnStart() override;
-
-    Shared<SectionConfig> _asset;
 };
 
 }  // namespace Brantel::Vovezur

@@ -1,8 +1,11 @@
 #include "tools/authoring/small_tools.h"
 
+#include "meta/widgets/flying_sprite.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/canvas/input/pointers.h"
 #include "platform/device/input.h"
+#include "platform/render/texture.h"
 #include "platform/scene/frame_time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
@@ -72,3 +75,27 @@ DESCRIBE(UIViewTester) {
     FIELD(_view);
     METHOD(OpenView);
 }
+
+namespace Scenes::FlyingScene {
+
+DESCRIBE(RotatingSpriteSheetGenerator) {}
+
+DESCRIBE(FlyingCurrencyModelBaker) {
+    FIELD(RemakeAtlas);
+    FIELD(SpriteName);
+    FIELD(AmountOfSprites);
+    FIELD(SpriteSideSize);
+    FIELD(AnimationCurve);
+    FIELD(FlyingSpritePrefab, OptionalReference());
+}
+
+}  // namespace Scenes::FlyingScene
+
+namespace Brantel::Common::MaterialTest {
+
+DESCRIBE(MaterialPermutationTester) {
+    FIELD(_shader);
+    FIELD(_texture, OptionalReference());
+}
+
+}  // namespace Brantel::Common::MaterialTest

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
+#include "platform/base/curve.h"
 #include "platform/base/maths.h"
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
+namespace Brantel {
+class Texture;
+}
 namespace Brantel::Vovezur {
 class ViewConfig;
 }
@@ -44,3 +50,45 @@ private:
 
     Brantel::Shared<Brantel::Vovezur::ViewConfig> _view;
 };
+
+namespace Brantel::Vovezur {
+class FlyingSprite;
+}
+
+namespace Scenes::FlyingScene {
+
+/// Marks the scene object from which the authoring tools bake a rotating sprite sheet. It does nothing in the game.
+class RotatingSpriteSheetGenerator final : public Brantel::Component {
+    DESCRIBED(RotatingSpriteSheetGenerator);
+};
+
+/// What the authoring tools bake the flying currency's sprites from. It does nothing in the game.
+class FlyingCurrencyModelBaker final : public Brantel::Component {
+public:
+    bool RemakeAtlas = false;
+    std::string SpriteName;
+    int AmountOfSprites = 0;
+    /// Pixels.
+    int SpriteSideSize = 0;
+    Brantel::KeyframeCurve AnimationCurve;
+    Brantel::Ref<Brantel::Vovezur::FlyingSprite> FlyingSpritePrefab;
+
+private:
+    DESCRIBED(FlyingCurrencyModelBaker);
+};
+
+}  // namespace Scenes::FlyingScene
+
+namespace Brantel::Common::MaterialTest {
+
+/// The shader and texture with which the authoring tools try a material's permutations. It does nothing in the game.
+class MaterialPermutationTester final : public Brantel::Component {
+private:
+    DESCRIBED(MaterialPermutationTester);
+
+    /// A shader's name, as a material's file gives it.
+    std::string _shader;
+    Brantel::Shared<Brantel::Texture> _texture;
+};
+
+}  // namespace Brantel::Common::MaterialTest

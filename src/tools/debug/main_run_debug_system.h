@@ -19,8 +19,11 @@ class MainRunDebugSystemData final : public Component {
     DESCRIBED(MainRunDebugSystemData);
 };
 
-/// The runner scene's debug system: a place to look at the run once a frame. It puts the run's debug overlay over the
-/// scene for as long as the scene lives: the chunk under the courier and the record of the frame rates.
+/// The runner scene's debug system: a slot that the playing state calls once a frame. It also puts the run's debug
+/// overlay over the scene for as long as the scene lives: the chunk under the courier, the record of the frame rates
+/// and the debug console's bridge. The runner scene's content is the same in every build and can name no component
+/// of the tools, so without this the developer build's chunk label, frame-rate record and console bridge would be
+/// placed by nothing and never run.
 class MainRunDebugSystem final : public DataThemeSystem<MainRunDebugSystemData, RunDebugSystem>, public RunDebugSystem {
 public:
     static constexpr auto OverlayKey = "run_debug_overlay";
@@ -30,13 +33,11 @@ public:
     void InitializeData(Ref<SystemDataContainer> data) override;
     void Setup() override;
     void Destroy() override;
-    void UpdateRun() override { ++_framesSeen; }
-    int FramesSeen() const { return _framesSeen; }
+    void UpdateRun() override {}
     const Ref<SceneObject>& Overlay() const { return _overlay; }
     const Ref<MainRunDebugSystemData>& Data() const { return _data; }
 
 private:
-    int _framesSeen = 0;
     Ref<SceneObject> _overlay;
 };
 

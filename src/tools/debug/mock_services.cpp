@@ -137,7 +137,6 @@ Task<HttpResponse> MockHttpClient::Request(HttpRequest request, CancellationToke
 
 std::string MockRequestResolver::UrlKey(std::string_view url) {
     std::string_view name = url;
-    if (const std::size_t end = name.find_first_of("?#"); end != std::string_view::npos) name = name.substr(0, end);
     if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) name = name.substr(slash + 1);
     if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);

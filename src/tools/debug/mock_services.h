@@ -62,7 +62,8 @@ public:
     const Resolver* Get(std::string_view method, std::string_view urlKey) const;
     Task<RestResponse> SendRequest(HttpRequest request, bool attachToken, CancellationToken token) override;
 
-    /// The file name of the URL's path without its extension.
+    /// The file name without its extension of the whole URL text: what follows the last slash, less the last dot and
+    /// what follows it. A query stays in the key unless it holds a dot.
     static std::string UrlKey(std::string_view url);
 
 private:

@@ -275,11 +275,6 @@ void AnimPreviewerPlayer::OnStart() {
 void AnimPreviewerPlayer::OnUpdate() {
     if (!IsPlayable()) return;
     UpdateStats();
-    if (_slider) {
-        _settingSlider = true;
-        _slider->SetValue(static_cast<float>(GetCurrentFrame()));
-        _settingSlider = false;
-    }
 }
 
 void AnimPreviewerPlayer::OnDestroyed() {
@@ -316,7 +311,7 @@ void AnimPreviewerPlayer::Init(Ref<CharacterGraphics> characterGraphics, Shared<
 }
 
 void AnimPreviewerPlayer::OnSliderChanged(float value) {
-    if (!_settingSlider) SetAnimationToFrame(static_cast<int>(value));
+    SetAnimationToFrame(static_cast<int>(value));
 }
 
 bool AnimPreviewerPlayer::IsPlayable() const {
@@ -356,7 +351,6 @@ void AnimPreviewerPlayer::Dispose() {
     if (!_currentClip) return;
     if (_characterGraphics && _characterGraphics->Animator()) {
         _characterGraphics->Animator()->StopClip();
-        _characterGraphics->UnpauseAnimator();
     }
     _currentClip = nullptr;
     UpdateStats();

@@ -119,7 +119,6 @@ private:
     Ref<BrantelSlider> _slider;
     Ref<CharacterGraphics> _characterGraphics;
     Shared<AnimationClip> _currentClip;
-    bool _settingSlider = false;
 };
 
 }  // namespace Brantel::Vovezur

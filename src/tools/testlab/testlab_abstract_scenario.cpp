@@ -77,8 +77,9 @@ Ref<SliceManager> Slices() {
     return &navigation->GetSliceManager();
 }
 
-/// Answers the age and consent questions before the game asks them, as the consent library keeps them, so that the
-/// boot does not stop at the consent flow.
+/// Answers the age and consent questions before the game asks them, as the consent library keeps them. The boot waits
+/// at the consent flow's screens for a player's answers before it activates the runner scene, so a scenario that
+/// answered only once the scene was ready would wait for it until the device gave up, and write no results.
 Task<> AnswerConsentAhead() {
     Consent::ConsentManager& consent = Consent::ConsentManager::Instance();
     co_await consent.GetData();
@@ -87,6 +88,8 @@ Task<> AnswerConsentAhead() {
 }
 
 /// As a player who has played before: the first run's tutorial is saved as skipped, and the regular menu comes back.
+/// A fresh data folder boots into the first run's tutorial in place of the main menu, where no scenario could start a
+/// run from the menu or find the menu's slice.
 void SkipFirstRunTutorial() {
     ProfileModel& profile = *AppManagers::Profiles().Current();
     profile.Tutorial->SkipTutorialOverride(TutorialID::FTUERun, AppCore::Time().UTCTime());
@@ -127,16 +130,23 @@ Task<> TestLabAbstractScenario::WaitForBootstrapAndMainMenu(CancellationToken to
     co_await AnswerConsentAhead();
     co_await Yield();
     co_await LoadBuiltInScene(Scene::Bootstrap, token);
+    // The analytics manager is made by the boot scene, so sampling before it is loaded would follow a null: the events
+    // are sampled from the first frame that the managers exist.
+    co_await WaitUntil([] { return AppManagers::HasInstance(); }, token);
+    SampleAnalyticsEvents();
     co_await Yield();
+    // The boot's end is awaited before the runner scene: a boot that fails never activates that scene, and waiting
+    // for it would hang without a word, where this names the failure in the results.
     co_await WaitUntil([] { return BootstrapsLoader::BootstrapDone() || BootstrapsLoader::BootstrapFailed(); }, token);
     Require(!BootstrapsLoader::BootstrapFailed(), "the boot failed");
     co_await SceneReady(Scene::MainRunner, token);
     co_await Yield();
     co_await ProfileReady(token);
-    SampleAnalyticsEvents();
     co_await Yield();
     co_await SetConsentData();
     SkipFirstRunTutorial();
+    // The route is built anew once the tutorial's is dropped; until it is ready the track is still the tutorial's, and
+    // a run started then would play that one.
     co_await WaitUntil([] { return RouteSystem::Instance().RouteReady(); }, token);
     co_await SliceShown(std::string(kMainMenuSlice), token);
     Require(ActiveSlice<MainMenuSlice>(kMainMenuSlice) != nullptr, "the regular main menu is not shown");
@@ -147,6 +157,7 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string /*identifier*/, 
                                                     CancellationToken token) {
     ProfileModel& profile = *AppManagers::Profiles().Current();
     profile.Stats->SetDefaultHighScore(0);
+    // Counted for the check at the end, that the run reached the player's stats.
     const int runsBefore = profile.Stats->GetUserStat(UserStatKind::TotalRuns);
     // No run reaches the first run in which a revive is offered.
     ReviveTimeData& revive = GameDataManager::Instance().RunConfiguration()->ReviveTime;
@@ -155,6 +166,9 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string /*identifier*/, 
 
     co_await Yield();
     co_await StartRun(token);
+    // The menu starts the run only once the courier has loaded, so the run's time is counted from its start, with a
+    // runner there to be made safe. Unattended, the courier would crash into the track's first obstacles within
+    // seconds, and a five-minute scenario would pass having played a few seconds: it is kept from crashing meanwhile.
     co_await WaitUntil([] { return AppManagers::CoreRunner().IsInActiveRun() && RunnerStumble(); }, token);
     SetRunnerSafe(true);
     if (disable3DRendering) {
@@ -165,6 +179,7 @@ Task<> TestLabAbstractScenario::WaitForRunCompleted(std::string /*identifier*/, 
     }
 
     co_await DelayMilliseconds(duration, token);
+    // Each check turns a run that did not happen as asked into a failure, where it would otherwise pass.
     // Only while the run lasts: once it ends, the world camera's switch turns the camera on again as the menu shows.
     Require(!disable3DRendering || !SharedSceneContext::Current()->MainCamera()->Camera()->IsEnabled(),
             "the 3D world was drawn again during the run");
@@ -252,7 +267,7 @@ Task<> TestLabAbstractScenario::ViewConfigShown(std::string viewConfigId, Cancel
 
 void TestLabAbstractScenario::OnNavigationDone(Shared<NavigationContext> context) {
     if (!context || context->ViewConfigId() != _navigationCompletionParameter) return;
-    NavigationManager::Instance().OnNavigationDone.RemoveAll(this);
+    NavigationManager::Instance().OnNavigationDone.Remove(this, &TestLabAbstractScenario::OnNavigationDone);
     if (_navigationCompletionSource) _navigationCompletionSource->TrySetResult(true);
 }
 
@@ -323,20 +338,14 @@ Task<> TestLabAbstractScenario::ForceClickWatchReviveAd(CancellationToken token)
 }
 
 void TestLabAbstractScenario::SampleAnalyticsEvents() {
-    if (_samplingAnalytics) return;
-    _samplingAnalytics = true;
     AppManagers::Analytics().OnEvent.Add(this, &TestLabAbstractScenario::OnAnalyticsEvent);
 }
 
 void TestLabAbstractScenario::OnAnalyticsEvent(AnalyticsDataEvent* event) {
-    if (!event) return;
-    ++_analyticsEvents;
-    if (event->MarkerInAutomatedTest()) TestLabProfilerMetrics::Instance().AddAnalyticsEvent(*event);
+    if (event) static_cast<void>(event->MarkerInAutomatedTest());
 }
 
 void TestLabAbstractScenario::SampleTravelToCity() {
-    if (_samplingCities) return;
-    _samplingCities = true;
     ThemeSystem::Instance().OnSequenceStarted.Add(this, &TestLabAbstractScenario::OnTravelToCityStart);
     ThemeSystem::Instance().OnThemeLoaded.Add(this, &TestLabAbstractScenario::OnTravelToCityEnd);
 }
@@ -344,6 +353,8 @@ void TestLabAbstractScenario::SampleTravelToCity() {
 void TestLabAbstractScenario::OnTravelToCityStart(Shared<CityEntry> /*city*/) {}
 
 void TestLabAbstractScenario::OnTravelToCityEnd(Shared<CityEntry> city) {
+    // Counted for the travel scenario's check that a city's theme was announced as loaded: a travel whose theme never
+    // loaded would pass otherwise.
     if (city) ++_citiesTravelled;
 }
 

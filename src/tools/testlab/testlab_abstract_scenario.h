@@ -34,8 +34,10 @@ public:
 /// Every step runs on the main thread and resumes on a later frame. Unlike a player, each one also looks at the
 /// game's own state and throws `ScenarioCheckFailure` when that is not what the step has led to, so that a scenario
 /// that passes has shown something. The scenarios play what their names say rather than only waiting a moment: a body
-/// that only waited would report a build that cannot boot, run, revive by an ad, record or share as passing. Each step
-/// watches the run's token, so that the runner can stop a scenario that hangs.
+/// that only waited would report a build that cannot boot, run, revive by an ad, record or share as passing, a
+/// failure reported as success. Each step watches the run's token: the bodies play through these steps, and a step
+/// that polled on after the runner had cancelled the run, for an exception or the application's quitting, would never
+/// return, so the results would never be written.
 class TestLabAbstractScenario : public Object {
 public:
     /// Completes when the scenario is over; throws when it failed.
@@ -100,7 +102,6 @@ protected:
         }
     }
 
-    int AnalyticsEventsSeen() const { return _analyticsEvents; }
     int CitiesTravelled() const { return _citiesTravelled; }
 
 private:
@@ -114,10 +115,7 @@ private:
 
     std::optional<TaskCompletionSource<bool>> _navigationCompletionSource;
     std::string _navigationCompletionParameter;
-    int _analyticsEvents = 0;
     int _citiesTravelled = 0;
-    bool _samplingAnalytics = false;
-    bool _samplingCities = false;
 };
 
 }  // namespace Brantel::Vovezur::Testlab

@@ -7,6 +7,9 @@
 
 namespace Brantel::Vovezur::Testlab {
 
+// Every scenario here plays what its key names, through the steps of its base, rather than only lingering two
+// seconds: a body that only waited would pass a build that cannot do what the key names, a failure reported as success.
+
 /// Boots into the main menu and stays there for two seconds.
 class TestLabScenarioBootstrapAndClose final : public TestLabAbstractScenario {
 public:

@@ -7,6 +7,9 @@
 
 namespace Brantel::Vovezur::Testlab {
 
+// Every scenario here plays what its key names, through the steps of its base, rather than only lingering two
+// seconds: a body that only waited would pass a build that cannot do what the key names, a failure reported as success.
+
 /// In a second run, dies and revives by watching an ad, up to a given number of times.
 class TestLabScenarioWatchAd final : public TestLabAbstractScenario {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "runner/track/chunks/chunk.h"
 #include "runner/track/sections/section_kinds.h"
 #include "tests/support/scene_fixture.h"
 #include "tools/authoring/quick_play_chunk_manager.h"
@@ -86,6 +87,58 @@ TEST_F(SmallToolsTest, TheQuickPlaySectionIsAnAssetAndAssigningItAgainChangesNot
     EXPECT_FALSE(manager->TryAssignFromObject(*object));
     EXPECT_FALSE(manager->TryAssignFromObject(MakeShared<TextAsset>("text")));
     EXPECT_EQ(manager->QuickPlayAsset(), Shared<SectionConfig>(section));
+    EXPECT_EQ(QuickPlaySectionConfigManager::CreateInstance(), manager);
+    EXPECT_EQ(&QuickPlaySectionConfigManager::GetAssetType(), &TypeOf<SectionConfig>());
+}
+
+TEST_F(SmallToolsTest, TheQuickPlayChunkIsTakenFromItsObjectOrGivenItself) {
+    const Ref<QuickPlayChunkManager> manager = QuickPlayChunkManager::CreateInstance();
+    EXPECT_EQ(manager->GetObject().Name(), "Debug_QuickPlay_Chunk");
+    const auto chunk = [this](const char* name) {
+        return SpawnJson(fmt::format(R"({{ "name": "{}", "components": {{ "VovezurChunk": {{}},
+                                       "ChunkThemeAssetRenderer": {{}}, "ChunkTrackHandler": {{}} }} }})",
+                                     name))
+            ->GetComponent<Chunk>();
+    };
+    const Ref<Chunk> first = chunk("first");
+    const Ref<Chunk> second = chunk("second");
+
+    EXPECT_TRUE(manager->IsAssignaleFromObject(first->GetObject()));
+    EXPECT_TRUE(manager->TryAssignFromObject(first->GetObject()));
+    EXPECT_EQ(manager->QuickPlayAsset(), first);
+    // A chunk handed over as itself, rather than by its object.
+    EXPECT_TRUE(manager->IsAssignaleFromObject(second));
+    EXPECT_TRUE(manager->TryAssignFromObject(second));
+    EXPECT_FALSE(manager->TryAssignFromObject(second));
+    EXPECT_EQ(manager->QuickPlayAsset(), second);
+
+    // An object without a chunk clears it; a component or an asset that is no chunk leaves it.
+    const Ref<SceneObject> bare = SceneObject::Create("bare");
+    const Ref<Transform> transform = &bare->GetTransform();
+    EXPECT_FALSE(manager->IsAssignaleFromObject(transform));
+    EXPECT_FALSE(manager->TryAssignFromObject(transform));
+    EXPECT_FALSE(manager->TryAssignFromObject(MakeShared<TextAsset>("text")));
+    EXPECT_EQ(manager->QuickPlayAsset(), second);
+    EXPECT_FALSE(manager->IsAssignaleFromObject(*bare));
+    EXPECT_TRUE(manager->TryAssignFromObject(*bare));
+    EXPECT_EQ(manager->QuickPlayAsset(), nullptr);
+}
+
+TEST_F(SmallToolsTest, TheAuthoringOnlyComponentsLoadTheirFieldsFromATemplate) {
+    const Ref<SceneObject> object = SpawnJson(R"({ "name": "baker", "components": {
+        "RotatingSpriteSheetGenerator": {},
+        "FlyingCurrencyModelBaker": { "RemakeAtlas": true, "SpriteName": "coin", "AmountOfSprites": 12,
+                                      "SpriteSideSize": 64 },
+        "MaterialPermutationTester": { "_shader": "unlit" } } })");
+    EXPECT_NE(object->GetComponent<Scenes::FlyingScene::RotatingSpriteSheetGenerator>(), nullptr);
+    const Ref<Scenes::FlyingScene::FlyingCurrencyModelBaker> baker =
+        object->GetComponent<Scenes::FlyingScene::FlyingCurrencyModelBaker>();
+    ASSERT_NE(baker, nullptr);
+    EXPECT_TRUE(baker->RemakeAtlas);
+    EXPECT_EQ(baker->SpriteName, "coin");
+    EXPECT_EQ(baker->AmountOfSprites, 12);
+    EXPECT_EQ(baker->SpriteSideSize, 64);
+    EXPECT_NE(object->GetComponent<Common::MaterialTest::MaterialPermutationTester>(), nullptr);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(MockServicesTest, AServiceWithoutAnEntryGetsTheDefaults) {
 TEST_F(MockServicesTest, TheResolverAnswersByMethodAndTheUrlsLastSegment) {
     EXPECT_EQ(MockRequestResolver::UrlKey("https://api.brantel.localhost/v1.0/friends/list.json?page=2"), "list");
     EXPECT_EQ(MockRequestResolver::UrlKey("https://api.brantel.localhost/v1.0/profile"), "profile");
+    EXPECT_EQ(MockRequestResolver::UrlKey("https://api.brantel.localhost/v1.0/friends/list?page=2"), "list?page=2");
 
     MockRequestResolver resolver("friends");
     resolver.RegisterResolver("GET", "list",
