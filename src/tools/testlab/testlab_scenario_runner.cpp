@@ -89,7 +89,7 @@ void TestLabScenarioRunner::OnEnabled() {
     _source.emplace();
     _quitOnFailure = Build::Testlab::Launch().quitOnFailure;
     _log = Log(LogChannels::Engine("TestLabRunner", LogLevel::Error | LogLevel::Warning | LogLevel::Info));
-    if (_scenariosList.empty()) RegisterTable();
+    RegisterTable();
     AppStatus::Quitting().Add(this, &TestLabScenarioRunner::OnApplicationQuitting);
     _logHook = Diagnostics::AddHook([this](const LogEntry& entry) { OnLogMessageReceived(entry); });
     // The boot's reports go into the results.
@@ -97,7 +97,7 @@ void TestLabScenarioRunner::OnEnabled() {
 }
 
 void TestLabScenarioRunner::RegisterTable() {
-    _scenariosList.reserve(15);
+    _scenariosList.reserve(10);
     RegisterScenario(std::make_unique<TestLabScenarioBootstrapAndClose>());
     RegisterScenario(std::make_unique<TestLabScenarioBootstrapContinuationAndClose>());
     RegisterScenario(std::make_unique<TestLabScenarioRunOnce>(5000, false, "RunOnce5Sec"));
@@ -121,6 +121,7 @@ void TestLabScenarioRunner::OnStart() {
 }
 
 void TestLabScenarioRunner::OnUpdate() {
+    // The metrics' frame-rate samples need a frame clock, and in a test-lab launch nothing else ticks them.
     TestLabProfilerMetrics::Instance().Update(FrameTime::UnscaledDelta());
 }
 
@@ -205,6 +206,8 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
         stream->Flush();
         log.Info("Results written");
     } catch (const std::exception& error) {
+        // A results file that cannot be written would otherwise end the run here, before it tells the launcher and
+        // quits, and leave a headless launch running with no one to close it.
         written = false;
         log.Exception(error);
     }
@@ -220,7 +223,8 @@ Task<> TestLabScenarioRunner::Run(std::unique_ptr<Build::Testlab::ITestlabContex
         context->Done();
         co_await DelayMilliseconds(kQuitDelayMilliseconds, waits);
     } catch (const OperationCanceledException& stopped) {
-        // A cancelled task is no failure to the platform's log; this one is worth a line.
+        // The platform ends a cancelled task without a line in the log, so a run stopped here would leave no word of
+        // why the game never quit.
         log.Warning("The run stopped before it was done: " + DescribeException(stopped));
         throw;
     }

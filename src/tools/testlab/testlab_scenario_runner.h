@@ -42,7 +42,7 @@ public:
     /// Whether the last run passed; nothing while none has finished.
     static std::optional<bool> Outcome();
 
-    /// A runner that has scenarios when it is first enabled keeps them in place of its table.
+    /// Appends the scenario: its number is then the length of the list.
     void RegisterScenario(std::unique_ptr<TestLabAbstractScenario> scenario);
     const std::vector<std::unique_ptr<TestLabAbstractScenario>>& Scenarios() const { return _scenariosList; }
     /// The scenario of a number from 1; the first for any number outside the list.

@@ -21,8 +21,8 @@ struct Launch {
 /// The launch context of a file, which also hears when the runner is done.
 class FileContext final : public Build::Testlab::ITestlabContext {
 public:
-    FileContext(Launch& launch, const std::string& path)
-        : _file(Build::Testlab::TestlabLaunchContext::Create(Log::Null(), 1, path)), _launch(launch) {}
+    FileContext(Launch& launch, const std::string& path, int scenario)
+        : _file(Build::Testlab::TestlabLaunchContext::Create(Log::Null(), scenario, path)), _launch(launch) {}
 
     int Scenario() const override { return _file->Scenario(); }
     std::unique_ptr<Build::Testlab::ResultsStream> Results() const override { return _file->Results(); }
@@ -65,13 +65,13 @@ protected:
     /// Starts the scenario as the runner's start does, on the runner's own log.
     void Start(ScriptedScenario::Ending ending, bool headless) {
         const Ref<SceneObject> object = SceneObject::Create("testLab");
-        object->SetActive(false);
         _runner = object->AddComponent<TestLabScenarioRunner>();
+        // After the table of fifteen, so the scenario's number is 16.
         _runner->RegisterScenario(std::make_unique<ScriptedScenario>(ending));
-        object->SetActive(true);
         _runner->SetQuitOnFailure(headless);
-        _runner->Execute(std::make_unique<FileContext>(_launch, (_folder / "results.json").string()), RunnerLog(),
-                         _runner->RunToken());
+        _runner->Execute(std::make_unique<FileContext>(_launch, (_folder / "results.json").string(),
+                                                       static_cast<int>(_runner->Scenarios().size())),
+                         RunnerLog(), _runner->RunToken());
     }
 
     /// Runs the scenario to the runner's quit, and gives the results.
