@@ -48,6 +48,8 @@ void CurrentChunkFinderBehaviour::Search() {
         return;
     const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
     const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
+    // The systems can be registered before the courier and the route's builder are made, and a search would follow
+    // a null then.
     if (!characters || !route || !characters->MainCharacter() || !route->Context().ChunkBuilder) return;
     const Ref<CharacterMotor> motor = characters->MainCharacter()->Motor();
     if (!motor) return;
@@ -82,7 +84,8 @@ void CurrentChunkLabel::OnStart() {
 }
 
 void CurrentChunkLabel::OnDestroyed() {
-    CurrentChunkFinder::Instance().RemoveListeners(this);
+    CurrentChunkFinder::Instance().RemoveListener(
+        CurrentChunkFinder::CurrentChunkChanged(this, &CurrentChunkLabel::OnChunkChanged));
 }
 
 void CurrentChunkLabel::OnChunkChanged(std::string instanceName, std::string /*templateName*/) {

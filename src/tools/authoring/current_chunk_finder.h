@@ -45,10 +45,6 @@ public:
 
     void AddListener(CurrentChunkChanged listener);
     void RemoveListener(const CurrentChunkChanged& listener);
-    template <class Owner>
-    void RemoveListeners(Owner* owner) {
-        if (_behaviour) _behaviour->OnCurrentChunkChanged.RemoveAll(owner);
-    }
     /// Lets the next `AddListener` make the object again, as in a new process; for tests, whose worlds end between
     /// them.
     void ResetForTesting() {

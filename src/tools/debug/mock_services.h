@@ -37,7 +37,7 @@ public:
     Task<HttpResponse> Request(HttpRequest request, CancellationToken token = {}) override;
 
     /// The reply's folder below the mock folder, from the request's path; nothing when the path, taken as it stands,
-    /// leads out of the service's own folder.
+    /// leads out of the service's own folder, since a request's ".." would otherwise read any file of the device.
     static std::optional<std::string> ReplyFolder(std::string_view serviceName, std::string_view urlPath,
                                                   std::string_view method);
 

@@ -282,9 +282,9 @@ void AnimPreviewerPlayer::OnDestroyed() {
 }
 
 void AnimPreviewerPlayer::Init(Ref<CharacterGraphics> characterGraphics, Shared<AnimationClip> clip) {
-    if (IsPlayable()) Dispose();
     _characterGraphics = std::move(characterGraphics);
     _currentClip = std::move(clip);
+    // No clip, or a character without an animator, would be followed as a null below: the player stays without one.
     if (!_currentClip || !_characterGraphics || !_characterGraphics->Animator()) {
         _currentClip = nullptr;
         UpdateStats();
@@ -307,7 +307,6 @@ void AnimPreviewerPlayer::Init(Ref<CharacterGraphics> characterGraphics, Shared<
     StopCharacterAnimation();
     PlayCharacterAnimation();
     SetTransportEnabled(true);
-    UpdateStats();
 }
 
 void AnimPreviewerPlayer::OnSliderChanged(float value) {

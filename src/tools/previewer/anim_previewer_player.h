@@ -40,6 +40,13 @@ public:
     static constexpr std::string_view BaseHoveboardsContentPath = "Art/Boards";
     static constexpr std::string_view OutfitsFolder = "Outfits";
     static constexpr std::string_view separator = "_";
+    static constexpr std::string_view separatorDot = ".";
+    /// Where an art project keeps the character folders, each with its configuration (the folder's name and
+    /// `ConfigSufix`) and its clips (in the folder's name with `CommonFolderSuffix`, then "Model"). The game runs
+    /// without that project, so a character's clips and configuration come from its content.
+    static constexpr std::string_view CharactersLocalPath = "Assets/Art/Characters";
+    static constexpr std::string_view ConfigSufix = "_Config.asset";
+    static constexpr std::string_view CommonFolderSuffix = "_Common";
     /// The animator that every courier's model runs with.
     static constexpr std::string_view RunAnimatorKey = "courier_run";
 

@@ -317,7 +317,8 @@ Task<Shared<CityEntry>> TestLabAbstractScenario::SelectDestinationCity(Cancellat
         destination = cities.GetCity(id);
         break;
     }
-    // This game's cities are its own: when none of the usual destinations exists, the first other city will do.
+    // This game's cities are its own: when none of the usual destinations exists, the first other city will do, where
+    // loading the missing one would follow a null city.
     if (!destination) {
         for (const auto& [id, city] : GameDataManager::Instance().Cities()->Cities) {
             if (id == featured || !city) continue;

@@ -28,7 +28,8 @@ void TestLabBenchmarkFlagger::OnCreated() {
 }
 
 void TestLabBenchmarkFlagger::OnDestroyed() {
-    CurrentChunkFinder::Instance().RemoveListeners(this);
+    CurrentChunkFinder::Instance().RemoveListener(
+        CurrentChunkFinder::CurrentChunkChanged(this, &TestLabBenchmarkFlagger::OnChunkChanged));
 }
 
 void TestLabBenchmarkFlagger::OnChunkChanged(std::string /*instanceName*/, std::string templateName) {
