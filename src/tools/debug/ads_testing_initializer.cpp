@@ -40,9 +40,10 @@ void AdsTestingInitializer::OnStart() {
     auto user = MakeShared<Ads::AdUserData>("FAKE_ID", kFakeUserLevel, kFakeUserAge, 0, false,
                                             Clock::LocalNow().AddDays(-kFakeUserDaysOld));
     Ads::AdManager& ads = Ads::AdManager::Instance();
-    if (!ads.IsInitialized()) ads.Initialize(log, user, /*disableAutoAdLoading=*/false);
+    ads.Initialize(log, user, /*disableAutoAdLoading=*/false);
     // The game's boot has usually started the network before this scene opens, and then the network does not report
-    // again what it has already reported; what it has is taken as reported.
+    // again what it has already reported, so the flags would never all be set and the results never written: what it
+    // has is taken as reported.
     _sdkInitialized = network.IsInitialized();
     _interstitialReady = network.IsInterstitialReady();
     _rewardedReady = network.IsRewardedVideoAvailable();
@@ -56,6 +57,7 @@ void AdsTestingInitializer::OnStart() {
 }
 
 void AdsTestingInitializer::Report(bool AdsTestingInitializer::* flag) {
+    // The network calls back on its own thread, and the flags and the results belong to the main thread.
     Scheduler::Post([self = Ref<AdsTestingInitializer>(this), flag] {
         if (!self) return;
         self.Get()->*flag = true;

@@ -91,7 +91,8 @@ std::vector<fs::path> Entries(const fs::path& folder, bool folders) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.is_directory() == folders) found.push_back(entry.path());
     }
-    // The file system gives no order of its own here; names give one that does not change between runs.
+    // The file system gives no order of its own here: unsorted, the first outfit file that names a character, and the
+    // priorities of the items, could change from one run to the next. Names give one that does not.
     std::ranges::sort(found);
     return found;
 }
@@ -191,9 +192,9 @@ void DebugContentInjector::ApplyDebugSettings(VovezurGameData& gameData) {
         Diagnostics::Guard([&] { AddNewContentCharacters(*gameData.Characters, *gameData.Products, *gameData.Shop); });
         Diagnostics::Guard([&] { AddNewContentBoards(*gameData.Boards, *gameData.Products, *gameData.Shop); });
     }
-    std::vector<std::string> ids = settings->InjectedPromotionCharacters;
-    ids.insert(ids.end(), settings->InjectedPromotionBoards.begin(), settings->InjectedPromotionBoards.end());
-    if (!ids.empty()) InjectPromotions(*gameData.Products, *gameData.Promotions, ids);
+    if (!settings->InjectedPromotionCharacters.empty() || !settings->InjectedPromotionBoards.empty()) {
+        InjectPromotions(*gameData.Products, *gameData.Promotions);
+    }
     RecordPromotedItems(gameData);
     if (settings->InjectAllCharsBundle) {
         InjectPromoWithAllCharacters(*gameData.Characters, *gameData.Products, *gameData.Promotions);
@@ -446,9 +447,18 @@ void DebugContentInjector::SellBoards(const std::vector<Shared<BoardData>>& boar
     }
 }
 
+void DebugContentInjector::InjectPromotions(const ProductDataCollection& products,
+                                            PromotionDataCollection& promotions) {
+    const Shared<Meta::DebugInGameSettings> settings = DebugSettings();
+    std::vector<std::string> ids = settings->InjectedPromotionCharacters;
+    ids.insert(ids.end(), settings->InjectedPromotionBoards.begin(), settings->InjectedPromotionBoards.end());
+    InjectPromotions(products, promotions, ids);
+}
+
 void DebugContentInjector::InjectPromotions(const ProductDataCollection& products, PromotionDataCollection& promotions,
                                             const std::vector<std::string>& productIds) {
-    // Injected once into a set: a second processing of the same data finds it there.
+    // Injected once into a set: a second processing of the same data would add a second promotion of the same id,
+    // which the collection cannot tell apart from the first.
     if (FindPromotion(promotions, InjectedPromotionId)) return;
     std::vector<Shared<ProductData>> found;
     for (const std::string& id : productIds) {
@@ -481,6 +491,7 @@ void DebugContentInjector::InjectPromoWithAllCharacters(const CharacterDataColle
                                                         ProductDataCollection& products,
                                                         PromotionDataCollection& promotions) {
     const std::string id(AllCharactersProductId);
+    // A second processing of the same data would otherwise add the bundle's promotion twice.
     if (HasProduct(products, id)) return;
     auto bundle = MakeShared<ProductData>();
     bundle->Id = id;
@@ -499,6 +510,7 @@ void DebugContentInjector::InjectPromoWithAllCharacters(const CharacterDataColle
 void DebugContentInjector::InjectPromoWithAllBoards(const BoardDataCollection& boards, ProductDataCollection& products,
                                                     PromotionDataCollection& promotions) {
     const std::string id(AllBoardsProductId);
+    // A second processing of the same data would otherwise add the bundle's promotion twice.
     if (HasProduct(products, id)) return;
     auto bundle = MakeShared<ProductData>();
     bundle->Id = id;

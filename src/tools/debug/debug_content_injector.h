@@ -72,6 +72,8 @@ public:
     static void AddProductsToGroup(ShopData& shop, const std::vector<Shared<ProductData>>& products,
                                    std::string_view groupId);
 
+    /// The test promotion of the products that the debug game settings name: their characters, then their boards.
+    static void InjectPromotions(const ProductDataCollection& products, PromotionDataCollection& promotions);
     static void InjectPromotions(const ProductDataCollection& products, PromotionDataCollection& promotions,
                                  const std::vector<std::string>& productIds);
     static void InjectPromoWithAllCharacters(const CharacterDataCollection& characters, ProductDataCollection& products,

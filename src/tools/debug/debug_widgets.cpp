@@ -118,11 +118,11 @@ void FilteredDropdown::OnFilterChanged(std::string filter) {
 }
 
 void FilteredDropdown::OnDropdownValueChanged(int index) {
+    // A value outside the list, from a dropdown that was given other options, would be read out of range.
     if (index < 0 || index >= static_cast<int>(_currentOptions.size())) return;
     CurrentSelectionIndex = index;
     CurrentSelection = _currentOptions[static_cast<std::size_t>(index)];
     OnSelectionChanged(CurrentSelection);
-    Show();
 }
 
 void FilteredDropdown::Show() {

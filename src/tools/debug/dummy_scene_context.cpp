@@ -16,7 +16,8 @@ DESCRIBE(DummySceneContext) {}
 
 DESCRIBE(DummySceneSlice) {
     FIELD(_backButton);
-    // Its click does nothing, so the dummy screen leaves it out.
+    // Its click does nothing, so the dummy screen leaves it out: a button that changes nothing when tapped reads as
+    // broken to whoever taps it.
     FIELD(_addressablesButton, OptionalReference());
 }
 

@@ -23,6 +23,8 @@ namespace {
 
 std::function<float()> frameRateSource;
 
+/// The frame-rate monitor: a source that a test gives, else the frame clock. The frame clock is always on, so the
+/// monitor's frame-rate module never reads as off.
 float CurrentFrameRate() {
     if (frameRateSource) return frameRateSource();
     const float delta = FrameTime::UnscaledDelta();
