@@ -39,34 +39,115 @@ std::vector<DepthSortedGizmos::Command>& DepthSortedGizmos::Commands() {
     return commands;
 }
 
-void DepthSortedGizmos::Command::Transform(const Matrix4& worldToCamera) {
-    const Vector3 position = std::visit([](const auto& shape) { return shape.position; }, shape);
-    distance = Math::TransformPoint(worldToCamera, position).z;
+namespace {
+
+float CameraDistance(const Matrix4& worldToCamera, Vector3 position) {
+    return Math::TransformPoint(worldToCamera, position).z;
 }
 
-Color DepthSortedGizmos::Command::OutlineColor() const {
-    const Color color = std::visit([](const auto& shape) { return shape.color; }, shape);
-    const bool solidBox = std::holds_alternative<Box>(shape) && !std::get<Box>(shape).wire;
-    if (!solidBox) return color;
+Color Brightened(Color color) {
     return {color.r * kOutlineBrightening, color.g * kOutlineBrightening, color.b * kOutlineBrightening,
             color.a * kOutlineBrightening};
 }
 
+/// Draws a box at its position, or at the origin under the matrix of its transform; the drawing matrix is kept.
+template <class Draw>
+void DrawBox(IGizmosDrawer& drawer, Vector3 position, const Ref<Brantel::Transform>& matrixTransform, Draw draw) {
+    if (!matrixTransform) {
+        draw(position);
+        return;
+    }
+    const Matrix4 kept = drawer.Matrix();
+    drawer.SetMatrix(Math::Compose(position, matrixTransform->LocalRotation(), matrixTransform->LocalScale()));
+    draw(Vector3(0, 0, 0));
+    drawer.SetMatrix(kept);
+}
+
+}  // namespace
+
+void DrawSolidSphereGizmosCommand::Transform(const Matrix4& worldToCamera) {
+    _distance = CameraDistance(worldToCamera, Position);
+}
+
+void DrawSolidSphereGizmosCommand::Draw(IGizmosDrawer& drawer) const {
+    drawer.SetColor(Color);
+    drawer.DrawSphere(Position, Radius);
+}
+
+void DrawWireSphereGizmosCommand::Transform(const Matrix4& worldToCamera) {
+    _distance = CameraDistance(worldToCamera, Position);
+}
+
+void DrawWireSphereGizmosCommand::Draw(IGizmosDrawer& drawer) const {
+    drawer.SetColor(Color);
+    drawer.DrawWireSphere(Position, Radius);
+}
+
+void DrawSolidCubeGizmosCommand::Transform(const Matrix4& worldToCamera) {
+    _distance = CameraDistance(worldToCamera, Position);
+}
+
+void DrawSolidCubeGizmosCommand::Draw(IGizmosDrawer& drawer) const {
+    DrawBox(drawer, Position, MatrixTransform, [&](Vector3 at) {
+        drawer.SetColor(Color);
+        drawer.DrawCube(at, Size);
+        drawer.SetColor(Brightened(Color));
+        drawer.DrawWireCube(at, Size);
+    });
+}
+
+void DrawWireCubeGizmosCommand::Transform(const Matrix4& worldToCamera) {
+    _distance = CameraDistance(worldToCamera, Position);
+}
+
+void DrawWireCubeGizmosCommand::Draw(IGizmosDrawer& drawer) const {
+    DrawBox(drawer, Position, MatrixTransform, [&](Vector3 at) {
+        drawer.SetColor(Color);
+        drawer.DrawWireCube(at, Size);
+    });
+}
+
+IGizmosCommand& DepthSortedGizmos::AsCommand(Command& command) {
+    return std::visit([](auto& kind) -> IGizmosCommand& { return kind; }, command);
+}
+
+const IGizmosCommand& DepthSortedGizmos::AsCommand(const Command& command) {
+    return std::visit([](const auto& kind) -> const IGizmosCommand& { return kind; }, command);
+}
+
 void DepthSortedGizmos::DrawSphere(Vector3 center, float radius, Color color) {
-    Commands().push_back({.shape = Sphere{color, center, radius, false}});
+    DrawSolidSphereGizmosCommand command;
+    command.Color = color;
+    command.Position = center;
+    command.Radius = radius;
+    Commands().emplace_back(command);
 }
 
 void DepthSortedGizmos::DrawWireSphere(Vector3 center, float radius, Color color) {
-    Commands().push_back({.shape = Sphere{color, center, radius, true}});
+    DrawWireSphereGizmosCommand command;
+    command.Color = color;
+    command.Position = center;
+    command.Radius = radius;
+    Commands().emplace_back(command);
 }
 
 void DepthSortedGizmos::DrawCube(Vector3 center, Vector3 size, Color color, Ref<Brantel::Transform> matrixTransform) {
-    Commands().push_back({.shape = Box{color, center, size, std::move(matrixTransform), false}});
+    DrawSolidCubeGizmosCommand command;
+    command.Color = color;
+    command.Position = center;
+    command.Size = size;
+    command.MatrixTransform = std::move(matrixTransform);
+    Commands().emplace_back(std::move(command));
 }
 
 void DepthSortedGizmos::DrawWireCube(Vector3 center, Vector3 size, Color color,
                                      Ref<Brantel::Transform> matrixTransform) {
-    Commands().push_back({.shape = Box{color, center, size, std::move(matrixTransform), true}});
+    DrawWireCubeGizmosCommand command;
+    command.Color = color;
+    command.Position = center;
+    command.Size = size;
+    command.MatrixTransform = std::move(matrixTransform);
+    Commands().emplace_back(std::move(command));
 }
 
 void DepthSortedGizmos::BatchDraw() {
@@ -74,7 +155,18 @@ void DepthSortedGizmos::BatchDraw() {
     Commands().clear();
 }
 
-int DepthSortedGizmos::CompareCommands(const Command& a, const Command& b) {
+void DepthSortedGizmos::BatchDraw(IGizmosDrawer& drawer, const Matrix4& worldToCamera) {
+    std::vector<Command>& commands = Commands();
+    for (Command& command : commands)
+        AsCommand(command).Transform(worldToCamera);
+    std::ranges::sort(
+        commands, [](const Command& a, const Command& b) { return CompareCommands(AsCommand(a), AsCommand(b)) < 0; });
+    for (Command& command : commands)
+        AsCommand(command).Draw(drawer);
+    commands.clear();
+}
+
+int DepthSortedGizmos::CompareCommands(const IGizmosCommand& a, const IGizmosCommand& b) {
     if (a.SortValue() < b.SortValue()) return -1;
     return a.SortValue() > b.SortValue() ? 1 : 0;
 }

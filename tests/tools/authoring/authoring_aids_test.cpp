@@ -60,16 +60,55 @@ TEST(EntityGizmosSetting, EveryKindHasAnEntryAndTheFirstCustomOneWins) {
     EXPECT_FALSE(setting.TryGetEntityGizmos(EntityGameType::Gate));
 }
 
-TEST(DepthSortedGizmos, CommandsSortByTheirDistanceAndABatchLetsThemGo) {
-    DepthSortedGizmos::DrawSphere({0, 0, 30}, 1, Color::White());
-    DepthSortedGizmos::DrawCube({0, 0, 10}, {1, 1, 1}, Color(0.4f, 0.4f, 0.4f, 0.8f));
-    std::vector<DepthSortedGizmos::Command>& commands = DepthSortedGizmos::Commands();
-    ASSERT_EQ(commands.size(), 2u);
-    for (DepthSortedGizmos::Command& command : commands)
-        command.Transform(Matrix4(1));
-    EXPECT_EQ(DepthSortedGizmos::CompareCommands(commands[1], commands[0]), -1);
-    EXPECT_EQ(DepthSortedGizmos::CompareCommands(commands[0], commands[0]), 0);
-    EXPECT_FLOAT_EQ(commands[1].OutlineColor().a, 1.0f);
+/// Writes down what a scene view would be asked to draw.
+class RecordingDrawer final : public IGizmosDrawer {
+public:
+    void SetColor(Color color) override { _color = color; }
+    Matrix4 Matrix() const override { return _matrix; }
+    void SetMatrix(const Matrix4& matrix) override { _matrix = matrix; }
+    void DrawSphere(Vector3 center, float /*radius*/) override { Note("sphere", center); }
+    void DrawWireSphere(Vector3 center, float /*radius*/) override { Note("wireSphere", center); }
+    void DrawCube(Vector3 center, Vector3 /*size*/) override { Note("cube", center); }
+    void DrawWireCube(Vector3 center, Vector3 /*size*/) override { Note("wireCube", center); }
+
+    std::vector<std::string> drawn;
+    std::vector<float> alphas;
+    std::vector<bool> underMatrix;
+
+private:
+    void Note(const char* shape, Vector3 center) {
+        drawn.push_back(fmt::format("{}@{}", shape, center.z));
+        alphas.push_back(_color.a);
+        underMatrix.push_back(_matrix != Matrix4(1));
+    }
+
+    Color _color;
+    Matrix4 _matrix{1};
+};
+
+TEST_F(AuthoringAidsTest, ABatchOfGizmosDrawsBackToFrontOutliningSolidBoxesAndLetsTheShapesGo) {
+    const Ref<SceneObject> turned = SceneObject::Create("turned");
+    turned->GetTransform().SetLocalScale({2, 2, 2});
+    DepthSortedGizmos::DrawSphere({0, 0, 10}, 1, Color(1, 1, 1, 0.8f));
+    DepthSortedGizmos::DrawCube({0, 0, 30}, {1, 1, 1}, Color(0.4f, 0.4f, 0.4f, 0.8f));
+    DepthSortedGizmos::DrawWireCube({0, 0, 20}, {1, 1, 1}, Color(0, 0, 1, 0.5f), &turned->GetTransform());
+    ASSERT_EQ(DepthSortedGizmos::Commands().size(), 3u);
+    EXPECT_EQ(DepthSortedGizmos::CompareCommands(DepthSortedGizmos::AsCommand(DepthSortedGizmos::Commands()[0]),
+                                                 DepthSortedGizmos::AsCommand(DepthSortedGizmos::Commands()[0])),
+              0);
+
+    // A camera looking down -z: the farthest shape, of the smallest z in camera space, comes first.
+    RecordingDrawer drawer;
+    DepthSortedGizmos::BatchDraw(drawer, Math::Compose({0, 0, 0}, Quaternion(1, 0, 0, 0), {1, 1, -1}));
+    EXPECT_EQ(drawer.drawn, (std::vector<std::string>{"cube@30", "wireCube@30", "wireCube@0", "sphere@10"}));
+    // The solid box's outline is a quarter brighter; the wire box is drawn at the origin under its transform's matrix,
+    // which is put back afterwards.
+    EXPECT_FLOAT_EQ(drawer.alphas[1], 1.0f);
+    EXPECT_EQ(drawer.underMatrix, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(drawer.Matrix(), Matrix4(1));
+    EXPECT_TRUE(DepthSortedGizmos::Commands().empty());
+
+    DepthSortedGizmos::DrawWireSphere({0, 0, 5}, 1, Color::White());
     DepthSortedGizmos::BatchDraw();
     EXPECT_TRUE(DepthSortedGizmos::Commands().empty());
 }
