@@ -340,6 +340,8 @@ std::string ScreenshotTaker::NextScreenshotPath() const {
     const std::string time = fmt::format("{:02d}.{:02d}.{:02d}", now.Hour(), now.Minute(), now.Second());
     const std::string file = fmt::format("Screenshot - @{}x - {}{}", _supersizeFactor, time, SCREENSHOT_EXTENSION);
     std::filesystem::path folder(_screenshotPath);
+    // A relative folder goes under the persistent data folder: the working folder of an installed game may not be
+    // writable, and every screenshot would fail there.
     if (folder.is_relative()) folder = AppFolders::Persistent() / folder;
     return (folder / file).string();
 }
