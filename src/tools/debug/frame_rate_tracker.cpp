@@ -48,6 +48,8 @@ void FrameRateTracker::SetFrameRateSource(std::function<float()> source) {
 
 void FrameRateTracker::OnStart() {
     _runPaused = VariableProvider::GetBool(BoolVariableId::RunPaused);
+    _characterSystem = GetSystem<MainCharacterSystem>();
+    _routeSystem = GetSystem<RouteGenerationSystem>();
     const auto capacity = static_cast<int>(std::lround(_maxTrackInterval / _sampleRate));
     // Every sample is written in place, so that sampling allocates nothing.
     _sampleData.assign(static_cast<std::size_t>(std::max(capacity, 1)), FPSSample{.ChunkName = std::string(64, ' ')});
@@ -71,12 +73,13 @@ void FrameRateTracker::OnLateUpdate() {
     _chunkNameRefreshTimer += delta;
     if (_chunkNameRefreshTimer >= _chunkNameRefreshRate) {
         _chunkNameRefreshTimer = 0;
-        const Ref<MainCharacterSystem> characters = GetSystem<MainCharacterSystem>();
-        const Ref<RouteGenerationSystem> route = GetSystem<RouteGenerationSystem>();
-        if (characters && route && characters->MainCharacter() && route->Context().ChunkBuilder) {
-            const Ref<CharacterMotor> motor = characters->MainCharacter()->Motor();
+        // The courier and the route's builder come after the systems; until they are there a lookup would follow a
+        // null.
+        if (_characterSystem && _routeSystem && _characterSystem->MainCharacter() &&
+            _routeSystem->Context().ChunkBuilder) {
+            const Ref<CharacterMotor> motor = _characterSystem->MainCharacter()->Motor();
             if (const Ref<Chunk> chunk =
-                    motor ? route->Context().ChunkBuilder->FindCurrentChunk(motor->WorldBodyCenterPosition())
+                    motor ? _routeSystem->Context().ChunkBuilder->FindCurrentChunk(motor->WorldBodyCenterPosition())
                           : nullptr) {
                 const std::string& name = chunk->GetObject().Name();
                 _currentChunkName.assign(name, 0, name.find("(Clone)"));

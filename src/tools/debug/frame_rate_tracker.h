@@ -66,6 +66,8 @@ private:
     float _chunkNameRefreshTimer = 0;
     float _trackTimer = 0;
     std::string _currentChunkName;
+    Ref<RouteGenerationSystem> _routeSystem;
+    Ref<MainCharacterSystem> _characterSystem;
 };
 
 }  // namespace Brantel::Vovezur
