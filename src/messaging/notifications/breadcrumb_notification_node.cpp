@@ -115,7 +115,8 @@ void BreadcrumbNotificationNode::OnStart() {
 }
 
 void BreadcrumbNotificationNode::OnDestroyed() {
-    if (InGameNotificationsManager* manager = Manager()) manager->OnChange.RemoveAll(this);
+    if (InGameNotificationsManager* manager = Manager())
+        manager->OnChange.Remove(this, &BreadcrumbNotificationNode::HandleNotificationsChange);
 }
 
 bool BreadcrumbNotificationNode::CheckForNotifications() {
@@ -202,7 +203,8 @@ void BreadcrumbNotificationNodeMultiplePaths::OnStart() {
 }
 
 void BreadcrumbNotificationNodeMultiplePaths::OnDestroyed() {
-    if (InGameNotificationsManager* manager = Manager()) manager->OnChange.RemoveAll(this);
+    if (InGameNotificationsManager* manager = Manager())
+        manager->OnChange.Remove(this, &BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange);
 }
 
 void BreadcrumbNotificationNodeMultiplePaths::HandleNotificationsChange() {

@@ -41,7 +41,7 @@ void DeviceNotificationsManager::Initialize() {
 }
 
 void DeviceNotificationsManager::OnProfileLoaded(Shared<ProfileModel>) {
-    AppManagers::Profiles().OnProfileLoaded.RemoveAll(this);
+    AppManagers::Profiles().OnProfileLoaded.Remove(this, &DeviceNotificationsManager::OnProfileLoaded);
     if (const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle()) {
         lifeCycle->OnApplicationFocusEvent.Add(this, &DeviceNotificationsManager::OnApplicationFocus);
     }

@@ -226,9 +226,13 @@ int InGameNotificationsManager::PriorityComparer(const InGameNotificationInstanc
 
 void InGameNotificationsManager::HandleProfileLoaded(Shared<ProfileModel> profile) {
     GatherNotifications();
-    if (_watchedTopRun) _watchedTopRun->OnChanged.RemoveAll(this);
+    // The profile that this one replaces lets go of the rule as well: its model stays alive with whoever still holds
+    // it, and a change there would redraw the badges from a profile no longer shown.
+    if (_watchedTopRun) _watchedTopRun->OnChanged.Remove(this, &InGameNotificationsManager::OnTopRunModelChanged);
     _watchedTopRun = profile ? Shared<ModelBase>(profile->TopRun) : nullptr;
-    if (_watchedTopRun) _watchedTopRun->OnChanged.Add(this, &InGameNotificationsManager::OnTopRunModelChanged);
+    if (!_watchedTopRun) return;
+    _watchedTopRun->OnChanged.Remove(this, &InGameNotificationsManager::OnTopRunModelChanged);
+    _watchedTopRun->OnChanged.Add(this, &InGameNotificationsManager::OnTopRunModelChanged);
 }
 
 }  // namespace Brantel::Vovezur

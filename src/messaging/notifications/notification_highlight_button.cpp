@@ -22,7 +22,8 @@ void NotificationHighlightButton::OnAwake() {
 }
 
 void NotificationHighlightButton::OnDestroyed() {
-    if (_inGameNotificationsManager) _inGameNotificationsManager->OnChange.RemoveAll(this);
+    if (_inGameNotificationsManager)
+        _inGameNotificationsManager->OnChange.Remove(this, &ConditionalHighlightButton::Refresh);
     ConditionalHighlightButton::OnDestroyed();
 }
 

@@ -53,11 +53,10 @@ void NotificationsData::BuildConfigMapping() const {
     for (const NotificationConfiguration& entry : Configs)
         mapping[entry.Kind] = entry;
     _configMapping = std::move(mapping);
-    _mappedConfigs = Configs.size();
 }
 
 const std::map<LocalNotificationKind, NotificationConfiguration>& NotificationsData::ConfigMapping() const {
-    if (!_configMapping || _mappedConfigs != Configs.size()) BuildConfigMapping();
+    if (!_configMapping) BuildConfigMapping();
     return *_configMapping;
 }
 

@@ -49,6 +49,8 @@ struct NotificationConfiguration {
 struct NotificationsData {
     /// Each kind's configuration, the later of two entries for one kind counting; built on first use.
     const std::map<LocalNotificationKind, NotificationConfiguration>& ConfigMapping() const;
+    /// Maps `Configs` afresh; whoever changes the list after the first use calls it.
+    void BuildConfigMapping() const;
     /// The last configuration of the kind; null for none.
     const NotificationConfiguration* FindConfiguration(LocalNotificationKind kind) const;
     /// 0 for a kind without a configuration.
@@ -77,12 +79,7 @@ struct NotificationsData {
     std::vector<NotificationConfiguration> Configs;
 
 private:
-    void BuildConfigMapping() const;
-
     mutable std::optional<std::map<LocalNotificationKind, NotificationConfiguration>> _configMapping;
-    /// The entries the mapping was built from: a list grown after the first use (as a test's setup does) is mapped
-    /// again rather than read from a stale map.
-    mutable size_t _mappedConfigs = 0;
 };
 
 }  // namespace Brantel::Vovezur

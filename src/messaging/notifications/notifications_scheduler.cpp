@@ -38,6 +38,7 @@
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/shop/wallet/currency_type.h"
+#include "platform/base/clock.h"
 #include "privacy/localization/localization_helper.h"
 #include "privacy/localization/localization_manager.h"
 #include "profile/profile_manager.h"
@@ -75,7 +76,8 @@ bool HasFreeEventCoins(const std::vector<Shared<ScheduledPromotionData>>& promot
     const Shared<PromotionDataCollection>& collection = GameDataManager::Instance().Promotions();
     for (const Shared<ScheduledPromotionData>& promotion : promotions) {
         if (!promotion) continue;
-        // A promotion of a later day has not been resolved yet: its data is looked up by its id.
+        // A promotion of a later day has not been resolved yet and carries no data. Passed over, as a running one
+        // without data is, every promotion of the later days would be, and their free coins would never be recalled.
         const Shared<PromotionData> data = promotion->PromotionData ? promotion->PromotionData
                                            : collection             ? collection->GetPromotionData(promotion->ID)
                                                                     : nullptr;
@@ -165,7 +167,8 @@ std::string NotificationsScheduler::GetDailyEventNotificationText(const LiveEven
     const Shared<RecurringLiveEventData> recurring = instance.Data->GetRecurringData(instance.TimeSlot.Occurrence);
     if (!recurring) {
         AppLegacyLoggers::Instance().Meta.Error("recurring live event data is null. This shouldn't happen.");
-        return Texts().FormatString(format, LocalizationHelper::GetNotificationFallBackString());
+        return Texts().FormatString(instance.Data->NotificationText,
+                                    LocalizationHelper::GetNotificationFallBackString());
     }
     if (recurring->Multipliers.empty()) return format;
     const char* key = time.DayOfWeek() == Weekday::Wednesday ? "notifications.dailyEvent.characterWednesday"
@@ -194,7 +197,7 @@ void NotificationsScheduler::ScheduleWordHuntNotifications(DateTime now, std::ve
     if (rewards.empty()) return;
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     int streak = profile && profile->WordHunt ? profile->WordHunt->CurrentStreak : 0;
-    if (time.Date() != now.Date() && !completed) ++streak;
+    if (time.Date() != Clock::LocalNow().Date() && !completed) ++streak;
     const Shared<RewardItemData>& reward = rewards[static_cast<size_t>(streak) % rewards.size()];
     if (reward) {
         TryToEnqueue(now, list, LocalizationHelper::GetNotificationBodyWordHunt(PlayerName(), *reward), time,

@@ -20,9 +20,13 @@ class LocalNotification {
 public:
     LocalNotification(std::string body, DateTime time, int priority, DateTime earliest = DateTime::MinValue(),
                       DateTime latest = DateTime::MaxValue())
-        : LocalDeliveryTime(time), _body(std::move(body)), _priority(priority), _earliest(earliest), _latest(latest) {}
+        : LocalDeliveryTime(time),
+          _originalBodyText(std::move(body)),
+          _priority(priority),
+          _earliest(earliest),
+          _latest(latest) {}
 
-    const std::string& BodyText() const { return _body; }
+    const std::string& BodyText() const { return _originalBodyText; }
     int Priority() const { return _priority; }
     DateTime EarliestDeliveryTime() const { return _earliest; }
     DateTime LatestDeliveryTime() const { return _latest; }
@@ -30,7 +34,7 @@ public:
     DateTime LocalDeliveryTime;
 
 private:
-    std::string _body;
+    std::string _originalBodyText;
     int _priority = 0;
     DateTime _earliest;
     DateTime _latest;

@@ -14,6 +14,7 @@
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/challenge_set.h"
 #include "meta/challenges/screens/common/challenge_ui_helper.h"
+#include "meta/events/live/live_event_data.h"
 #include "meta/events/scheduler/time_slot_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "platform/device/system_permissions.h"
@@ -22,6 +23,7 @@
 #include "privacy/localization/localization_manager.h"
 #include "privacy/settings/settings_model.h"
 #include "profile/stats/user_stats_model.h"
+#include "tests/support/expect_log.h"
 #include "tests/support/game/economy_fixture.h"
 #include "tests/support/pump.h"
 
@@ -48,6 +50,7 @@ protected:
             Data().Configs.push_back({kind, 5, true});
         for (const LocalNotificationKind kind : off)
             Data().Configs.push_back({kind, 5, false});
+        Data().BuildConfigMapping();
     }
     /// The local times of the candidates of one run whose text is that.
     static std::vector<DateTime> TimesOf(const std::vector<LocalNotification>& candidates, const std::string& text) {
@@ -160,6 +163,7 @@ TEST_F(DeviceNotificationsTest, TheWindowClampsTimesAndTheBoundsDropWhatItCannot
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].LocalDeliveryTime, Local(16, 21));
     Data().Configs.push_back({LocalNotificationKind::ChallengeStart, 7, false});
+    Data().BuildConfigMapping();
     scheduler.TryToEnqueue(now, list, "off", Local(16, 15), LocalNotificationKind::ChallengeStart);
     EXPECT_EQ(list.size(), 1u) << "a kind switched off adds nothing";
     scheduler.TryToEnqueue(now, list, "", Local(16, 15), LocalNotificationKind::Inactivity);
@@ -308,6 +312,21 @@ TEST_F(DeviceNotificationsTest, TheBackEndSendsItsOwnNotificationsUnderTheServic
     EXPECT_EQ(scheduled[1].LargeIcon, PlatformDeviceNotification::DefaultLargeIcon);
     backEnd.CancelAll();
     EXPECT_TRUE(LocalNotificationService::Scheduled().empty());
+}
+
+TEST_F(DeviceNotificationsTest, ACouriersDayWithoutItsWeeksDataIsStillAnnouncedInItsOwnWords) {
+    using Kind = LocalNotificationKind;
+    Enable({Kind::DailyEvent}, {});
+    Data().NumDaysLookahead = 1;
+    const Shared<LiveEventDataCollection>& events = GameDataManager::Instance().LiveEvents();
+    ASSERT_TRUE(events);
+    (*events->Events.Find("characterThursday"))->RecurringData.clear();
+    const Testing::ExpectError error("recurring live event data is null. This shouldn't happen.");
+    NotificationsScheduler scheduler(Manager());
+    const DateTime now = AppCore::Time().ClientLocalTime();
+    ASSERT_EQ(now.Date(), Local(15, 0)) << "a Wednesday, so that tomorrow is the courier's day";
+    const std::string text = AppManagers::Localization().GetString("dailyEvents.characterThursday.notification");
+    EXPECT_EQ(TimesOf(scheduler.GatherCandidates(now), text).size(), 1u);
 }
 
 }  // namespace
