@@ -56,7 +56,9 @@ std::string FindMetadata(const std::optional<std::vector<BrantelMailMetaData>>& 
     return std::string(defaultValue);
 }
 
-std::vector<BrantelMailAction> ToActions(const MailBoxEntry& entry) {
+}  // namespace
+
+std::vector<BrantelMailAction> GameDataMailProvider::ToActions(const MailBoxEntry& entry) {
     std::vector<BrantelMailAction> actions;
     if (entry.Actions) {
         for (const Shared<MailboxEntryAction>& action : *entry.Actions) {
@@ -86,8 +88,6 @@ std::vector<BrantelMailAction> ToActions(const MailBoxEntry& entry) {
     }
     return actions;
 }
-
-}  // namespace
 
 Task<> GameDataMailProvider::UpdateMails() {
     _mails.clear();
@@ -135,19 +135,26 @@ Shared<GameDataMailInstance> GameDataMailProvider::ToMail(const MailBoxEntry& en
     mail->ExpireDateTime = entry.EndTime;
     mail->ReadStrategy = entry.ReadStrategy;
     if (seen) mail->ReadDateTime = AppCore::Time().UTCTime().ToLocalTime();
-    mail->Attachments.emplace();
-    for (const Shared<RewardItemData>& reward : entry.Attachments) {
-        if (reward) mail->Attachments->push_back({reward->ID, EnumName(reward->Type), reward->Value});
-    }
-    mail->Media.emplace();
-    const Mailbox::BrantelMailMediaSize size{entry.BodyImageWidth, entry.BodyImageHeight};
-    if (!entry.BodyImageUrl.empty())
-        mail->Media->push_back({MailBoxManager::MediaTypeRemote, entry.BodyImageUrl, size});
-    if (!entry.BodyImageKey.empty()) {
-        mail->Media->push_back({MailBoxManager::MediaTypeAddressables, entry.BodyImageKey, size});
-    }
+    mail->Attachments = ToMailAttachments(entry);
+    mail->Media = ToMedia(entry);
     mail->MailActions = ToActions(entry);
     return mail;
+}
+
+std::vector<BrantelMailAttachment> GameDataMailProvider::ToMailAttachments(const MailBoxEntry& entry) {
+    std::vector<BrantelMailAttachment> attachments;
+    for (const Shared<RewardItemData>& reward : entry.Attachments) {
+        if (reward) attachments.push_back({reward->ID, EnumName(reward->Type), reward->Value});
+    }
+    return attachments;
+}
+
+std::vector<BrantelMailMedia> GameDataMailProvider::ToMedia(const MailBoxEntry& entry) {
+    std::vector<BrantelMailMedia> media;
+    const Mailbox::BrantelMailMediaSize size{entry.BodyImageWidth, entry.BodyImageHeight};
+    if (!entry.BodyImageUrl.empty()) media.push_back({MailBoxManager::MediaTypeRemote, entry.BodyImageUrl, size});
+    if (!entry.BodyImageKey.empty()) media.push_back({MailBoxManager::MediaTypeAddressables, entry.BodyImageKey, size});
+    return media;
 }
 
 Task<> GameDataMailProvider::Read(Shared<IMail> mail) {
@@ -156,6 +163,8 @@ Task<> GameDataMailProvider::Read(Shared<IMail> mail) {
 }
 
 Task<> GameDataMailProvider::ClaimAttachment(Shared<IMail> mail) {
+    // A read mail's attachments were paid when it was claimed, and a refresh lists a kept one again: claimed a second
+    // time, they would be paid twice.
     if (mail && mail->IsRead()) throw InvalidOperationException("The mail's attachments are claimed already");
     ReadInternally(mail);
     co_return;
@@ -251,15 +260,23 @@ void MailBoxManager::LogFailure(const std::exception& error) const {
 
 void MailBoxManager::FillList() {
     Mails.clear();
-    const auto append = [this](const Mailbox::IMailProvider* provider, bool unreadOnly) {
-        if (provider == nullptr) return;
-        for (const Shared<IMail>& mail : provider->Mails()) {
-            if (unreadOnly && mail->IsRead()) continue;
+    const auto append = [this](const std::vector<Shared<IMail>>& mails) {
+        for (const Shared<IMail>& mail : mails) {
             if (Shared<DefaultBrantelMail> defaultMail = mail.As<DefaultBrantelMail>()) Mails.push_back(defaultMail);
         }
     };
-    append(_defaultProvider.get(), true);
-    append(_gameDataProvider.get(), false);
+    append(GetNonReadFromServer());
+    if (_gameDataProvider) append(_gameDataProvider->Mails());
+}
+
+std::vector<Shared<IMail>> MailBoxManager::GetNonReadFromServer() const {
+    std::vector<Shared<IMail>> unread;
+    if (!_defaultProvider) return unread;
+    unread.reserve(_defaultProvider->Mails().size());
+    for (const Shared<IMail>& mail : _defaultProvider->Mails()) {
+        if (mail && !mail->IsRead()) unread.push_back(mail);
+    }
+    return unread;
 }
 
 int MailBoxManager::GetUnreadMailCount() const {

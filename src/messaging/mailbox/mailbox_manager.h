@@ -39,7 +39,20 @@ public:
     static Shared<GameDataMailInstance> ToMail(const MailBoxEntry& entry, bool seen);
 
 private:
+    static std::vector<Mailbox::BrantelMailAttachment> ToMailAttachments(const MailBoxEntry& entry);
+    /// The downloaded picture first, then the packaged one; each only when the entry names it.
+    static std::vector<Mailbox::BrantelMailMedia> ToMedia(const MailBoxEntry& entry);
+    /// The entry's own actions when it has a list of them, even an empty one; else those of its older fields.
+    static std::vector<Mailbox::BrantelMailAction> ToActions(const MailBoxEntry& entry);
     void ReadInternally(const Shared<Mailbox::IMail>& mail);
+};
+
+/// A provider whose mails are added by hand, for trying the mailbox's screens out; the game never makes one.
+class EditorMailProvider final : public GameDataMailProvider {
+public:
+    /// Keeps the mails that were added.
+    Task<> UpdateMails() override { return CompletedTask(); }
+    void AddMail(Shared<Mailbox::IMail> mail) { _mails.push_back(std::move(mail)); }
 };
 
 /// The game's mailbox: one list of the mails of the mailbox service and of the game data, rebuilt on its triggers
@@ -103,6 +116,8 @@ private:
     void OnNetworkChanged(bool online);
     void OnUserIdChanged(std::string userId);
     void FillList();
+    /// The service's mails that are not read yet, in its order.
+    std::vector<Shared<Mailbox::IMail>> GetNonReadFromServer() const;
     /// The attachments that the service answers for the claim, or null: refused (the claim then ends), or not answered
     /// or answered with something that cannot be read (it stays, to be asked again).
     Task<std::optional<RewardList>> AskClaim(std::string mailId, std::string claimId, Shared<DefaultBrantelMail> mail);
