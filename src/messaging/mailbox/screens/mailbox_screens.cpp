@@ -47,7 +47,8 @@ constexpr auto kOkKey = "ui.common.ok";
 constexpr auto kGiftIcon = "default_inbox_gift_icon";
 constexpr auto kGiftReadIcon = "default_inbox_gift_icon_read";
 constexpr auto kInternalIcon = "default_inbox_internal_icon";
-/// Longer ids are named by their digest, so that any id fits a file name.
+/// Longer ids are named by their digest: a file name has a length limit, and a picture kept under a longer one would
+/// fail to be written and be downloaded again at every opening.
 constexpr size_t kLongestCachedId = 64;
 
 MailBoxManager& TheMailbox() {
@@ -63,7 +64,8 @@ bool IsOpenEnded(const DefaultBrantelMail& mail) {
     return !mail.ExpireDateTime || VovezurTime::IsMaxValueUTC(mail.ExpireDateTime);
 }
 
-/// Only web and store addresses leave the game from a mail.
+/// Only web and store addresses leave the game from a mail. The address comes from the mailbox service: a file or
+/// another app's address would have a letter open the player's own files or start a program.
 bool MayFollow(std::string_view url) {
     return Strings::StartsWithIgnoreCase(url, "https://") || Strings::StartsWithIgnoreCase(url, "http://") ||
            Strings::StartsWithIgnoreCase(url, "market://");
@@ -131,10 +133,16 @@ void MailBoxEntryWidget::OnCreated() {
     TheMailbox().OnMailUpdated.Add(this, [this](const Shared<DefaultBrantelMail>& mail) {
         if (mail == Data) OnStateChanged();
     });
+    AppManagers::Localization().OnLocalizationLoaded.Add(this, [this] {
+        if (Data) SetText();
+    });
 }
 
 void MailBoxEntryWidget::OnDestroyed() {
-    if (AppManagers::HasInstance()) TheMailbox().OnMailUpdated.RemoveAll(this);
+    if (AppManagers::HasInstance()) {
+        TheMailbox().OnMailUpdated.RemoveAll(this);
+        AppManagers::Localization().OnLocalizationLoaded.RemoveAll(this);
+    }
     UIRecycleScrollingElement::OnDestroyed();
 }
 
@@ -270,6 +278,8 @@ std::optional<std::pair<int, int>> MailboxPopupSlice::PictureArea(int width, int
     return std::pair{std::max(1, int(width * shrink)), std::max(1, int(height * shrink))};
 }
 
+// Under a name of the mailbox's own: the pictures of other features are kept beside these, and a mail whose id is also
+// one of theirs would show their picture.
 std::string MailboxPopupSlice::PictureCacheName(std::string_view mailId) {
     if (mailId.size() <= kLongestCachedId) return "mail_" + std::string(mailId);
     return "mail_" + Strings::ToHex(Crypt::Sha1(mailId));
@@ -313,6 +323,7 @@ void MailboxPopupSlice::StopListening() {
 }
 
 void MailboxPopupSlice::OnListChanged() {
+    // Once: a refresh raises both events, and going back for each would close the views under the popup as well.
     StopListening();
     NavigationManager& navigation = NavigationManager::Instance();
     const std::string top = navigation.CurrentViewId();
