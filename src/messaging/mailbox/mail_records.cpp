@@ -185,6 +185,11 @@ std::string Serialize(const BrantelMailPostRequestParameter& request) {
     return Dump(body);
 }
 
+Shared<BrantelMail> DeserializeBrantelMail(std::string_view text) {
+    if (Parse(text).is_null()) return nullptr;
+    throw NotSupportedException("generated serializer for IInterface does not support deserialize.");
+}
+
 Shared<DefaultBrantelMail> DeserializeMail(std::string_view text) {
     const Json object = Parse(text);
     if (object.is_null()) return nullptr;

@@ -43,6 +43,9 @@ std::string Serialize(const BrantelMailPostRequestParameter& request);
 
 /// Null for the text "null".
 Shared<DefaultBrantelMail> DeserializeMail(std::string_view text);
+/// The abstract mail is written, never read: null for the text "null", and `NotSupportedException` for anything
+/// else. A mail is read as a `DefaultBrantelMail`.
+Shared<BrantelMail> DeserializeBrantelMail(std::string_view text);
 /// A null element stays as the text "null".
 UpdateMailHttpResponseMessage DeserializeResponse(std::string_view text);
 

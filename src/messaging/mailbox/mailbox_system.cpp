@@ -176,7 +176,7 @@ Task<std::pair<int, std::string>> BrantelMailProvider::PerformRequest(HttpReques
 Task<std::string> BrantelMailProvider::SendRequest(std::string url, std::string method, std::string body) {
     const auto build = [&](const std::string& token) {
         HttpRequest request{method, url, {}, {}};
-        HttpRequestMessageExtensions::WriteJson(request, body);
+        CreateStringContent(request, body);
         HttpRequestMessageExtensions::Bearer(request, token);
         return request;
     };
@@ -185,6 +185,10 @@ Task<std::string> BrantelMailProvider::SendRequest(std::string url, std::string 
     if (status == kUnauthorized) std::tie(status, text) = co_await PerformRequest(build(co_await Token(true)));
     if (status != kOk) throw MailboxSystemException(MailboxException::HttpRequestError, text, status);
     co_return text;
+}
+
+void BrantelMailProvider::CreateStringContent(HttpRequest& request, const std::string& json) {
+    HttpRequestMessageExtensions::WriteJson(request, json);
 }
 
 Shared<IMail> DefaultBrantelMailProvider::DeserializeMail(const std::string& text) {
@@ -224,7 +228,8 @@ Task<> MailboxSystem::FetchMails() {
             co_await provider->UpdateMails();
         } catch (const MailboxSystemException& error) {
             _logger.Error(fmt::format("Error occured while fetching mail from this provider: {},  {} | {}",
-                                      FullTypeName(typeid(*provider)), error.ErrorMessage, TraceOf(error)));
+                                      provider ? FullTypeName(typeid(*provider)) : std::string("null"),
+                                      error.ErrorMessage, TraceOf(error)));
         } catch (const std::exception& error) {
             _logger.Error(fmt::format("Error occured {} | {}", error.what(), TraceOf(error)));
         }

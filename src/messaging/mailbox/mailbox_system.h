@@ -118,6 +118,8 @@ private:
     Task<std::string> SendRequest(std::string url, std::string method, std::string body);
     Task<std::string> Token(bool refresh);
     Task<std::pair<int, std::string>> PerformRequest(HttpRequest request);
+    /// The JSON text as the request's body: UTF-8, of the media type "application/json".
+    static void CreateStringContent(HttpRequest& request, const std::string& json);
     std::string Url(std::string_view path) const;
 
     std::string _baseUrl;
