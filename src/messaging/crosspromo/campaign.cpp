@@ -49,14 +49,17 @@ std::string Campaign::GetCreativeSource() const {
     if (Creative->Embedded) return GetEmbeddedCreativePath();
     if (Creative->Source.empty()) return {};
     const std::string source = CrossPromoManager::Instance().GetCachedCreativeContentSource(*this);
-    // A downloaded creative comes from the web, or from the media cache; never from another file of the device.
+    // A downloaded creative comes from the web, or from the media cache; never from another file of the device. The
+    // source is the match service's: a file path or a "file:" address there would have the renderer read, and show,
+    // any file of the player's device.
     if (CrossPromoConstants::IsWebOrCachedSource(source)) return source;
     throw InvalidDataException("A creative's source is no web address");
 }
 
 std::string Campaign::GetEmbeddedCreativePath() const {
     const std::string source = Creative ? Creative->Source : std::string();
-    // The packaged reader refuses a name that leads out of its folder, as one that is missing.
+    // The packaged reader refuses a name that leads out of its folder, as one that is missing: the name comes from the
+    // match service, and "../" in it would lead to files outside that folder.
     const PackagedFiles embedded = PackagedFiles().Scoped(CrossPromoConstants::EmbeddedRootPath);
     try {
         if (!source.empty() && embedded.Exists(source)) return embedded.PathOf(source).string();

@@ -14,6 +14,8 @@
 #include "libs/http/http_requester.h"
 #include "messaging/crosspromo/cross_promo_manager.h"
 #include "platform/base/clock.h"
+#include "platform/base/format.h"
+#include "platform/base/hold.h"
 #include "platform/base/task.h"
 #include "platform/base/text.h"
 
@@ -130,7 +132,7 @@ Task<> DefaultCampaignService::Update(Shared<Auth::IAuthIdentityTokenProvider> a
                                       std::string language, std::vector<std::pair<std::string, std::string>> metrics,
                                       MediaCachingPolicy policy, CancellationToken token, bool refreshed) {
     _mediaCachingPolicy = policy;
-    HttpRequest request{"POST", fmt::format("{}/{}/crosspromo/match", baseUrl, ApiVersion), {}, {}};
+    HttpRequest request{"POST", Format("{0}/{1}/crosspromo/match", baseUrl, ApiVersion), {}, {}};
     HttpRequestMessageExtensions::WriteJson(
         request, CrossPromoJson::Serialize(GetCampaignsRequest{_isTesting, language, metrics}));
     Auth::AuthIdentityToken identity = co_await authProvider->ProvideIdentityToken(token);
@@ -250,36 +252,46 @@ Task<bool> DefaultCampaignService::CacheCreativeContent(Shared<Campaign> campaig
         co_return false;
     }
     if (_cacheStorage->Exists(key)) co_return true;
-    // Only web addresses are downloaded: a source that names a file of the device is no creative to copy.
+    // Only web addresses are downloaded. The source is the match service's, and the requester reads a "file:" address
+    // from the disk: such a source would copy a file of the player's device into the cache, and show it.
     if (!Strings::StartsWithIgnoreCase(source, "https://") && !Strings::StartsWithIgnoreCase(source, "http://")) {
         co_return false;
     }
     const Stopwatch stopwatch = Stopwatch::StartNew();
     _cacheDownloads.insert(key);
+    const Hold downloading(this, [this, key] { _cacheDownloads.erase(key); });
+    // A failed download has been reported and logged by the download itself.
+    const std::string content = co_await GetCachingHttpResponseStream(source, token);
+    try {
+        co_await CacheContent(key, content, token);
+    } catch (const std::exception&) {
+        ReportDownload(source, "failed to cache", -1, -1);
+        _logger.Exception(std::current_exception());
+        throw;
+    }
+    ReportDownload(source, "success", int64_t(content.size()), stopwatch.ElapsedMilliseconds());
+    co_return true;
+}
+
+Task<std::string> DefaultCampaignService::GetCachingHttpResponseStream(std::string url, CancellationToken token) {
     std::string error = "request failed";
     std::exception_ptr failure;
     try {
-        const HttpResponse response = co_await _cachingRequester->Request(HttpRequest{"GET", source, {}, {}}, token);
+        HttpResponse response = co_await _cachingRequester->Request(HttpRequest{"GET", url, {}, {}}, token);
         if (!response.IsSuccess()) {
-            error = fmt::format("request failed with status code '{}'", HttpStatusName(response.status));
+            error = Format("request failed with status code '{0}'", HttpStatusName(response.status));
             throw HttpException(response.status, response.reasonPhrase);
         }
-        error = "failed to cache";
-        co_await CacheContent(key, response.body, token);
-        ReportDownload(source, "success", int64_t(response.body.size()), stopwatch.ElapsedMilliseconds());
+        co_return std::move(response.body);
     } catch (const TimeoutException&) {
         error = "request timed out";
         failure = std::current_exception();
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    _cacheDownloads.erase(key);
-    if (failure) {
-        _logger.Exception(failure);
-        ReportDownload(source, error, -1, -1);
-        std::rethrow_exception(failure);
-    }
-    co_return true;
+    _logger.Exception(failure);
+    ReportDownload(url, error, -1, -1);
+    std::rethrow_exception(failure);
 }
 
 void DefaultCampaignService::ReportDownload(const std::string& source, const std::string& result, int64_t bytes,

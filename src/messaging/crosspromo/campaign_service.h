@@ -117,6 +117,9 @@ private:
     Task<> Update(Shared<Auth::IAuthIdentityTokenProvider> authProvider, std::string baseUrl, std::string language,
                   std::vector<std::pair<std::string, std::string>> metrics, MediaCachingPolicy policy,
                   CancellationToken token, bool refreshed);
+    /// The media at the address. A failure is logged and reported to analytics ("request failed", "request failed
+    /// with status code '...'", "request timed out"), then thrown.
+    Task<std::string> GetCachingHttpResponseStream(std::string url, CancellationToken token);
     void ReportDownload(const std::string& source, const std::string& result, int64_t bytes,
                         int64_t milliseconds) const;
 

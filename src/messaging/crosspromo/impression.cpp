@@ -13,8 +13,14 @@ namespace Brantel::CrossPromo {
 Impression::Impression(const ImpressionData* data) {
     VendorId = DeviceInfo::InstallId();
     if (data == nullptr) return;
-    static_cast<ImpressionData&>(*this) = *data;
     Id = data->Uuid;
+    CampaignId = data->CampaignId;
+    CreativeId = data->CreativeId;
+    Placement = data->Placement;
+    SourceAppId = data->SourceAppId;
+    TargetAppId = data->TargetAppId;
+    VideoLength = data->VideoLength;
+    WatchedTime = data->WatchedTime;
 }
 
 Impression::Impression(const DeepLinkData& data) {
