@@ -183,7 +183,9 @@ std::pair<std::optional<std::string>, std::optional<QueryMap>> GetQueryParameter
     if (!url || url->empty()) return {std::nullopt, std::nullopt};
     const size_t question = url->find('?');
     if (question == std::string::npos) return {*url, std::nullopt};
-    // The query runs to the end: a later "?" or "=" belongs to a value, such as padded Base64.
+    // The query runs to the end, and a value to the end of its piece: a later "?" or "=" belongs to the value, such as
+    // padded Base64 in a store link's referrer. Dropped, it would be cut from the store link that the payload is
+    // embedded in, and the advertised game would read a broken referrer.
     const std::string_view query = std::string_view(*url).substr(question + 1);
     // A link comes from outside: one of megabytes or of thousands of parameters would be split and decoded whole on
     // the main thread, stalling the frames, and no link of ours comes near these bounds.
