@@ -10,6 +10,7 @@
 #include "messaging/crosspromo/video_data.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "platform/device/external_links.h"
 #include "platform/scene/scene_object.h"
 #include "platform/video/video_player.h"
@@ -69,8 +70,8 @@ void CrossPromoPresenter::Begin(Log logger, std::optional<CrossPromoData> popupD
 void CrossPromoPresenter::Show(Ref<XPRendererBase> renderer, const std::type_info& dataType) {
     _currentRenderer = renderer;
     if (!renderer) {
-        throw RenderNotFoundException(std::string("Could not find a renderer for this data type: ") +
-                                      FullTypeName(dataType));
+        throw RenderNotFoundException(
+            Format("Could not find a renderer for this data type: {0}", FullTypeName(dataType)));
     }
     Subscribe();
     FillLayers();
