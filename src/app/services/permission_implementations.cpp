@@ -1,6 +1,7 @@
 #include "app/services/permission_implementations.h"
 
 #include "libs/core/settings/settings.h"
+#include "messaging/notifications/permission_helper.h"
 #include "platform/base/describe.h"
 #include "platform/device/system_permissions.h"
 
@@ -38,8 +39,8 @@ Task<bool> AppPermissionsDevice::RequestPermission(AppPermissionIds id) {
 }
 
 Task<DeviceTokenWrapper> AppPermissionsDevice::RequestPushNotificationsPermissions() {
-    // The system has no token of its own; the mobile SDK supplies one.
-    _pushNotificationsDeviceToken = DeviceTokenWrapper{co_await RequestPermission(AppPermissionIds::Notifications), {}};
+    // Through the notification plug-in, whose failure to ask reaches the caller as `PermissionRequestException`.
+    _pushNotificationsDeviceToken = co_await Notifications::PermissionHelper::RequestPermissionWithDeviceToken();
     co_return *_pushNotificationsDeviceToken;
 }
 
