@@ -14,13 +14,13 @@ namespace {
 
 const PhotoModeAnimation* FindKey(std::span<const PhotoModeAnimation> list, PhotoModeAnimationKey key) {
     for (const PhotoModeAnimation& entry : list) {
-        if (entry.AnimationKey == key) return &entry;
+        if (entry.Key == key) return &entry;
     }
     return nullptr;
 }
 
 PhotoModeAnimator FromEntry(const PhotoModeAnimation& entry, PhotoAnimationType type) {
-    return {entry.Clips(), entry.PropsVisible, type};
+    return {entry.Sequence, entry.PropsVisible, type};
 }
 
 Ref<Animator> AnimatorOf(MenuCharacter& character) {

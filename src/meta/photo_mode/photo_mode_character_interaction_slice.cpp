@@ -127,8 +127,6 @@ void PhotoModeCharacterInteractionSlice::UpdateContext() {
 
 void PhotoModeCharacterInteractionSlice::PrepareHide() {
     Slice::PrepareHide();
-    HideTooltip(_characterTooltipInstanceId);
-    HideTooltip(_backgroundTooltipInstanceId);
     for (const Ref<SimpleButton>& button :
          {_rescanButton, _characterButton, _changeBackgroundButton, _videoCaptureButton, _stopVideoCaptureButton,
           _photoCaptureButton, _photoToggle, _videoToggle, _infoButton}) {
@@ -178,32 +176,17 @@ void PhotoModeCharacterInteractionSlice::OnTogglePhoto() {
     SetShown(_photoCaptureContainer, true);
     SetShown(_videoCaptureContainer, false);
     SetShown(_videoProgressContainer, false);
-    MarkSelectedMode(false);
 }
 
 void PhotoModeCharacterInteractionSlice::OnToggleVideo() {
     SetShown(_photoCaptureContainer, false);
     SetShown(_videoCaptureContainer, true);
     SetShown(_videoProgressContainer, false);
-    MarkSelectedMode(true);
 }
 
 std::string PhotoModeCharacterInteractionSlice::SelectedMode() const {
-    const auto marked = [](const Ref<SimpleButton>& tab) {
-        if (!tab || !tab->GetObject().IsActiveInHierarchy()) return false;
-        const Ref<SceneObject> mark = tab->GetObject().Find("selected");
-        return mark && mark->IsActiveSelf();
-    };
-    if (marked(_videoToggle)) return "video";
-    return marked(_photoToggle) ? "photo" : "";
-}
-
-void PhotoModeCharacterInteractionSlice::MarkSelectedMode(bool video) {
-    // Each tab's "selected" child marks the mode whose controls are shown.
-    for (const auto& [tab, selected] : {std::pair{_photoToggle, !video}, std::pair{_videoToggle, video}}) {
-        if (!tab) continue;
-        if (const Ref<SceneObject> mark = tab->GetObject().Find("selected")) mark->SetActive(selected);
-    }
+    if (_videoCaptureContainer && _videoCaptureContainer->IsActiveSelf()) return "video";
+    return _photoCaptureContainer && _photoCaptureContainer->IsActiveSelf() ? "photo" : "";
 }
 
 void PhotoModeCharacterInteractionSlice::OnVideoCaptureClick() {
@@ -307,6 +290,8 @@ bool PhotoModeCharacterInteractionSlice::TryCustomBackButtonHandling() {
 }
 
 void PhotoModeCharacterInteractionSlice::OnTutorialStepStarted(TutorialSteps step) {
+    // A step that starts again while its tooltip is up would take the id of a second one: the first could then never
+    // be hidden and would stay on screen after the step.
     if (step == TutorialSteps::PhotoModeCharacters) {
         HideTooltip(_characterTooltipInstanceId);
         _characterTooltipInstanceId =

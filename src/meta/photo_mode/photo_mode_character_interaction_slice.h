@@ -41,7 +41,7 @@ public:
     bool TryCustomBackButtonHandling() override;
     void OnTutorialStepStarted(TutorialSteps step);
     void OnTutorialStepEnded(TutorialSteps step);
-    /// "photo" or "video", after the tab that is marked; empty when neither is.
+    /// "photo" or "video", after the capture controls that are shown; empty while a video records.
     std::string SelectedMode() const;
 
 private:
@@ -69,7 +69,6 @@ private:
     void OnBackgroundExit();
     void OnRecordingStateChanged(bool started);
     void OnUpdate() override;
-    void MarkSelectedMode(bool video);
 
     Ref<Transform> _animButtonContainer;
     Ref<PhotoModeAnimationButton> _animButtonPrefabButton;

@@ -22,7 +22,6 @@ void PhotoModeCharacterPlacementSlice::OnPrepare() {
     _placeButton->OnClick.Add(this, &PhotoModeCharacterPlacementSlice::OnPlaceClick);
     EventProvider::PhotoMode_ARPlacementTooClose.AddListener(
         {this, &PhotoModeCharacterPlacementSlice::OnARPlacementTooClose});
-    SetShown(_tooCloseWarningOverlay, false);
 }
 
 void PhotoModeCharacterPlacementSlice::PrepareHide() {

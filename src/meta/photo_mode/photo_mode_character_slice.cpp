@@ -138,6 +138,8 @@ void PhotoModeCharacterSlice::OnPrepare() {
     // later views would show another courier than the one posed; closing then puts back the outfit kept.
     _loaded = _currentIndex >= 0;
     UpdateVisuals();
+    // Left from the last showing, which may have closed during a load or after a failed one, the loading sign or the
+    // error would stand over the outfit that the courier wears.
     SetShown(_loading, false);
     SetShown(_loadingError, false);
 }

@@ -58,9 +58,11 @@ DESCRIBE(PhotoModeEntryButton) {
 }
 
 void PhotoModeEntryButton::OnCreated() {
+    ReadFeatureToggle();
     if (_button) _button->OnClick.Add(this, &PhotoModeEntryButton::OnClickHandler);
     if (_availableContainer) _availableContainer->SetActive(false);
-    // The details screen may have handed its visuals over already.
+    // Shows or hides the button itself. The details screen may have handed its visuals over before the button woke,
+    // while the toggle was unread.
     UpdateVisuals();
 }
 
@@ -81,8 +83,8 @@ void PhotoModeEntryButton::UpdateVisuals(VisualInfoGetter getter) {
 
 void PhotoModeEntryButton::UpdateVisuals() {
     const Shared<PlayerVisualInfo> visuals = _infoGetter ? _infoGetter() : nullptr;
-    // Read here: the details screen may hand its visuals over before the button has woken.
-    if (!visuals || !FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::VovezurStudio)) {
+    ReadFeatureToggle();
+    if (!visuals || !*_featureEnabled) {
         GetObject().SetActive(false);
         UpdateTooltip(false);
         return;
@@ -90,6 +92,13 @@ void PhotoModeEntryButton::UpdateVisuals() {
     GetObject().SetActive(true);
     UpdateTooltip(true);
     if (_availableContainer) _availableContainer->SetActive(visuals->HasCharacter() && IsPosable(visuals->Character()));
+}
+
+void PhotoModeEntryButton::ReadFeatureToggle() {
+    // Once, when the button wakes or is first handed visuals, whichever comes first: the details screen hands them
+    // over before the button's object has ever been active, and read only at the wake, the toggle would stay unread
+    // and the button hidden, never to wake.
+    if (!_featureEnabled) _featureEnabled = FeaturesToggleManager::IsFeatureOn(FeatureToggleIds::VovezurStudio);
 }
 
 void PhotoModeEntryButton::UpdateTooltip(bool active) {

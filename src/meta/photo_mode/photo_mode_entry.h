@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "meta/inventory/item_identifiers.h"
@@ -45,6 +46,7 @@ private:
     DESCRIBED(PhotoModeEntryButton);
 
     void OnCreated() override;
+    void ReadFeatureToggle();
     void OnDisabled() override;
     void OnDestroyed() override;
 
@@ -55,6 +57,8 @@ private:
     Ref<SceneObject> _tooltipAnchor;
     Ref<SceneObject> _tooltipContainer;
     Ref<SceneObject> _availableContainer;
+    /// The feature toggle of photo mode, read once.
+    std::optional<bool> _featureEnabled;
     int _tooltipInstanceId = kNoTooltipInstance;
     VisualInfoGetter _infoGetter;
 };

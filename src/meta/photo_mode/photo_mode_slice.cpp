@@ -61,9 +61,9 @@ void PhotoModeSlice::OnPrepare() {
     _ARModeToggleButton->OnToggle.Add(this, &PhotoModeSlice::OnARModeToggled);
     _ARDisabledButton->OnClick.Add(this, &PhotoModeSlice::OnDisabledARToggleClick);
     _backButton->OnClick.Add(this, &PhotoModeSlice::OnBackClick);
-    // The picture is adjusted only while its adjustment view is open.
-    if (_inputHandler) _inputHandler->SetEnabled(false);
     _photomodeSystem = GetSystem<IPhotomodeSystem>();
+    // The views' checks open this view outside photo mode's scene too, where there is no system: each of the steps
+    // below would throw on it and leave the view half wired.
     if (!_photomodeSystem) {
         SetShown(_arToggleContainer, false);
         return;

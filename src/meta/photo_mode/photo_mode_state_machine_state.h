@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "core/state/state_machine_event_container.h"
 #include "core/state/state_machine_state.h"
 
@@ -20,6 +22,12 @@ enum class PhotoModeStates {
     AR_CharacterInteraction = 105,
     AR_CheckForConsent = 106,
     Non_AR_CharacterInteraction = 200,
+};
+
+/// Equality and hash of photo mode's states, by their values, for the maps keyed by them.
+struct PhotomodeStatesComparer {
+    bool operator()(PhotoModeStates a, PhotoModeStates b) const { return a == b; }
+    std::size_t operator()(PhotoModeStates state) const { return static_cast<std::size_t>(state); }
 };
 
 class PhotoModeStateMachineVariablesContainer final : public StateMachineVariablesContainer {

@@ -93,6 +93,12 @@ void BasePhotomodeStrategy::DoRender(const Shared<RenderTexture>& target, Ref<Br
     camera->SetTarget(kept);
 }
 
+void BasePhotomodeStrategy::OnLateUpdate() {
+    const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>();
+    const Ref<Brantel::Camera> background = system ? system->BackgroundCamera() : nullptr;
+    if (background) PlaceAfter(*background);
+}
+
 void BasePhotomodeStrategy::PlaceAfter(const Brantel::Camera& background) {
     // The interface's cameras stand one apart, so these fit between the background's and the next.
     if (_camera) _camera->SetDepth(background.Depth() + 0.25f);

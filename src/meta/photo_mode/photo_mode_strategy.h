@@ -27,9 +27,6 @@ public:
     void RenderTo(const Shared<RenderTexture>& target, Ref<Camera> backgroundCamera);
     void SetInputActive(bool active);
     void SetCharacterActive(bool active);
-    /// Draws the courier just after the background's camera, and wipes the depth that it wrote before the next one
-    /// draws the interface over it.
-    void PlaceAfter(const Brantel::Camera& background);
 
     virtual bool TryRaycast(Pose& pose);
     virtual void MoveCharacterToPose(const Pose& /*pose*/) {}
@@ -52,6 +49,13 @@ protected:
 
 private:
     DESCRIBED(BasePhotomodeStrategy);
+
+    /// Draws the courier just after the system's background camera, and wipes the depth that it wrote before the next
+    /// camera draws the interface over it. The interface's cameras take their depths only when the slice manager
+    /// applies them, so no depth written in the scene could sit between the picture and the buttons; without this
+    /// the courier would vanish under the picture or cover the buttons.
+    void OnLateUpdate() override;
+    void PlaceAfter(const Brantel::Camera& background);
 
     Vector3 _startPosition{0};
     Quaternion _startRotation = Math::kNoRotation;

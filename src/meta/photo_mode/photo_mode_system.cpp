@@ -52,6 +52,7 @@ void PhotoModeSystem::Setup() {
     static const PhotomodeBackgroundConfig kNoBackgrounds;
     _backgroundManager = std::make_unique<PhotoModeBackgroundManager>(
         *this, _data->BackgroundConfig ? *_data->BackgroundConfig : kNoBackgrounds);
+    _audioSource = PhotoCaptureHost::MusicSource();
     // The strategy's activation shows its courier and announces the mode.
     _currentStrategy = _data->NonArStrategy;
     _currentStrategy->GetObject().SetActive(true);
@@ -131,10 +132,6 @@ void PhotoModeSystem::CreateRecorder() {
 
 void PhotoModeSystem::SetBackgroundCamera(Ref<Camera> camera) {
     _backgroundCamera = camera;
-    if (!camera || !_data) return;
-    for (const Ref<BasePhotomodeStrategy>& strategy : {_data->ARStrategy, _data->NonArStrategy}) {
-        if (strategy) strategy->PlaceAfter(*camera);
-    }
 }
 
 void PhotoModeSystem::SpawnCharacter() {

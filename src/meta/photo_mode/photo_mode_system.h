@@ -17,6 +17,7 @@
 
 namespace Brantel {
 class ArOcclusionManager;
+class AudioSource;
 class Camera;
 class Texture;
 class Transform;
@@ -185,6 +186,7 @@ private:
     void CreateRecorder();
     void RenderComposed(const Shared<RenderTexture>& target) override;
     std::string BackgroundAnalyticsKey() const override;
+    Ref<AudioSource> MusicSource() const override { return _audioSource; }
     void ForwardRecordingState(bool recording) { OnRecordingStateChanged(recording); }
 
     Log _logger;
@@ -196,6 +198,8 @@ private:
     float _maxRecordingDuration = 0;
     std::unique_ptr<PhotoModeBackgroundManager> _backgroundManager;
     Ref<Camera> _backgroundCamera;
+    /// The shared scene's music, which a video records while the music is on.
+    Ref<AudioSource> _audioSource;
     bool _shadowsActive = true;
     PhotoModeAnimationKey _currentRequestedAnimation;
     bool _tutorialAlreadyCompleted = false;

@@ -22,15 +22,9 @@ DESCRIBE(CharacterOutfitVisuals) {
 }
 
 DESCRIBE(PhotoModeAnimation) {
-    FIELD(AnimationKey);
-    FIELD(Clip);
-    FIELD(Sequence);
+    FIELD(Key);
     FIELD(PropsVisible);
-}
-
-std::vector<Shared<AnimationClip>> PhotoModeAnimation::Clips() const {
-    if (!Sequence.empty() || !Clip) return Sequence;
-    return {Clip};
+    FIELD(Sequence);
 }
 
 CharacterOutfitVisuals CharacterOutfitVisuals::GetOverriddenVisuals(const CharacterOutfitVisuals& base,

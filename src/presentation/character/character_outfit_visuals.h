@@ -28,17 +28,12 @@ struct CharacterOutfitVisuals {
                                                        const CharacterOutfitVisuals& overrides);
 };
 
-/// One pose that photo mode offers for an outfit: its clips, played in order and again from the first. `Clip` is
-/// short for a sequence of one.
+/// One pose that photo mode offers for an outfit: its clips, played in order and again from the first.
 struct PhotoModeAnimation {
-    PhotoModeAnimationKey AnimationKey{};
-    Shared<AnimationClip> Clip;
-    std::vector<Shared<AnimationClip>> Sequence;
+    PhotoModeAnimationKey Key{};
     /// Whether the props that belong to a pose may show while it plays.
     bool PropsVisible = true;
-
-    /// `Sequence`, or else `Clip` alone.
-    std::vector<Shared<AnimationClip>> Clips() const;
+    std::vector<Shared<AnimationClip>> Sequence;
 };
 
 }  // namespace Brantel::Vovezur

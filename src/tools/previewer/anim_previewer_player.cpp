@@ -132,7 +132,7 @@ void AnimPreviewerSelectorHelper::LoadEntry(CharacterPreviewData& entry) {
         if (outfit.Idle) AddClips(entry.Clips, outfit.Idle->IdleAnimator());
         if (outfit.Photo) {
             for (const PhotoModeAnimation& pose : outfit.Photo->Animations()) {
-                for (const Shared<AnimationClip>& clip : pose.Clips()) {
+                for (const Shared<AnimationClip>& clip : pose.Sequence) {
                     if (clip && std::ranges::find(entry.Clips, clip) == entry.Clips.end()) entry.Clips.push_back(clip);
                 }
             }

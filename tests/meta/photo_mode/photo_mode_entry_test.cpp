@@ -29,15 +29,21 @@ class PhotoModeEntryTest : public Testing::EconomyFixture {
 protected:
     void SetUp() override {
         EconomyFixture::SetUp();
+        SpawnButton();
+    }
+
+    /// A new details screen with the button, which reads the feature toggle as it wakes.
+    void SpawnButton() {
+        if (details) details->Destroy();
         const Ref<MainMenuSlice> menu = World::FindFirst<MainMenuSlice>();
         ASSERT_TRUE(menu);
-        const Ref<SceneObject> details = SpawnJson(R"({ "name": "details", "children": {
+        details = SpawnJson(R"({ "name": "details", "children": {
             "tooltipRoot": { "floating": true },
             "photoModeButton": { "extends": "kit/round_button", "size": 110,
               "components": { "PhotoModeEntryButton": { "button": ".:SimpleButton", "availableContainer": "posable",
                                                         "tooltipAnchor": ".", "tooltipContainer": "tooltipRoot" } },
               "children": { "posable": {} } } } })",
-                                                   &menu->GetObject());
+                            &menu->GetObject());
         button = details->GetComponentInChildren<PhotoModeEntryButton>(Inactive::Include);
         ASSERT_TRUE(button);
     }
@@ -76,6 +82,7 @@ protected:
         return texts;
     }
 
+    Ref<SceneObject> details;
     Ref<PhotoModeEntryButton> button;
 };
 
@@ -94,6 +101,7 @@ TEST_P(PhotoModeEntryTooltipTest, IsOfferedOnlyToAPlayerFarEnoughAlongWhoHasNotB
     const TooltipCase& test = GetParam();
     SetMultiplier(test.multiplier);
     SetFeature(test.featureOn);
+    SpawnButton();
     test.history();
     ShowSelection();
     EXPECT_EQ(button->GetObject().IsActiveSelf(), test.buttonShown);
@@ -116,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                     true, false},
         TooltipCase{"FeatureOff", 3, false, [] {}, false, false}),
     [](const testing::TestParamInfo<TooltipCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PhotoModeEntryTest, TheButtonKeepsTheFeatureToggleItWokeWith) {
+    SetFeature(false);
+    ShowSelection();
+    EXPECT_TRUE(button->GetObject().IsActiveSelf()) << "the toggle was on when the button woke";
+
+    SpawnButton();
+    SetFeature(true);
+    ShowSelection();
+    EXPECT_FALSE(button->GetObject().IsActiveSelf()) << "the toggle was off when this one woke";
+}
 
 TEST_F(PhotoModeEntryTest, TheTooltipShowsOnceAndGoesWithTheClickTheHiddenButtonAndTheClose) {
     SetMultiplier(3);

@@ -35,13 +35,13 @@ constexpr auto kShareFailedKey = "ui.photoMode.popup_share_failed_message";
 constexpr auto kWriteRefusedKey = "ui.photoMode.storage_permission_popup_body";
 constexpr auto kReadRefusedKey = "ui.photoMode.storage_permission_read_popup_body";
 
-Ref<AudioSource> MusicSource() {
+}  // namespace
+
+Ref<AudioSource> PhotoCaptureHost::MusicSource() const {
     const Ref<SharedSceneContext> shared = SharedSceneContext::Current();
     const Ref<GameAudio> audio = shared ? shared->GameAudio() : nullptr;
     return audio ? audio->GetMusicAudioSource() : nullptr;
 }
-
-}  // namespace
 
 PhotoModeCapture::PhotoModeCapture(PhotoCaptureHost& host) : _host(&host) {
     _active = this;
@@ -66,7 +66,8 @@ float PhotoModeCapture::RecordingDuration() const {
 Shared<Texture> PhotoModeCapture::TakeScreenShot() {
     const auto target = MakeShared<RenderTexture>(Screen::Width(), Screen::Height());
     _host->RenderComposed(target);
-    // A photo is opaque: where the cameras left the picture clear, it shows black, as on the screen.
+    // A photo is opaque: where the cameras left the picture clear, it shows black, as on the screen. Kept as drawn,
+    // those pixels would be see-through in the saved file, and a gallery would show whatever lies behind them.
     Bitmap pixels = target->ReadPixels();
     for (Color32& pixel : pixels.pixels)
         pixel.a = 255;
@@ -85,7 +86,7 @@ void PhotoModeCapture::StartRecording() {
     };
     // The video carries the music only when the player hears it; with the music off it has no sound at all.
     const Shared<SettingsModel> settings = CurrentSettings();
-    if (const Ref<AudioSource> music = MusicSource(); music && settings && settings->MusicEnabled) {
+    if (const Ref<AudioSource> music = _host->MusicSource(); music && settings && settings->MusicEnabled) {
         _recorder->StartRecording(music, std::move(frames));
     } else {
         _recorder->StartRecording(std::move(frames));
@@ -208,7 +209,8 @@ Task<> PhotoModeCapture::SaveInternally() {
     } catch (const std::exception&) {
         failed = true;
     }
-    // A refusal is as much a failure to the player as an exception: the capture is not in the gallery.
+    // A refusal is as much a failure to the player as an exception: the capture is not in the gallery. Shown nothing,
+    // the player would leave believing it saved and then lose it when the preview closes.
     if (failed && self) ShowGenericErrorMessage(kErrorTitleKey, kSaveFailedKey);
 }
 

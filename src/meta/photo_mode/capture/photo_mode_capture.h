@@ -13,6 +13,7 @@
 #include "platform/base/task.h"
 
 namespace Brantel {
+class AudioSource;
 class RenderTexture;
 class Texture;
 }  // namespace Brantel
@@ -34,6 +35,8 @@ public:
     virtual void RenderComposed(const Shared<RenderTexture>& target) = 0;
     /// The analytics key of the background in use.
     virtual std::string BackgroundAnalyticsKey() const = 0;
+    /// The source whose sound a video records while the music is on; the shared scene's music unless told otherwise.
+    virtual Ref<AudioSource> MusicSource() const;
 };
 
 /// Takes photos and records videos of the posed character, throws them away, saves them to the player's pictures and

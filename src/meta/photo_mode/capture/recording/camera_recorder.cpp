@@ -12,11 +12,14 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/clock.h"
 #include "platform/base/date_time.h"
+#include "platform/base/describe.h"
 #include "platform/base/workers.h"
 #include "platform/device/screen.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/frame_time.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/video/video_encoder.h"
 
 namespace Brantel::Recording {
@@ -33,6 +36,49 @@ constexpr int kMaxQueuedPictures = 6;
 constexpr int kAudioChannels = 2;
 
 }  // namespace
+
+DESCRIBE(RecordingHelper) {}
+
+namespace {
+
+Routine CompleteAtEndOfFrame(TaskCompletionSource<> done) {
+    co_await Wait::EndOfFrame();
+    done.TrySetResult();
+}
+
+/// Takes the helper away on every exit, so that a wait that fails leaves no object behind.
+struct HelperLease {
+    Ref<RecordingHelper> helper = RecordingHelper::GetInstance();
+    HelperLease() = default;
+    HelperLease(const HelperLease&) = delete;
+    HelperLease& operator=(const HelperLease&) = delete;
+    ~HelperLease() {
+        if (helper) helper->Dispose();
+    }
+};
+
+}  // namespace
+
+Ref<RecordingHelper> RecordingHelper::GetInstance() {
+    const Ref<SceneObject> host = SceneObject::Create("RecordingHelperHelper");
+    host->KeepAcrossScenes();
+    return host->AddComponent<RecordingHelper>();
+}
+
+Task<> RecordingHelper::WaitForEndOfFrame() {
+    const TaskCompletionSource<> done;
+    StartRoutine(CompleteAtEndOfFrame(done));
+    return done.GetTask();
+}
+
+Task<> RecordingHelper::WaitForFrames(int count) {
+    for (int frame = 0; frame < count; ++frame)
+        co_await WaitForEndOfFrame();
+}
+
+void RecordingHelper::Dispose() {
+    GetObject().Destroy();
+}
 
 /// What the worker and the main thread share: the encoder and the first failure.
 struct EncoderLane {
@@ -213,7 +259,7 @@ void CameraRecorder::Start(Ref<AudioSource> audio, bool withSound, FrameSource f
                                        .audioSampleRate = withSound ? AudioSystem::Configuration().SampleRate : 0,
                                        .audioChannels = kAudioChannels});
     } catch (const std::exception& error) {
-        throw VideoRecorderException(error.what());
+        throw MP4RecorderException(error.what());
     }
     try {
         _cameraInput = std::make_unique<CameraInput>(lane, std::move(frames), _width, _height,
@@ -258,7 +304,10 @@ Task<std::string> CameraRecorder::StopRecording() {
             lane->encoder->Finish();
         });
         path = lane->encoder->File().string();
-        co_await EndOfFrame();
+        {
+            const HelperLease lease;
+            co_await lease.helper->WaitForEndOfFrame();
+        }
         _recordingHistory.push_back(path);
     } catch (...) {
         failure = std::current_exception();

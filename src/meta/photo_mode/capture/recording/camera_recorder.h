@@ -12,6 +12,7 @@
 #include "platform/base/ref.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
+#include "platform/scene/component.h"
 
 namespace Brantel {
 class AudioSource;
@@ -21,7 +22,7 @@ class RenderTexture;
 namespace Brantel::Recording {
 
 /// The video file could not be created.
-class VideoRecorderException : public Exception {
+class MP4RecorderException : public Exception {
 public:
     using Exception::Exception;
 };
@@ -30,6 +31,20 @@ public:
 class CameraInputException : public Exception {
 public:
     using Exception::Exception;
+};
+
+/// Lets the recorder wait for the ends of frames while it stops. It sits on an object of its own that outlasts scene
+/// changes, until `Dispose`.
+class RecordingHelper final : public Component {
+public:
+    /// A new helper on a new object, "RecordingHelperHelper", each time.
+    static Ref<RecordingHelper> GetInstance();
+    /// Completes once the current frame has been drawn.
+    Task<> WaitForEndOfFrame();
+    /// Waits for the end of a frame `count` times in a row.
+    Task<> WaitForFrames(int count);
+    /// Destroys the helper's object.
+    void Dispose();
 };
 
 /// Draws one video frame into the target it is given.
@@ -57,7 +72,7 @@ public:
     /// Where recordings are written, made when missing: "temp_session_files" in the cache folder.
     static std::filesystem::path RecordingsFolder();
 
-    /// Throws `VideoRecorderException` when the file cannot be made and `CameraInputException` when the first
+    /// Throws `MP4RecorderException` when the file cannot be made and `CameraInputException` when the first
     /// picture cannot be taken; nothing is recording then. A start while recording is logged and changes nothing.
     void StartRecording(FrameSource frames);
     /// The same with the sound of `audio`, which stays heard while it is recorded. A source that goes away meanwhile

@@ -205,6 +205,9 @@ void PhotoModeCapturePreviewSlice::OnShareTarget(const std::string& target) {
 }
 
 void PhotoModeCapturePreviewSlice::OnCaptureKept() {
+    // Set here, when the capture has reached the gallery or a share sheet, and not at the press of Save or Share: set
+    // at the press, a refused permission, a failed write or a cancelled sheet would let the close delete the capture
+    // without asking, though it is nowhere else, and the player's photo or video would be lost.
     _savedORShared = true;
 }
 

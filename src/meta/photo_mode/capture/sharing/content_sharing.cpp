@@ -4,10 +4,13 @@
 
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/app_folders.h"
+#include "platform/base/describe.h"
 #include "platform/base/errors.h"
 #include "platform/base/workers.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/texture.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/scene_object.h"
 #include "platform/sdk/gallery_service.h"
 #include "platform/sdk/share_sheet_service.h"
 
@@ -57,6 +60,33 @@ GalleryService::Saved ReportInto(TaskCompletionSource<bool> source, Log logger) 
 }
 
 }  // namespace
+
+DESCRIBE(ContentSharingHelper) {}
+
+namespace {
+
+Routine CompleteAtEndOfFrame(TaskCompletionSource<> done) {
+    co_await Wait::EndOfFrame();
+    done.TrySetResult();
+}
+
+}  // namespace
+
+Ref<ContentSharingHelper> ContentSharingHelper::GetInstance() {
+    const Ref<SceneObject> host = SceneObject::Create("ContentSharingHelper");
+    host->KeepAcrossScenes();
+    return host->AddComponent<ContentSharingHelper>();
+}
+
+Task<> ContentSharingHelper::WaitForEndOfFrame() {
+    const TaskCompletionSource<> done;
+    StartRoutine(CompleteAtEndOfFrame(done));
+    return done.GetTask();
+}
+
+void ContentSharingHelper::Dispose() {
+    GetObject().Destroy();
+}
 
 Task<bool> DeviceSharingImplementation::SaveImageToGallery(std::string sourcePath, std::string album) {
     const TaskCompletionSource<bool> source;

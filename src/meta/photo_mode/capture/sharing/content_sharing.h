@@ -7,6 +7,7 @@
 #include "platform/base/object.h"
 #include "platform/base/shared.h"
 #include "platform/base/task.h"
+#include "platform/scene/component.h"
 
 namespace Brantel {
 class FileStorage;
@@ -81,6 +82,18 @@ public:
     /// become "_", and the path names the file that was really written.
     static Task<std::string> WriteTextureToTempStorage(Shared<Texture> picture, std::string fileName);
     static void GetImageFromGallery(PictureCallback callback);
+};
+
+/// Lets code that is no component wait for the end of a frame. It sits on an object of its own that outlasts scene
+/// changes, until `Dispose`.
+class ContentSharingHelper final : public Component {
+public:
+    /// A new helper on a new object, "ContentSharingHelper", each time.
+    static Ref<ContentSharingHelper> GetInstance();
+    /// Completes once the current frame has been drawn.
+    Task<> WaitForEndOfFrame();
+    /// Destroys the helper's object.
+    void Dispose();
 };
 
 }  // namespace Brantel::Sharing
