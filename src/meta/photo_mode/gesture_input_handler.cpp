@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/systems/system_provider.h"
 #include "meta/photo_mode/input_config.h"
 #include "meta/photo_mode/input_strategy.h"
-#include "meta/photo_mode/photo_mode_system.h"
 #include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/errors.h"
@@ -14,15 +12,6 @@
 #include "ui/navigation/navigation_manager.h"
 
 namespace Brantel::Vovezur {
-
-namespace {
-
-bool IsARMode() {
-    const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>();
-    return system && system->IsAR();
-}
-
-}  // namespace
 
 DESCRIBE(GestureInputHandler) {
     FIELD(_disallowedViewConfigs);
@@ -56,12 +45,11 @@ InputStrategyHandler::InputStrategyHandler() = default;
 InputStrategyHandler::~InputStrategyHandler() = default;
 
 std::unique_ptr<InputStrategy> InputStrategyHandler::GetStrategy(InputType type) const {
-    const bool ar = IsARMode();
     switch (type) {
         case InputType::ThreeDimentions:
-            return std::make_unique<DefaultInputStrategy>(_config, GetTransform(), _camera, ar);
+            return std::make_unique<DefaultInputStrategy>(_config, GetTransform(), _camera);
         case InputType::TwoDimentions:
-            return std::make_unique<TwoDimentionsInputStrategy>(_config, GetTransform(), _camera, ar);
+            return std::make_unique<TwoDimentionsInputStrategy>(_config, GetTransform(), _camera);
     }
     throw ArgumentOutOfRangeException("type");
 }
@@ -92,7 +80,9 @@ void InputStrategyHandler::OnUpdate() {
             _fingerDownPos = finger.position - Vector2(screen);
             _processedFingerDown = true;
         } else if (!finger.IsLifted() && _processedFingerDown) {
-            _currentStrategy->OnTranslate(finger.position - _fingerDownPos);
+            const Vector2 target = finger.position - _fingerDownPos;
+            _translateDelta = Vector3(target, 0);
+            _currentStrategy->OnTranslate(target);
         } else if (finger.IsLifted()) {
             _processedFingerDown = false;
         }
@@ -100,8 +90,10 @@ void InputStrategyHandler::OnUpdate() {
         // A finger left on the screen after a pinch drags only once it has been lifted and pressed again.
         _processedFingerDown = false;
         const TwoFingerGesture gesture = TwoFingerGesture::Between(fingers[0], fingers[1]);
-        _currentStrategy->OnRotate(gesture.twistDegrees);
-        _currentStrategy->OnScale(gesture.pinchScale);
+        _twistDegrees = gesture.twistDegrees;
+        _pinchScale = gesture.pinchScale;
+        _currentStrategy->OnRotate(_twistDegrees);
+        _currentStrategy->OnScale(_pinchScale);
     }
 }
 

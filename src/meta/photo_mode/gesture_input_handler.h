@@ -65,6 +65,10 @@ private:
     FingerFilter _fingers;
     Vector2 _fingerDownPos{0};
     bool _processedFingerDown = false;
+    /// The last values handed to the strategy: the screen point of a drag (z always 0), a twist and a pinch.
+    Vector3 _translateDelta{0};
+    float _twistDegrees = 0;
+    float _pinchScale = 1;
 };
 
 }  // namespace Brantel::Vovezur

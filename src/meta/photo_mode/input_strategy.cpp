@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/systems/system_provider.h"
+#include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/errors.h"
 #include "platform/canvas/input/pointers.h"
 #include "platform/render/camera.h"
@@ -55,6 +57,8 @@ void DefaultInputStrategy::OnEnter() {
     const Vector3 camera = _camera ? _camera->GetTransform().Position() : Vector3(0);
     _backPlane = Plane::Through(camera + _config.MaxDistanceFromCamera * Math::kForward, kWorldBack);
     _minDistanceFromCameraSqr = _config.MinDistanceFromCamera * _config.MinDistanceFromCamera;
+    const Ref<IPhotomodeSystem> system = GetSystem<IPhotomodeSystem>();
+    _isNonArMode = !system || !system->IsAR();
 }
 
 void DefaultInputStrategy::OnTranslate(Vector2 screenPos) {
@@ -62,7 +66,7 @@ void DefaultInputStrategy::OnTranslate(Vector2 screenPos) {
     const Ray ray = _camera->ScreenPointToRay(screenPos);
     const std::optional<float> floor = _plane.Intersect(ray);
     float distance = 0;
-    if (_arMode) {
+    if (!_isNonArMode) {
         if (!floor) return;
         distance = *floor;
     } else {
@@ -72,7 +76,7 @@ void DefaultInputStrategy::OnTranslate(Vector2 screenPos) {
         if (back && *back < distance) distance = *back;
     }
     Vector3 point = ray.PointAt(distance);
-    if (!_arMode) point.y = 0;
+    if (_isNonArMode) point.y = 0;
     const Vector3 offset = point - _camera->GetTransform().Position();
     if (glm::dot(offset, offset) > _minDistanceFromCameraSqr) _target.SetPosition(point);
 }

@@ -37,8 +37,8 @@ struct TwoFingerGesture {
 /// One way of moving the courier: what a drag, a twist and a pinch do.
 class InputStrategy {
 public:
-    InputStrategy(const InputConfig& config, Transform& target, Ref<Camera> camera, bool arMode)
-        : _target(target), _camera(camera), _config(config), _arMode(arMode) {}
+    InputStrategy(const InputConfig& config, Transform& target, Ref<Camera> camera)
+        : _target(target), _camera(camera), _config(config) {}
     virtual ~InputStrategy() = default;
 
     virtual void OnEnter() {}
@@ -54,7 +54,6 @@ protected:
     Transform& _target;
     Ref<Camera> _camera;
     InputConfig _config;
-    bool _arMode = false;
 };
 
 /// Moves the courier on the ground, never behind the back plane (without AR) nor too near the camera.
@@ -69,6 +68,8 @@ private:
     float _minDistanceFromCameraSqr = 0;
     Plane _plane;
     Plane _backPlane;
+    /// Photo mode was out of AR when the strategy was entered.
+    bool _isNonArMode = true;
 };
 
 /// Moves the courier on a plane upright in front of the camera, never off the screen.

@@ -5,6 +5,7 @@
 #include "meta/photo_mode/photo_mode_system.h"
 #include "platform/base/describe.h"
 #include "ui/navigation/navigation_manager.h"
+#include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 
@@ -17,7 +18,17 @@ NavigationManager& Navigation() {
 }  // namespace
 
 DESCRIBE(PhotoModeARWarning) {
-    METHOD(OkClick);
+    FIELD(_okButton);
+}
+
+void PhotoModeARWarning::OnPrepare() {
+    ComposedPopupSlice::OnPrepare();
+    _okButton->OnClick.Add(this, &PhotoModeARWarning::OkClick);
+}
+
+void PhotoModeARWarning::PrepareHide() {
+    ComposedPopupSlice::PrepareHide();
+    _okButton->OnClick.RemoveAll(this);
 }
 
 void PhotoModeARWarning::OkClick() {

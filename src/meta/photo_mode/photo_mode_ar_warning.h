@@ -9,8 +9,14 @@ class PhotoModeARWarning final : public ComposedPopupSlice {
 public:
     void OkClick();
 
+protected:
+    void OnPrepare() override;
+    void PrepareHide() override;
+
 private:
     DESCRIBED(PhotoModeARWarning);
+
+    Ref<SimpleButton> _okButton;
 };
 
 }  // namespace Brantel::Vovezur

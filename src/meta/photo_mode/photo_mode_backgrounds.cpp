@@ -47,7 +47,9 @@ private:
         const Ref<Image> image = shown->AddComponent<Image>();
         const Vector2 size(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
         image->SetColor(Color(1, 1, 1));
-        // The fingers that move and scale the picture pass through it, as through the backdrop it lies on.
+        // The fingers that move and scale the picture pass through it, as through the backdrop it lies on: the input
+        // handlers ignore a finger that goes down over the interface, and a picture that took hits would count as
+        // interface, so that it could not be moved, turned or scaled at all.
         image->SetTakesHits(false);
         image->SetSprite(MakeShared<Sprite>(picture, Rect{0, 0, size.x, size.y}));
         RectTransform& rect = image->GetRectTransform();
