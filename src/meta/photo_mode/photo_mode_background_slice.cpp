@@ -118,7 +118,8 @@ void PhotoModeBackgroundSlice::OnExit() {
 }
 
 bool PhotoModeBackgroundSlice::TryCustomBackButtonHandling() {
-    // The back key leaves as the close button does, so that the posing view gets its panel back.
+    // The back key leaves as the close button does. The framework's own going back would skip the exit callback, and
+    // the posing view, which hid its panel when it opened this one, would stay without its controls.
     OnExit();
     return true;
 }

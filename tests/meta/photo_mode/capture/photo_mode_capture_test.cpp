@@ -335,6 +335,32 @@ TEST_F(PhotoModeCaptureTest, OldVideosAreClearedAndOneThatCannotBeDeletedIsOnlyL
     EXPECT_THAT(FilesIn(recordings), testing::IsEmpty());
 }
 
+TEST_F(PhotoModeCaptureTest, TheFrameHelpersWaitForTheEndsOfFramesAndTakeTheirObjectsAwayWithDispose) {
+    const Ref<Recording::RecordingHelper> recording = Recording::RecordingHelper::GetInstance();
+    const Ref<Sharing::ContentSharingHelper> sharing = Sharing::ContentSharingHelper::GetInstance();
+    EXPECT_EQ(recording->GetObject().Name(), "RecordingHelperHelper");
+    EXPECT_EQ(sharing->GetObject().Name(), "ContentSharingHelper");
+    const Task<> recordingFrame = recording->WaitForEndOfFrame();
+    const Task<> sharingFrame = sharing->WaitForEndOfFrame();
+    const Task<> threeFrames = recording->WaitForFrames(3);
+    EXPECT_FALSE(recordingFrame.IsCompleted());
+    EXPECT_FALSE(sharingFrame.IsCompleted());
+
+    RunFrames();
+    EXPECT_TRUE(recordingFrame.IsCompleted());
+    EXPECT_TRUE(sharingFrame.IsCompleted());
+    EXPECT_FALSE(threeFrames.IsCompleted());
+    RunFrames();
+    EXPECT_FALSE(threeFrames.IsCompleted()) << "each of the three waits ends a frame of its own";
+    EXPECT_TRUE(RunUntil([&] { return threeFrames.IsCompleted(); }, 4));
+
+    recording->Dispose();
+    sharing->Dispose();
+    RunFrames();
+    EXPECT_FALSE(recording);
+    EXPECT_FALSE(sharing);
+}
+
 TEST_F(PhotoModeCaptureTest, TheRecorderFollowsTheCaptureRateOnlyWhileItRecordsAndAStopWithoutARecordingIsEmpty) {
     Screen::SetTargetFrameRate(60);
     Recording::CameraRecorder recorder(Log(LogChannels::Engine("Recorder", LogLevel::All)), 32, 32, 24,

@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr auto kRecordingsFolder = "temp_session_files";
 constexpr auto kFilePrefix = "recording_";
+// The file holds Ogg Theora pictures and Vorbis sound: named ".mp4" it would be mislabelled, and a gallery or player
+// that goes by the name would refuse to open it.
 constexpr auto kFileExtension = ".ogv";
 /// Pictures waiting for the encoder; beyond this the recorder repeats its last picture rather than read new ones,
 /// so that a slow encoder costs smoothness and not memory.

@@ -173,6 +173,8 @@ void PhotoModeCapturePreviewSlice::ShowPicture(const Shared<Texture>& picture) {
 }
 
 void PhotoModeCapturePreviewSlice::FitFrame(int width, int height) {
+    // The frame takes the shape of the picture it shows: a frame of another shape would stretch the photo or the
+    // video out of its proportions, so that the preview would not show what is saved.
     const Rect area = _frame->ParentRect();
     if (area.IsEmpty() || width <= 0 || height <= 0) return;
     // The border of the frame is outside the picture, so it is left out of the shape.
@@ -212,6 +214,7 @@ void PhotoModeCapturePreviewSlice::OnCaptureKept() {
 }
 
 void PhotoModeCapturePreviewSlice::CloseButtonOnClick() {
+    // The question opens a frame later: a second tap meanwhile would queue a second question over the first.
     if (_asking || (_capture && _capture->IsBusy())) return;
     if (_savedORShared) return OnDiscardSilent();
     _asking = true;

@@ -235,7 +235,8 @@ Task<bool> ContentSharing::SaveTextureToGallery(Shared<Texture> picture, std::st
 Task<bool> ContentSharing::ShareTexture(Shared<Texture> picture, ShareTargetCallback callback, std::string title,
                                         std::string subject, std::string message, std::string url) {
     const std::string path = co_await WriteTextureToTempStorage(std::move(picture), title);
-    // Nothing was offered to the player, which is a failure and not a share they declined.
+    // Nothing was offered to the player, which is a failure and not a share they declined. Answered false, it would
+    // read as a cancelled sheet, and the player, who saw no sheet at all, would get no word that the share failed.
     if (path.empty()) throw IOException("The picture to share could not be written.");
     const bool shared = co_await ShareFile(path, std::move(callback), std::move(title), std::move(subject),
                                            std::move(message), std::move(url));
