@@ -11,8 +11,6 @@ namespace Brantel::Vovezur {
 
 namespace {
 
-constexpr PhotoModeAnimationKey kScanningAnimation = PhotoModeAnimationKey::Breathe;
-
 void Open(std::string_view viewId) {
     NavigationManager::Instance().QueueNavigation(viewId);
 }
@@ -23,9 +21,11 @@ void CloseTopView() {
 
 }  // namespace
 
+const PhotoModeAnimationKey PhotoModeScanningForSurfacesState::_scanningARAnimation = PhotoModeAnimationKey::Breathe;
+
 void PhotoModeScanningForSurfacesState::OnEnterState() {
     IPhotomodeSystem& system = System();
-    system.PlayAnimationID(kScanningAnimation);
+    system.PlayAnimationID(_scanningARAnimation);
     system.SetInputActive(false);
     system.SetCharacterActive(false);
     system.ToggleDropShadows(true);

@@ -4,11 +4,17 @@
 
 namespace Brantel::Vovezur {
 
+enum class PhotoModeAnimationKey;
+
 class PhotoModeScanningForSurfacesState final : public PhotoModeStateMachineState {
 protected:
     void OnEnterState() override;
     void OnStateUpdate() override;
     void OnExitState() override;
+
+private:
+    /// What the courier plays, hidden, while the surfaces are looked for.
+    static const PhotoModeAnimationKey _scanningARAnimation;
 };
 
 class PhotoModeNoSurfaceFoundState final : public PhotoModeStateMachineState {

@@ -52,10 +52,25 @@ std::string FileNameOf(const std::string& path) {
     return fs::path(path).filename().string();
 }
 
-GalleryService::Saved ReportInto(TaskCompletionSource<bool> source, Log logger) {
+/// The gallery's answer to a save, which completes that save.
+GalleryService::Saved OnSaveMediaToGalleryResult(TaskCompletionSource<bool> source, Log logger) {
     return [source, logger](bool success, const std::string& savedPath) {
         logger.InfoFormat("result {0}, path {1}", success, savedPath);
         source.TrySetResult(success);
+    };
+}
+
+/// The share sheet's answer, which tells the caller the target and completes that share.
+ShareSheetService::Completion OnShareFileResult(TaskCompletionSource<bool> source, ShareTargetCallback callback,
+                                                Log logger) {
+    return [source, callback, logger](ShareResult result, const std::string& target) {
+        logger.InfoFormat("result {0}, shareTarget {1}", NameOf(result), target);
+        callback(target);
+        if (result == ShareResult::Failed) {
+            source.TrySetException(IOException("The share sheet could not share the file."));
+        } else {
+            source.TrySetResult(result == ShareResult::Shared);
+        }
     };
 }
 
@@ -90,8 +105,8 @@ void ContentSharingHelper::Dispose() {
 
 Task<bool> DeviceSharingImplementation::SaveImageToGallery(std::string sourcePath, std::string album) {
     const TaskCompletionSource<bool> source;
-    const GalleryPermission permission =
-        GalleryService::SaveImageToGallery(sourcePath, album, FileNameOf(sourcePath), ReportInto(source, _logger));
+    const GalleryPermission permission = GalleryService::SaveImageToGallery(
+        sourcePath, album, FileNameOf(sourcePath), OnSaveMediaToGalleryResult(source, _logger));
     if (permission != GalleryPermission::Granted) {
         _logger.Error(std::string("SaveImageToGallery failed, Permission: ") + NameOf(permission));
         co_return false;
@@ -105,8 +120,8 @@ Task<bool> DeviceSharingImplementation::SaveImageToGallery(std::string sourcePat
 
 Task<bool> DeviceSharingImplementation::SaveVideoToGallery(std::string sourcePath, std::string album) {
     const TaskCompletionSource<bool> source;
-    const GalleryPermission permission =
-        GalleryService::SaveVideoToGallery(sourcePath, album, FileNameOf(sourcePath), ReportInto(source, _logger));
+    const GalleryPermission permission = GalleryService::SaveVideoToGallery(
+        sourcePath, album, FileNameOf(sourcePath), OnSaveMediaToGalleryResult(source, _logger));
     const bool reported = permission == GalleryPermission::Granted && co_await source.GetTask();
     if (!reported) {
         _logger.ErrorFormat("SaveVideoToGallery failed, reported result: {0}, Permission: {1}", reported,
@@ -125,16 +140,7 @@ Task<bool> DeviceSharingImplementation::ShareFile(std::string sourcePath, ShareT
                          .text = std::move(message),
                          .url = std::move(url),
                          .files = {sourcePath}};
-    ShareSheetService::Share(std::move(request),
-                             [source, callback, logger = _logger](ShareResult result, const std::string& target) {
-                                 logger.InfoFormat("result {0}, shareTarget {1}", NameOf(result), target);
-                                 callback(target);
-                                 if (result == ShareResult::Failed) {
-                                     source.TrySetException(IOException("The share sheet could not share the file."));
-                                 } else {
-                                     source.TrySetResult(result == ShareResult::Shared);
-                                 }
-                             });
+    ShareSheetService::Share(std::move(request), OnShareFileResult(source, std::move(callback), _logger));
     co_return co_await source.GetTask();
 }
 
