@@ -4,6 +4,7 @@
 #include "app/app_core.h"
 #include "app/services/crash_reporter.h"
 #include "app/services/mobile_sdk_init_helper.h"
+#include "core/vovezur_exception.h"
 #include "json/json_api.h"
 #include "libs/core/storage/file_storage.h"
 #include "platform/assets/preferences.h"
@@ -113,7 +114,8 @@ void AbstractAnalyticsImplementation::OnIDFARequestResponse(const std::string& a
     for (const char* known : KnownIssues) {
         if (error.find(known) != std::string::npos) return;
     }
-    CrashReporter::LogVovezurException("RequestAdvertisingIdentifierAsync error: " + error);
+    CrashReporter::LogException(
+        std::make_exception_ptr(VovezurException("RequestAdvertisingIdentifierAsync error: " + error)));
 }
 
 void SdkAnalyticsImplementation::SetIAPConvertedProperty(bool converted) {

@@ -103,6 +103,18 @@ TEST_F(FacadeTest, ADamagedSampleFileIsReportedKeepsTheDefaultAndIsWrittenWithTh
     AnalyticsManager again;
 }
 
+TEST_F(FacadeTest, AnAdvertisingIdErrorIsReportedWithoutALogLineUnlessItIsAnExpectedOne) {
+    SdkAnalyticsImplementation implementation;
+    implementation.OnIDFARequestResponse("", false, "java.util.concurrent.TimeoutException: no answer in 5 s");
+    implementation.OnIDFARequestResponse("ad-id", true, "Play services down");
+    // Any error line would fail the fixture: the report goes to the crash service alone.
+    const auto reports = Testing::KeptCrashReports();
+    EXPECT_THAT(reports, HasSubstr("VovezurException: RequestAdvertisingIdentifierAsync error: Play services down"));
+    EXPECT_THAT(reports, testing::Not(HasSubstr("TimeoutException")));
+    EXPECT_EQ(implementation.GetIdentifiers().IDFA, "ad-id");
+    EXPECT_EQ(implementation.GetIdentifiers().IDFAError, "Play services down");
+}
+
 TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {
     const auto validator = TestEvent().GetValidator();
     const RawParameters good = {{"run_no", int64_t{2}},
