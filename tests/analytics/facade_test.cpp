@@ -14,6 +14,7 @@
 #include "platform/assets/preferences.h"
 #include "platform/sdk/mobile_sdk_application.h"
 #include "platform/sdk/sdk_analytics.h"
+#include "privacy/dataprotection/account_deletion_event.h"
 #include "runner/session/revive/revive_choice_type.h"
 #include "runner/session/screens/revive_choice_info.h"
 #include "tests/support/expect_log.h"
@@ -183,6 +184,16 @@ TEST(GameAnalyticsEvents, CarryTheirParametersAndPassTheirOwnSchemas) {
         EXPECT_EQ(event->GetValidator()->Validate(event->Name, event->Raw()), std::nullopt) << event->Name;
     }
     EXPECT_EQ(std::get<int64_t>(WarningDataEvent::AsCrossPromoFailedToRender()->Raw()[2].second), 1001);
+}
+
+TEST(GameAnalyticsEvents, ADataRequestStepGivenUpLeavesItsNumberOutAndStillPassesTheSharedSchema) {
+    AccountDeletionDataEvent step;
+    step.Configure(AccountDeletionDataEvent::AccountDeletion, AccountDeletionDataEvent::Cancel, std::nullopt, 3);
+    EXPECT_THAT(Keys(step), ElementsAre("type", "sub_type", "steps"));
+    EXPECT_EQ(step.GetValidator()->Validate(step.Name, step.Raw()), std::nullopt);
+    step.Configure(AccountDeletionDataEvent::AccountDeletion, AccountDeletionDataEvent::Confirmation, 2, 3);
+    EXPECT_THAT(Keys(step), ElementsAre("type", "sub_type", "step_no", "steps"));
+    EXPECT_EQ(step.GetValidator()->Validate(step.Name, step.Raw()), std::nullopt);
 }
 
 TEST(GameAnalyticsEvents, TheCollectiblesSchemaFollowsItsLastConfigurationAndIsBuiltOnce) {

@@ -1,5 +1,6 @@
 #include "meta/photo_mode/photo_mode_funnel.h"
 
+#include "analytics/analytics_data_event_validator.h"
 #include "analytics/analytics_manager.h"
 #include "app/app_core.h"
 #include "app/app_managers.h"
@@ -17,28 +18,6 @@ namespace {
 constexpr auto kAppStepToggle = "analytics_app_step_events";
 
 }  // namespace
-
-void SessionAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step, int totalSteps) {
-    ClearAndPrepare();
-    AddParameter("type", type);
-    AddParameter("sub_type", subType);
-    AddParameter("step_no", step);
-    AddParameter("steps", totalSteps);
-}
-
-void SessionAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int totalSteps) {
-    ClearAndPrepare();
-    AddParameter("type", type);
-    AddParameter("sub_type", subType);
-    AddParameter("steps", totalSteps);
-}
-
-void SessionAppStepDataEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
-    validator.AddMandatoryNonNull("type", PropertyKind::Text)
-        .AddMandatoryNonNull("sub_type", PropertyKind::Text)
-        .Add("step_no", PropertyKind::Int, /*mandatory=*/false, /*canBeNull=*/true)
-        .AddMandatoryNonNull("steps", PropertyKind::Int);
-}
 
 void PhotoModeAppStepDataEvent::Configure(const std::string& type, const std::string& subType, int step, int totalSteps,
                                           int64_t elapsedMilliseconds) {

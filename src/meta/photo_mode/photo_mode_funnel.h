@@ -3,8 +3,7 @@
 #include <map>
 #include <string>
 
-#include "analytics/analytics_data_event.h"
-#include "analytics/analytics_data_event_validator.h"
+#include "analytics/other/session_app_step_data_event.h"
 #include "platform/base/date_time.h"
 
 namespace Brantel::Vovezur {
@@ -24,18 +23,6 @@ inline constexpr int Step_9_PlaceButtonShown = 9;
 inline constexpr int Step_10_CharacterPlaced = 10;
 
 }  // namespace PhotoModeFunnel
-
-/// An "app_step" event: the type, the funnel, the step and the total steps.
-class SessionAppStepDataEvent : public AnalyticsDataEvent {
-public:
-    SessionAppStepDataEvent() : AnalyticsDataEvent("app_step") {}
-    void ConfigureValidator(AnalyticsDataEventValidator& validator) const override;
-
-protected:
-    void Configure(const std::string& type, const std::string& subType, int step, int totalSteps);
-    /// With no step number.
-    void Configure(const std::string& type, const std::string& subType, int totalSteps);
-};
 
 /// A step of the photo-mode funnel, with the milliseconds since the funnel's step before.
 class PhotoModeAppStepDataEvent final : public SessionAppStepDataEvent {

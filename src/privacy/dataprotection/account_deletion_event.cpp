@@ -9,19 +9,12 @@ namespace Brantel::Vovezur {
 
 AccountDeletionDataEvent& AccountDeletionDataEvent::Configure(std::string_view type, std::string_view subType,
                                                               std::optional<int> step, int steps) {
-    Clear();
-    AddParameter("type", std::string(type).c_str());
-    AddParameter("sub_type", std::string(subType).c_str());
-    if (step) AddParameter("step_no", *step);
-    AddParameter("steps", steps);
+    if (step) {
+        SessionAppStepDataEvent::Configure(std::string(type), std::string(subType), *step, steps);
+    } else {
+        SessionAppStepDataEvent::Configure(std::string(type), std::string(subType), steps);
+    }
     return *this;
-}
-
-void AccountDeletionDataEvent::ConfigureValidator(AnalyticsDataEventValidator& validator) const {
-    validator.AddMandatoryNonNull("type", PropertyKind::Text)
-        .AddMandatoryNonNull("sub_type", PropertyKind::Text)
-        .Add("step_no", PropertyKind::Int, true, true)
-        .AddMandatoryNonNull("steps", PropertyKind::Int);
 }
 
 void AccountDeletionDataEvent::LogFunnel(std::string_view type, std::string_view subType, std::optional<int> step,
