@@ -199,16 +199,10 @@ private:
     /// One post of a chunk, as `PostData` makes it.
     ProcessAnalyticsEventsResponse Send(const std::string& bytes, const std::string& md5,
                                         const std::string& identityToken) {
-        // The chunk waits for the player's account.
-        if (identityToken.empty()) return ProcessAnalyticsEventsResponse::RequestError;
         HttpRequest request{.method = "POST", .url = _backend.GetServerEndpoint(true)};
-        request.headers.Set("Authorization", "Bearer " + identityToken);
         request.body = _backend._useCompression ? Gzip::Compress(bytes) : bytes;
-        request.headers.Set("Content-Type", "application/json");
-        if (!md5.empty() && _backend._useCompression) {
-            request.headers.Set("Content-Encoding", "gzip");
-            request.headers.Set("Content-Md5", md5);
-        }
+        SetupHeaders(request, md5, _backend._useCompression);
+        SetAuthorization(request, identityToken);
         for (const auto& [name, value] : _defaultHeaders) {
             if (!request.headers.Find(name)) request.headers.Add(name, value);
         }
@@ -299,6 +293,21 @@ void HttpBackend::SetIdentityTokenSource(IdentityTokenSource source) {
     TokenSource() = std::move(source);
 }
 
+void HttpBackend::SetupHeaders(HttpRequest& request, const std::string& md5, bool gzipped) {
+    request.headers.Set("Content-Type", "application/json");
+    if (!md5.empty() && gzipped) {
+        request.headers.Set("Content-Encoding", "gzip");
+        request.headers.Set("Content-Md5", md5);
+    }
+}
+
+void HttpBackend::SetAuthorization(HttpRequest& request, const std::string& identityToken) {
+    // The collection service takes events only from a known player: a post without the player's bearer token is
+    // refused with 401, so that no chunk would ever leave the device. Without a token the post goes out bare, is
+    // refused, and its chunk stays the oldest for the next flush.
+    if (!identityToken.empty()) request.headers.Set("Authorization", "Bearer " + identityToken);
+}
+
 std::string HttpBackend::GetServerEndpoint(bool appRunning) const {
     return fmt::format("{}/{}/{}", _baseURL, kVersion, appRunning ? "analytics/send" : "analytics/blob");
 }
@@ -342,18 +351,10 @@ Task<ProcessAnalyticsEventsResponse> HttpBackend::PostData(std::string bytes, st
                                                            CancellationToken token) {
     std::string identityToken;
     if (TokenSource()) TokenSource()(identityToken);
-    if (identityToken.empty()) {
-        co_await Yield();
-        co_return ProcessAnalyticsEventsResponse::RequestError;  // The chunk waits for the player's account.
-    }
     HttpRequest request{.method = "POST", .url = GetServerEndpoint(true)};
-    request.headers.Set("Authorization", "Bearer " + identityToken);
     request.body = _useCompression ? Gzip::Compress(bytes) : bytes;
-    request.headers.Set("Content-Type", "application/json");
-    if (!md5.empty() && _useCompression) {
-        request.headers.Set("Content-Encoding", "gzip");
-        request.headers.Set("Content-Md5", md5);
-    }
+    SetupHeaders(request, md5, _useCompression);
+    SetAuthorization(request, identityToken);
     int status = 0;
     std::string text;
     try {

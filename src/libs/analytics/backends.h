@@ -12,7 +12,8 @@
 
 namespace Brantel {
 class IHttpRequester;
-}
+struct HttpRequest;
+}  // namespace Brantel
 
 namespace Brantel::Analytics {
 
@@ -61,7 +62,8 @@ public:
 };
 
 /// Posts the chunks to "{base}/v1.0/analytics/send" through the HTTP requester, once more at once after a 5xx. The
-/// service takes events only from a known player, so a chunk waits until there is an identity token to send with it.
+/// service takes events only from a known player, so a chunk is refused and waits until there is an identity token to
+/// send with it.
 ///
 /// Over the game's plain requester it sends from a thread of its own, so that a flush costs the main thread no
 /// allocation; through any other requester it sends as any request goes.
@@ -69,7 +71,7 @@ class HttpBackend final : public Object, public IBackend {
 public:
     /// Writes the player's identity token as it stands into `token`, or leaves it empty. Main thread.
     using IdentityTokenSource = std::function<void(std::string& token)>;
-    /// Set by the game once it has an account; until then nothing is sent.
+    /// Set by the game once it has an account; until then every post is refused.
     static void SetIdentityTokenSource(IdentityTokenSource source);
 
     HttpBackend(Log logger, Shared<IHttpRequester> requester, std::string baseURL, bool useCompression,
@@ -94,6 +96,10 @@ private:
                           std::size_t uncompressedBytes, const std::string& url, const std::string& text,
                           int status) const;
     void TriggerOnFlushException(const std::string& message) const;
+    /// "Content-Type", and with a gzipped body and a digest "Content-Encoding" and the uncompressed body's
+    /// "Content-Md5".
+    static void SetupHeaders(HttpRequest& request, const std::string& md5, bool gzipped);
+    static void SetAuthorization(HttpRequest& request, const std::string& identityToken);
 
     Log _logger;
     Shared<IHttpRequester> _requester;

@@ -153,6 +153,27 @@ TEST_F(PipelineTest, KeepsTheOldestChunkUntilItIsAcceptedAndTriesOnceMoreAfterA5
     }
 }
 
+TEST_F(PipelineTest, WithoutThePlayersTokenAPostGoesOutBareIsRefusedAndReportedAndItsChunkWaits) {
+    Start();
+    Settle();
+    HttpBackend::SetIdentityTokenSource([](std::string& token) { token.clear(); });
+    collector->requests.clear();
+    collector->statuses = {401};
+    std::vector<std::string> failures;
+    AnalyticsManager::OnEventsFlushException().Add([&](const std::string& message) { failures.push_back(message); });
+    Post("early");
+    Flush();
+    ASSERT_EQ(collector->requests.size(), 1U);
+    EXPECT_FALSE(collector->requests[0].headers.Find("Authorization"));
+    EXPECT_THAT(failures, ElementsAre("Failed to send to server with response code: 401 and content: "));
+    EXPECT_TRUE(Log().HasData());
+
+    HttpBackend::SetIdentityTokenSource([](std::string& token) { token = "player-token"; });
+    Flush();
+    EXPECT_EQ(collector->requests.back().headers.Find("Authorization"), "Bearer player-token");
+    EXPECT_FALSE(Log().HasData());
+}
+
 TEST_F(PipelineTest, AppendsInPostingOrderAndDropsSampledEvents) {
     Start();
     Settle();
