@@ -35,7 +35,7 @@ DefaultAnalyticsService::DefaultAnalyticsService(std::shared_ptr<PersistentAnaly
 DefaultAnalyticsService::~DefaultAnalyticsService() {
     _alive->store(false);
     _shutdown.Cancel();
-    _appender.Flush();
+    WaitForAppends();
     _eventLog->OnNewChunkCreated = nullptr;
 }
 
@@ -69,13 +69,38 @@ void DefaultAnalyticsService::PostEvent(AnalyticsEvent& event, bool canBeAsync) 
 }
 
 void DefaultAnalyticsService::PostEventToLogger(std::string json, bool canBeAsync, bool flushOnAppend) {
-    if (!canBeAsync || !Scheduler::IsMainThread()) {
+    if (!canBeAsync) {
         AppendStep(json, flushOnAppend);
         return;
     }
+    {
+        const std::lock_guard lock(_taskLock);
+        _queuedAppends.push_back({std::move(json), flushOnAppend});
+    }
+    if (Scheduler::IsMainThread()) return QueueAppends();
+    // Work goes to the workers from the main thread only; the event already has its place in the queue.
+    Scheduler::Post([alive = _alive, this] {
+        if (alive->load()) QueueAppends();
+    });
+}
+
+void DefaultAnalyticsService::QueueAppends() {
     // Queued appends that have not started when the app quits still run: the quit waits for the workers, and what
     // was logged must survive.
-    _appender.Run([this, json = std::move(json), flushOnAppend] { AppendStep(json, flushOnAppend); });
+    _appender.Run([this] { AppendQueued(); });
+}
+
+void DefaultAnalyticsService::AppendQueued() {
+    for (;;) {
+        QueuedAppend next;
+        {
+            const std::lock_guard lock(_taskLock);
+            if (_queuedAppends.empty()) return;
+            next = std::move(_queuedAppends.front());
+            _queuedAppends.pop_front();
+        }
+        AppendStep(next.json, next.flushOnAppend);
+    }
 }
 
 void DefaultAnalyticsService::AppendStep(const std::string& json, bool flushOnAppend) {
@@ -91,14 +116,22 @@ void DefaultAnalyticsService::AppendStep(const std::string& json, bool flushOnAp
 
 void DefaultAnalyticsService::WaitForAppends() {
     _appender.Flush();
+    // Those queued from another thread whose job the main thread has not given yet.
+    AppendQueued();
 }
 
 void DefaultAnalyticsService::ClearEvents() {
     _appender.Flush();
+    {
+        const std::lock_guard lock(_taskLock);
+        _queuedAppends.clear();
+    }
     _eventLog->Clear();
 }
 
 void DefaultAnalyticsService::Flush() {
+    // From another thread the flush starts in the next frame, on the main thread: the backend reads the player's
+    // identity token, which belongs to the main thread, and the flush is a task, which runs there only.
     if (!Scheduler::IsMainThread()) {
         Scheduler::Post([alive = _alive, this] {
             if (alive->load()) Flush();

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -187,6 +189,15 @@ TEST_F(PipelineTest, AppendsInPostingOrderAndDropsSampledEvents) {
     Post("rare");
     Flush();
     EXPECT_EQ(collector->Names().back(), "rare");
+
+    // A post of another thread takes its place behind the appends queued before it.
+    collector->requests.clear();
+    Post("first");
+    Post("second");
+    std::thread([] { Post("from_a_thread"); }).join();
+    Post("last");
+    Flush();
+    EXPECT_THAT(collector->Names(), ElementsAre("first", "second", "from_a_thread", "last"));
 }
 
 TEST_F(PipelineTest, BlocksTakeTheValuesOfTheMomentOfPosting) {
