@@ -18,6 +18,7 @@ struct State {
     std::deque<std::string> breadcrumbs;
     std::map<std::string, std::string> customKeys;
     std::map<std::string, std::string> userProperties;
+    std::string userId;
 };
 
 std::mutex mutex;
@@ -31,6 +32,7 @@ const ResetStep kReset([] {
 std::string ComposeReport(const std::exception_ptr& error) {
     std::string report = fmt::format("=== {} {}\n", Clock::UtcNow().ToString("u"), DescribeException(error));
     if (const auto* ours = ExceptionAs<Exception>(error)) report += ours->StackTrace() + '\n';
+    if (!state.userId.empty()) report += fmt::format("user {}\n", state.userId);
     for (const auto& [key, value] : state.customKeys) {
         report += fmt::format("key {} = {}\n", key, value);
     }
@@ -68,6 +70,11 @@ void CrashService::SetCustomKey(std::string key, std::string value) {
     state.customKeys.insert_or_assign(std::move(key), std::move(value));
 }
 
+void CrashService::SetUserId(std::string id) {
+    const std::scoped_lock lock(mutex);
+    state.userId = std::move(id);
+}
+
 void CrashService::SetUserProperty(std::string name, std::string value) {
     const std::scoped_lock lock(mutex);
     state.userProperties.insert_or_assign(std::move(name), std::move(value));
@@ -90,6 +97,11 @@ std::vector<std::string> CrashService::Breadcrumbs() {
 std::map<std::string, std::string> CrashService::CustomKeys() {
     const std::scoped_lock lock(mutex);
     return state.customKeys;
+}
+
+std::string CrashService::UserId() {
+    const std::scoped_lock lock(mutex);
+    return state.userId;
 }
 
 std::map<std::string, std::string> CrashService::UserProperties() {

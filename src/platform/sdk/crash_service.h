@@ -19,6 +19,8 @@ constexpr std::uintmax_t kMaxLogBytes = 256 * 1024;
 void RecordException(const std::exception_ptr& error);
 void AddBreadcrumb(std::string line);
 void SetCustomKey(std::string key, std::string value);
+/// Whose reports they are; each report names it. Empty until set.
+void SetUserId(std::string id);
 /// The analytics side of the same SDK.
 void SetUserProperty(std::string name, std::string value);
 /// On at first. While it is off no report is kept.
@@ -28,6 +30,7 @@ std::filesystem::path LogFile();
 /// Oldest first.
 std::vector<std::string> Breadcrumbs();
 std::map<std::string, std::string> CustomKeys();
+std::string UserId();
 std::map<std::string, std::string> UserProperties();
 
 }  // namespace CrashService

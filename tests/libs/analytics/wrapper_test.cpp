@@ -374,6 +374,14 @@ TEST_F(WrapperTest, TheDeviceIsDescribedOnceToEachSide) {
     EXPECT_THAT(SdkNames(), ElementsAre("device_info", "bootstrap_start", "bootstrap_start"));
 }
 
+TEST_F(WrapperTest, TheBackendIdIsTheCrashReportersUserAndAUserPropertyOnceTheSdkHasStarted) {
+    AnalyticsWrapper::UpdateUserBackendID("5f3a");
+    EXPECT_EQ(CrashService::UserId(), "");
+    StartSdk();
+    EXPECT_EQ(CrashService::UserId(), "5f3a");
+    EXPECT_EQ(CrashService::UserProperties()["backend_id"], "5f3a");
+}
+
 /// The SDK's copy of each event that the wrapper sent, as "key=value" in order.
 std::vector<std::vector<std::string>> SdkCopies() {
     std::vector<std::vector<std::string>> copies;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view kSampleValueKey = "AnalyticsWrapperPackage_UserSampleVal";
 constexpr std::string_view kDeviceInfoSentKey = "AnalyticsWrapperPackage_DeviceInfoSent";
-constexpr std::string_view kSdkDeviceInfoSentKey = "AnalyticsWrapperPackage_MobileSdkDeviceInfoSent";
+constexpr std::string_view kSdkDeviceInfoSentKey = "AnalyticsWrapperPackage_FirebaseDeviceInfoSent";
 constexpr int kSampleValues = 100;
 
 /// Hands the boot's and the connection's reports to the wrapper.
@@ -192,7 +192,7 @@ void AnalyticsWrapper::TrySetSampleUserProperty() {
         try {
             CrashService::SetUserProperty("pkg_sample_value", value);
         } catch (const std::exception& error) {
-            Logger().Error(std::string("SDK exception: ") + error.what() + ", throwing up");
+            Logger().Error(std::string("Firebase exception: ") + error.what() + ", throwing up");
         }
     });
 }
@@ -525,7 +525,7 @@ void AnalyticsWrapper::UpdateUserBackendID(const std::string& id) {
         std::nullopt, [&] { AnalyticsManager::SetBackendID(id); },
         [id] {
             CrashService::SetUserProperty("backend_id", id);
-            SdkAnalytics::SetUserId(id);
+            CrashService::SetUserId(id);
         });
 }
 
