@@ -25,7 +25,7 @@ struct AppUserAttributionDebugSettings {
 class AppUserAttribution final : public Object, public AttributionData {
 public:
     static constexpr auto DidRegisterKey = "did_register";
-    static constexpr auto SdkDisabledEvent = "mobile_sdk_disabled";
+    static constexpr auto SdkDisabledEvent = "firebase_disabled";
     static constexpr auto PassThroughKey = "_p";
 
     AppUserAttribution();

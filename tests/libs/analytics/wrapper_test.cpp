@@ -447,7 +447,7 @@ TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {
     const auto sdk = event.ToSdkParameters();
     // One warning, which names the event, the key and the length it had.
     EXPECT_THAT(log.Messages(), ElementsAre(HasSubstr("Event xp_click has parameter cut value with a length of 101 "
-                                                      "which exceeds the SDK limit of 100. Trimming value")));
+                                                      "which exceeds Firebase Limit of 100. Trimming value")));
     ASSERT_EQ(sdk.size(), 3U);
     EXPECT_EQ(std::get<std::string>(sdk[0].value), hundred);
     EXPECT_EQ(std::get<std::string>(sdk[1].value), hundred);
@@ -540,7 +540,11 @@ TEST_F(AttributionTest, AStartWithoutAPlayerIdFails) {
     EXPECT_THROW(manager.Initialize(Log(LogChannels::Engine("UserAttribution", LogLevel::All)), {"", true}),
                  UserAttribution::UserAttributionInitException);
     EXPECT_FALSE(manager.IsInitialized());
-    manager.TrackFirstTimePurchase();  // Does nothing, and does not fail.
+    // The provider was found before the id was checked: the report goes to it, which has no consent to send it.
+    const LogCapture info;
+    manager.TrackFirstTimePurchase();
+    EXPECT_TRUE(info.Contains("Singular SDK can not send events because GDPR was not accepted. Ignoring!"));
+    EXPECT_THAT(AttributionService::Reports(), ElementsAre());
 }
 
 class AudienceTest : public SceneFixture {};

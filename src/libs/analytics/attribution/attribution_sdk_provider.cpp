@@ -106,7 +106,7 @@ void AttributionSdkProvider::SetGDPRConsent(bool consent) {
 
 void AttributionSdkProvider::SetServerUninstallToken(const std::string& token) {
     if (!HasGDPRConsent()) {
-        Logger.Info("Attribution SDK can not set uninstall token because GDPR was not accepted. Ignoring!");
+        Logger.Info("Singular SDK can not set uninstall token because GDPR was not accepted. Ignoring!");
         return;
     }
     if (!IsStartThread()) throw AttributionThreadException();
@@ -129,7 +129,7 @@ void AttributionSdkProvider::Submit(TrackingData data) {
 
 void AttributionSdkProvider::TrackEvent(const std::string& eventName, const TextMap* eventData) {
     if (!HasGDPRConsent()) {
-        Logger.Info("Attribution SDK can not send events because GDPR was not accepted. Ignoring!");
+        Logger.Info("Singular SDK can not send events because GDPR was not accepted. Ignoring!");
         return;
     }
     ObjectMap data;
@@ -142,7 +142,7 @@ void AttributionSdkProvider::TrackEvent(const std::string& eventName, const Text
 
 void AttributionSdkProvider::TrackIAP(double price, const std::string& currency) {
     if (!HasGDPRConsent()) {
-        Logger.Info("Attribution SDK can not TrackIAP because GDPR was not accepted. Ignoring!");
+        Logger.Info("Singular SDK can not TrackIAP because GDPR was not accepted. Ignoring!");
         return;
     }
     Submit(IAPData{price, currency});
@@ -154,13 +154,13 @@ void AttributionSdkProvider::TrackCustomRevenue(const std::string& eventName,
                                                 const std::string& productName, const std::string& productCategory,
                                                 int productQuantity, double productPrice) {
     if (!HasGDPRConsent()) {
-        Logger.Info("Attribution SDK can not TrackCustomRevenue because GDPR was not accepted. Ignoring!");
+        Logger.Info("Singular SDK can not TrackCustomRevenue because GDPR was not accepted. Ignoring!");
         return;
     }
     if (!currency) {
         throw ArgumentNullException(
-            "Currency passed to this event is null. This will cause a crash in the attribution SDK on some devices so "
-            "we are ignoring this revenue event.");
+            "Currency passed to this event is null. This will cause a crash in SingularSDK on iOS so we are ignoring "
+            "this revenue event.");
     }
     Submit(CustomRevenueData{eventName, *currency, amount, productSKU, productName, productCategory, productQuantity,
                              productPrice});
@@ -169,7 +169,7 @@ void AttributionSdkProvider::TrackCustomRevenue(const std::string& eventName,
 void AttributionSdkProvider::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
                                             float revenue, const ObjectMap& impressionData) {
     if (!HasGDPRConsent()) {
-        Logger.Info("Attribution SDK can not TrackAdRevenue because GDPR was not accepted. Ignoring!");
+        Logger.Info("Singular SDK can not TrackAdRevenue because GDPR was not accepted. Ignoring!");
         return;
     }
     Submit(AdRevenueData{mediationName, currencyCode, revenue, impressionData});

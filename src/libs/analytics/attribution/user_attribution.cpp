@@ -59,7 +59,7 @@ void WatchAdImpressions() {
                        {"precision", impression->precision}};
         const float revenue = static_cast<float>(impression->revenue.value_or(0));
         Scheduler::Post([data = std::move(data), revenue] {
-            if (Registry().manager) Registry().manager->TrackAdRevenue("mediation", "USD", revenue, data);
+            if (Registry().manager) Registry().manager->TrackAdRevenue("IronSource", "USD", revenue, data);
         });
     });
 }
@@ -214,6 +214,8 @@ void UserAttributionManager::Initialize(Log logger, UserData user) {
     if (!_activeConfiguration) fail("Could not find active configuration. Abort!");
     if (!user.Validate()) fail("User Id passed is empty. Abort!");
 
+    // A repeated start, after one whose provider failed to start, would add a second pair of handlers, and every
+    // conversion and deep link from then on would be reported twice.
     OnReceivedConversionData.RemoveAll(this);
     OnReceivedAttributionData.RemoveAll(this);
     OnReceivedConversionData.Add(this, [this](const ObjectMap& data) { TrackEvent("user_conversion", &data); });
@@ -228,6 +230,7 @@ void UserAttributionManager::Initialize(Log logger, UserData user) {
 void UserAttributionManager::SetupDeepLinking() {
     const std::string& launchUrl = ExternalLinks::LaunchUrl();
     if (!launchUrl.empty()) ApplicationLaunchAttributionData = ResolveAttributionData(launchUrl);
+    // As the handlers above: one deep link must give one report, however often the start was tried.
     ExternalLinks::LinkReceived().RemoveAll(this);
     ExternalLinks::LinkReceived().Add(this, [this](const std::string& url) {
         if (std::optional<TextMap> data = ResolveAttributionData(url)) OnReceivedAttributionData(*data);
@@ -256,20 +259,22 @@ void UserAttributionManager::SetGDPRConsent(bool consent) {
     _provider->SetGDPRConsent(consent);
 }
 
+// The reports go to the provider found, started or not. Before a start has found one there is none: the report is
+// dropped, since following the missing provider would throw into the caller, a tutorial step or a purchase.
 void UserAttributionManager::SetUninstallToken(const std::string& token) {
-    if (IsInitialized()) _provider->SetServerUninstallToken(token);
+    if (_provider) _provider->SetServerUninstallToken(token);
 }
 
 void UserAttributionManager::Forward(const std::string& eventName) {
-    if (IsInitialized()) _provider->TrackEvent(eventName, nullptr);
+    if (_provider) _provider->TrackEvent(eventName, nullptr);
 }
 
 void UserAttributionManager::TrackIAP(double price, const std::string& currency) {
-    if (IsInitialized()) _provider->TrackIAP(price, currency);
+    if (_provider) _provider->TrackIAP(price, currency);
 }
 
 void UserAttributionManager::TrackEvent(const std::string& eventName, const TextMap* data) {
-    if (IsInitialized()) _provider->TrackEvent(eventName, data);
+    if (_provider) _provider->TrackEvent(eventName, data);
 }
 
 void UserAttributionManager::TrackEvent(const std::string& eventName, const ObjectMap* data) {
@@ -283,7 +288,7 @@ void UserAttributionManager::TrackEvent(const std::string& eventName, const Obje
 
 void UserAttributionManager::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
                                             float revenue, const ObjectMap& impressionData) {
-    if (IsInitialized()) _provider->TrackAdRevenue(mediationName, currencyCode, revenue, impressionData);
+    if (_provider) _provider->TrackAdRevenue(mediationName, currencyCode, revenue, impressionData);
 }
 
 }  // namespace Brantel::UserAttribution

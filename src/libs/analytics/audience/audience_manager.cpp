@@ -53,20 +53,19 @@ void ReadCache(State& state) {
     state.storage =
         std::make_unique<FileStorage>((AppFolders::Persistent() / "audience").string(), Log(), kLargestCacheBytes);
     try {
-        const nlohmann::ordered_json cache = OrderedJson::Parse(state.storage->Read(kCacheKey));
-        for (const auto& [key, value] : cache.items())
-            Put(state, key, value.get<std::string>());
+        for (auto& [key, value] : Serialization::AudienceJson::Deserialize(state.storage->Read(kCacheKey)))
+            Put(state, key, value);
     } catch (const std::exception&) {
         // No cache, or a damaged one: the properties come again as the game learns them.
     }
 }
 
-void SaveCache(State& state) {
+/// Writes a copy of the properties taken under the lock, outside it: two saves at once may leave either copy.
+void SaveCache(FileStorage& storage, const OrderedMap<std::string, std::string>& copy) {
     try {
-        nlohmann::ordered_json cache = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : state.parameters)
-            OrderedJson::AppendMember(cache, key, value);
-        state.storage->WriteTransactional(kCacheKey, cache.dump());
+        // Replaced whole: two saves of different threads, written plainly into the one file at once, could interleave
+        // and leave it damaged, and the next start would lose every property.
+        storage.WriteTransactional(kCacheKey, Serialization::AudienceJson::Serialize(copy));
     } catch (const std::exception&) {
         // The file copy is lost only until the next set.
     }
@@ -93,12 +92,37 @@ State& Started() {
 
 void Set(const std::string& key, const std::string& value) {
     State& state = Properties();
-    const std::lock_guard lock(state.lock);
-    Put(state, key, value);
-    SaveCache(state);
+    OrderedMap<std::string, std::string> copy;
+    FileStorage* storage = nullptr;
+    {
+        const std::lock_guard lock(state.lock);
+        Put(state, key, value);
+        copy = state.parameters;
+        storage = state.storage.get();
+    }
+    if (storage != nullptr) SaveCache(*storage, copy);
 }
 
 }  // namespace
+
+namespace Serialization {
+
+std::string AudienceJson::Serialize(const OrderedMap<std::string, std::string>& properties) {
+    nlohmann::ordered_json cache = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : properties)
+        OrderedJson::AppendMember(cache, key, value);
+    return cache.dump();
+}
+
+OrderedMap<std::string, std::string> AudienceJson::Deserialize(const std::string& text) {
+    OrderedMap<std::string, std::string> properties;
+    const nlohmann::ordered_json cache = OrderedJson::Parse(text);
+    for (const auto& [key, value] : cache.items())
+        properties.Set(key, value.get<std::string>());
+    return properties;
+}
+
+}  // namespace Serialization
 
 void AudienceManager::SetGenericProperty(AudienceConstants::GenericProperties key, const std::string& value) {
     Started();

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/ordered_map.h"
+
 namespace Brantel::Audience {
 
 namespace AudienceConstants {
@@ -13,6 +15,18 @@ inline constexpr const char* GenericPropertyKeys[] = {"age",      "coppa",    "p
                                                       "language", "platform", "gameVersion"};
 
 }  // namespace AudienceConstants
+
+namespace Serialization {
+
+/// The cache's form: one JSON object of text members, in the properties' order.
+class AudienceJson {
+public:
+    static std::string Serialize(const OrderedMap<std::string, std::string>& properties);
+    /// Throws on a text that is not such an object.
+    static OrderedMap<std::string, std::string> Deserialize(const std::string& text);
+};
+
+}  // namespace Serialization
 
 /// The named texts that describe the player to the backend's clients: age, payer, language, platform, game version
 /// and the game's own. Every change is kept in the cache file "audience/cache", so the next run starts with them.

@@ -96,7 +96,7 @@ std::string EventData::EnsureParameterValueMaxSize(const Log& log, const std::st
     if (length <= kMaxValueLength) return value;
     log.WarningFormat(
         "Event {0} has parameter {1} value with a length of {2} "
-        "which exceeds the SDK limit of 100. Trimming value",
+        "which exceeds Firebase Limit of 100. Trimming value",
         eventName, key, length);
     return LastUnits(value, kMaxValueLength);
 }
