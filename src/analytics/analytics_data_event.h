@@ -92,7 +92,8 @@ public:
 
     void Clear() { _parameters.clear(); }
     void ClearAndPrepare() { Clear(); }
-    /// A fresh "event_id" first, then the parameters. Called once per post.
+    /// Appends a fresh "event_id", then gives the parameters: a record posted twice without a new `Configure` carries
+    /// two ids. Called once per post.
     std::vector<SdkAnalytics::Parameter> GetParameters();
     const RawParameters& Raw() const { return _parameters; }
     /// 22 characters of Base64, without padding.

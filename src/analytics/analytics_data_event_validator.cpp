@@ -16,9 +16,9 @@ constexpr std::size_t kMaxParameters = 25;
 
 constexpr std::size_t kMaxValueLength = 100;
 
-constexpr std::string_view kSdkName = "SDK";
+constexpr std::string_view kSdkName = "Firebase";
 
-constexpr std::string_view kSdkNameCapitals = "SDK";
+constexpr std::string_view kSdkNameCapitals = "FIREBASE";
 
 std::string TextForm(const RawValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -58,21 +58,22 @@ std::optional<std::vector<std::string>> AnalyticsDataEventValidator::DefaultSdkR
         if (!errors) errors.emplace();
         errors->push_back(std::move(message));
     };
-    if (name.size() > kMaxNameLength) {
-        add(fmt::format("[{}] - Event Name Max characters (40) reached => {}", kSdkName, name.size()));
+    if (Strings::Utf16Length(name) > kMaxNameLength) {
+        add(fmt::format("[{}] - Event Name Max characters (40) reached => {}", kSdkName, Strings::Utf16Length(name)));
     }
     if (parameters == nullptr) return errors;
     if (parameters->size() > kMaxParameters) {
         add(fmt::format("[{}] - Max parameters (25) reached => {}", kSdkName, parameters->size()));
     }
     for (const auto& [key, value] : *parameters) {
-        if (key.size() > kMaxNameLength) {
-            add(fmt::format("[{}] - Parameter Name Max characters (40) reached => {}::{}", kSdkName, key, key.size()));
+        if (Strings::Utf16Length(key) > kMaxNameLength) {
+            add(fmt::format("[{}] - Parameter Name Max characters (40) reached => {}::{}", kSdkName, key,
+                            Strings::Utf16Length(key)));
         }
         const std::string text = TextForm(value);
-        if (!std::holds_alternative<std::monostate>(value) && text.size() > kMaxValueLength) {
+        if (!std::holds_alternative<std::monostate>(value) && Strings::Utf16Length(text) > kMaxValueLength) {
             add(fmt::format("{}: Parameter Value Max characters (100) reached => {}::{}", kSdkNameCapitals, key,
-                            text.size()));
+                            Strings::Utf16Length(text)));
         }
     }
     return errors;

@@ -57,6 +57,8 @@ AnalyticsEventController& AnalyticsEventController::Instance() {
 AnalyticsEventController::AnalyticsEventController() = default;
 
 void AnalyticsEventController::Initialize() {
+    // The one instance outlives a boot run again in the same process: without this its handlers would be subscribed
+    // twice, and every event posted twice.
     Destroy();
     _analyticsHelper = &AnalyticsHelper::Instance();
     _isInPlayState = VariableProvider::GetBool(BoolVariableId::IsInPlayState);

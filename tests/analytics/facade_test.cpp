@@ -144,7 +144,7 @@ TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {
 
     const RawParameters empty = {{"run_no", std::string()}};
     EXPECT_THAT(*validator->Validate(std::string(41, 'n'), empty),
-                testing::Contains("[SDK] - Event Name Max characters (40) reached => 41"));
+                testing::Contains("[Firebase] - Event Name Max characters (40) reached => 41"));
     EXPECT_THAT(*validator->Validate("e", empty), testing::Contains("Null Value for key: run_no"));
     EXPECT_THAT(*NullAnalyticsDataEventValidator().Validate("e", {}), ElementsAre("e is missing its Validator"));
 }

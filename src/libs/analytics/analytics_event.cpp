@@ -41,12 +41,17 @@ std::shared_ptr<ParameterMap> Supply(const BlockSupplier& supplier) {
 /// Reads the host's processor model, which stands for the chipset here.
 class HostChipsetIdentifier final : public IChipsetIdentifier {
 public:
+    explicit HostChipsetIdentifier(Log logger) : _logger(std::move(logger)) {}
+
     std::optional<std::string> GetChipsetName() override {
         const std::string& processor = DeviceInfo::Facts().processor;
         if (processor.empty()) return std::nullopt;
-        AnalyticsConstants::Logger().Info("Chipset: " + processor);
+        _logger.Info("Chipset: " + processor);
         return processor;
     }
+
+private:
+    Log _logger;
 };
 
 }  // namespace
@@ -269,7 +274,12 @@ std::string GetMD5Hash(std::string_view bytes) {
 
 }  // namespace Utils
 
-DeviceInfoFactory::DeviceInfoFactory() : DeviceInfoFactory(std::make_shared<HostChipsetIdentifier>()) {}
+std::shared_ptr<IChipsetIdentifier> ChipsetIdentifierFactory::Create(Log logger) {
+    return std::make_shared<HostChipsetIdentifier>(std::move(logger));
+}
+
+DeviceInfoFactory::DeviceInfoFactory()
+    : DeviceInfoFactory(ChipsetIdentifierFactory::Create(AnalyticsConstants::Logger())) {}
 
 DeviceInfoFactory::DeviceInfoFactory(std::shared_ptr<IChipsetIdentifier> identifier)
     : _identifier(std::move(identifier)) {}

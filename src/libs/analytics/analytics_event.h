@@ -7,6 +7,7 @@
 #include <string>
 
 #include "libs/analytics/core_parameters.h"
+#include "libs/core/logging/log.h"
 #include "platform/base/date_time.h"
 
 namespace Brantel::Analytics {
@@ -93,6 +94,12 @@ class IChipsetIdentifier {
 public:
     virtual ~IChipsetIdentifier() = default;
     virtual std::optional<std::string> GetChipsetName() = 0;
+};
+
+/// Makes the identifier of the device that runs the game; it logs what it finds through the logger given.
+class ChipsetIdentifierFactory {
+public:
+    static std::shared_ptr<IChipsetIdentifier> Create(Log logger);
 };
 
 /// Fills the custom block of "device_info". Asks the chipset once.
