@@ -1,4 +1,4 @@
-#include "libs/analytics/attribution/attribution_sdk_provider.h"
+#include "libs/analytics/attribution/singular_sdk_provider.h"
 
 #include <map>
 
@@ -9,36 +9,36 @@
 
 namespace Brantel::UserAttribution {
 
-DESCRIBE(AttributionSdkConfiguration) {
+DESCRIBE(SingularSDKConfiguration) {
     FIELD(APIKey);
     FIELD(APISecret);
 }
 
 namespace {
 
-const bool kAttributionSdkRegistered = Utils::RegisterProvider(
-    "AttributionSdkProvider", [](Log logger) { return std::make_unique<AttributionSdkProvider>(std::move(logger)); });
+const bool kSingularSdkRegistered = Utils::RegisterProvider(
+    "SingularSDKProvider", [](Log logger) { return std::make_unique<SingularSDKProvider>(std::move(logger)); });
 
 }  // namespace
 
-AttributionSdkProvider::AttributionSdkProvider(Log logger) : BaseProvider(std::move(logger)) {}
+SingularSDKProvider::SingularSDKProvider(Log logger) : BaseProvider(std::move(logger)) {}
 
-AttributionSdkProvider::~AttributionSdkProvider() {
+SingularSDKProvider::~SingularSDKProvider() {
     AppStatus::Quitting().RemoveAll(this);
 }
 
-void AttributionSdkProvider::InitializeInternal() {
-    if (!_configuration.As<AttributionSdkConfiguration>()) {
+void SingularSDKProvider::InitializeInternal() {
+    if (!_configuration.As<SingularSDKConfiguration>()) {
         Logger.Error("No configuration found!");
         throw UserAttributionInitException("No configuration found!");
     }
-    _initThread = std::this_thread::get_id();
+    _initThreadManagedId = std::this_thread::get_id();
     _alive = ObjectHandle(this);
     InitializeSDKWithConsentIfNeeded();
     _isInitialized = true;
 }
 
-void AttributionSdkProvider::InitializeSDKWithConsentIfNeeded() {
+void SingularSDKProvider::InitializeSDKWithConsentIfNeeded() {
     if (_sdkStarted) {
         Logger.Info("SDK already initialized!");
         return;
@@ -47,14 +47,14 @@ void AttributionSdkProvider::InitializeSDKWithConsentIfNeeded() {
         Logger.Info("User has not given consent. Not initializing the SDK");
         return;
     }
-    const auto configuration = _configuration.As<AttributionSdkConfiguration>();
+    const auto configuration = _configuration.As<SingularSDKConfiguration>();
     AttributionService::RegisterConversionHandler([alive = ObjectHandle(this), this](int value, int, bool) {
         if (alive.IsAlive()) OnConversionValue(value);
     });
     AttributionService::Start({.ApiKey = configuration->APIKey,
                                .ApiSecret = configuration->APISecret,
                                .Logging = configuration->Debug,
-                               .SessionTimeoutSeconds = SessionTimeoutInSec,
+                               .SessionTimeoutSeconds = SingularSessionTimeoutInSec,
                                .CustomUserId = _currentUser.UserID});
     _sdkStarted = true;
     AttributionService::RegisterForAdNetworkAttribution();
@@ -64,11 +64,11 @@ void AttributionSdkProvider::InitializeSDKWithConsentIfNeeded() {
     RunQueue();
 }
 
-void AttributionSdkProvider::OnConversionValue(int value) {
+void SingularSDKProvider::OnConversionValue(int value) {
     UserAttributionManager::Instance().OnReceivedConversionData(ObjectMap{{"ConversionValue", int64_t{value}}});
 }
 
-Task<> AttributionSdkProvider::RunQueue() {
+Task<> SingularSDKProvider::RunQueue() {
     while (!_appQuit) {
         co_await Yield();
         std::optional<TrackingData> next;
@@ -93,8 +93,8 @@ Task<> AttributionSdkProvider::RunQueue() {
     }
 }
 
-void AttributionSdkProvider::SetGDPRConsent(bool consent) {
-    if (!IsStartThread()) throw AttributionThreadException();
+void SingularSDKProvider::SetGDPRConsent(bool consent) {
+    if (!IsStartThread()) throw SingularThreadException();
     BaseProvider::SetGDPRConsent(consent);
     InitializeSDKWithConsentIfNeeded();
     if (consent) {
@@ -104,16 +104,16 @@ void AttributionSdkProvider::SetGDPRConsent(bool consent) {
     }
 }
 
-void AttributionSdkProvider::SetServerUninstallToken(const std::string& token) {
+void SingularSDKProvider::SetServerUninstallToken(const std::string& token) {
     if (!HasGDPRConsent()) {
         Logger.Info("Singular SDK can not set uninstall token because GDPR was not accepted. Ignoring!");
         return;
     }
-    if (!IsStartThread()) throw AttributionThreadException();
+    if (!IsStartThread()) throw SingularThreadException();
     AttributionService::SetDeviceToken(token);
 }
 
-void AttributionSdkProvider::Submit(TrackingData data) {
+void SingularSDKProvider::Submit(TrackingData data) {
     if (IsStartThread()) {
         ConsumeTrackingData(data);
         return;
@@ -127,7 +127,7 @@ void AttributionSdkProvider::Submit(TrackingData data) {
     });
 }
 
-void AttributionSdkProvider::TrackEvent(const std::string& eventName, const TextMap* eventData) {
+void SingularSDKProvider::TrackEvent(const std::string& eventName, const TextMap* eventData) {
     if (!HasGDPRConsent()) {
         Logger.Info("Singular SDK can not send events because GDPR was not accepted. Ignoring!");
         return;
@@ -140,7 +140,7 @@ void AttributionSdkProvider::TrackEvent(const std::string& eventName, const Text
     Submit(EventData{eventName, std::move(data)});
 }
 
-void AttributionSdkProvider::TrackIAP(double price, const std::string& currency) {
+void SingularSDKProvider::TrackIAP(double price, const std::string& currency) {
     if (!HasGDPRConsent()) {
         Logger.Info("Singular SDK can not TrackIAP because GDPR was not accepted. Ignoring!");
         return;
@@ -148,11 +148,10 @@ void AttributionSdkProvider::TrackIAP(double price, const std::string& currency)
     Submit(IAPData{price, currency});
 }
 
-void AttributionSdkProvider::TrackCustomRevenue(const std::string& eventName,
-                                                const std::optional<std::string>& currency, double amount,
-                                                const std::optional<std::string>& productSKU,
-                                                const std::string& productName, const std::string& productCategory,
-                                                int productQuantity, double productPrice) {
+void SingularSDKProvider::TrackCustomRevenue(const std::string& eventName, const std::optional<std::string>& currency,
+                                             double amount, const std::optional<std::string>& productSKU,
+                                             const std::string& productName, const std::string& productCategory,
+                                             int productQuantity, double productPrice) {
     if (!HasGDPRConsent()) {
         Logger.Info("Singular SDK can not TrackCustomRevenue because GDPR was not accepted. Ignoring!");
         return;
@@ -166,8 +165,8 @@ void AttributionSdkProvider::TrackCustomRevenue(const std::string& eventName,
                              productPrice});
 }
 
-void AttributionSdkProvider::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
-                                            float revenue, const ObjectMap& impressionData) {
+void SingularSDKProvider::TrackAdRevenue(const std::string& mediationName, const std::string& currencyCode,
+                                         float revenue, const ObjectMap& impressionData) {
     if (!HasGDPRConsent()) {
         Logger.Info("Singular SDK can not TrackAdRevenue because GDPR was not accepted. Ignoring!");
         return;
@@ -175,7 +174,7 @@ void AttributionSdkProvider::TrackAdRevenue(const std::string& mediationName, co
     Submit(AdRevenueData{mediationName, currencyCode, revenue, impressionData});
 }
 
-void AttributionSdkProvider::ConsumeTrackingData(const TrackingData& data) {
+void SingularSDKProvider::ConsumeTrackingData(const TrackingData& data) {
     if (const auto* event = std::get_if<EventData>(&data)) {
         std::map<std::string, std::string> texts;
         for (const auto& [key, value] : event->EvData)

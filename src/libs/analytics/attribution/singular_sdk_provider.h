@@ -16,8 +16,8 @@
 namespace Brantel::UserAttribution {
 
 /// The packaged configuration of the attribution SDK.
-class AttributionSdkConfiguration final : public ProviderConfiguration {
-    DESCRIBED(AttributionSdkConfiguration);
+class SingularSDKConfiguration final : public ProviderConfiguration {
+    DESCRIBED(SingularSDKConfiguration);
 
 public:
     std::string APIKey;
@@ -25,19 +25,19 @@ public:
 };
 
 /// Reports made off the start-up thread were called from the wrong thread.
-class AttributionThreadException : public Exception {
+class SingularThreadException : public Exception {
 public:
-    AttributionThreadException() : Exception("API called on a different thread. This is not supported.") {}
+    SingularThreadException() : Exception("API called on a different thread. This is not supported.") {}
 };
 
-/// Drives the attribution SDK. It starts the SDK only with the player's consent, drops reports without it, and takes
-/// reports from any thread: those of other threads wait in a queue that the main thread empties one a frame.
-class AttributionSdkProvider final : public BaseProvider {
+/// Drives the Singular attribution SDK. It starts the SDK only with the player's consent, drops reports without it, and
+/// takes reports from any thread: those of other threads wait in a queue that the main thread empties one a frame.
+class SingularSDKProvider final : public BaseProvider {
 public:
-    static constexpr int SessionTimeoutInSec = 43200;
+    static constexpr int SingularSessionTimeoutInSec = 43200;
 
-    explicit AttributionSdkProvider(Log logger);
-    ~AttributionSdkProvider() override;
+    explicit SingularSDKProvider(Log logger);
+    ~SingularSDKProvider() override;
 
     bool IsValidInstance() const override { return true; }
     void SetGDPRConsent(bool consent) override;
@@ -78,14 +78,14 @@ private:
 
     void InitializeInternal() override;
     void InitializeSDKWithConsentIfNeeded();
-    bool IsStartThread() const { return std::this_thread::get_id() == _initThread; }
+    bool IsStartThread() const { return std::this_thread::get_id() == _initThreadManagedId; }
     void Submit(TrackingData data);
     void ConsumeTrackingData(const TrackingData& data);
     Task<> RunQueue();
     void OnConversionValue(int value);
 
     bool _sdkStarted = false;
-    std::thread::id _initThread;
+    std::thread::id _initThreadManagedId;
     std::mutex _queueLock;
     std::deque<TrackingData> _dataQueue;
     /// Set on the starting thread, before any other thread can queue a report.
