@@ -444,7 +444,7 @@ TEST(EventDataTest, CutsLongTextsToTheirLast100CharactersAndLeavesOutNulls) {
     parameters.Add("kept", hundred).Add("cut", "b" + hundred).Add("none", std::nullopt).Add("n", int64_t{3});
     const EventData event(Log(LogChannels::Engine("EventDataTest", LogLevel::Warning)), "xp_click", parameters);
     const LogCapture log;
-    const auto sdk = event.ToSdkParameters();
+    const auto sdk = event.ToFirebaseParam();
     // One warning, which names the event, the key and the length it had.
     EXPECT_THAT(log.Messages(), ElementsAre(HasSubstr("Event xp_click has parameter cut value with a length of 101 "
                                                       "which exceeds Firebase Limit of 100. Trimming value")));

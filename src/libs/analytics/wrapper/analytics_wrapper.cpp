@@ -51,7 +51,7 @@ struct State {
     std::optional<PrefsHelper> prefs;
     std::recursive_mutex lockObj;
     bool shouldSetSampleValueUserProperty = true;
-    bool hasSetSdkUserProperties = false;
+    bool hasSetFirebaseUserProperties = false;
     Sinks sinks;
 };
 
@@ -79,7 +79,7 @@ const char* Upper(bool value) {
 }
 
 void LogToSdk(const EventData& event) {
-    SdkAnalytics::LogEvent(event.EventName, event.ToSdkParameters());
+    SdkAnalytics::LogEvent(event.EventName, event.ToFirebaseParam());
 }
 
 }  // namespace
@@ -172,17 +172,17 @@ void AnalyticsWrapper::ForceSetUserSampleValue(int32_t value) {
     Prefs().SetNewSampleValue(value);
 }
 
-bool AnalyticsWrapper::CheckEventShouldBeIgnoredForSdk(const std::string& name) {
+bool AnalyticsWrapper::CheckEventShouldBeIgnoredForFirebase(const std::string& name) {
     const int32_t* threshold = state->sampledEvents.Find(name);
     return threshold != nullptr && *threshold < Prefs().SampleValue;
 }
 
-void AnalyticsWrapper::EnsureSdkUserPropertiesAreSet() {
-    if (state->hasSetSdkUserProperties) return;
+void AnalyticsWrapper::EnsureFirebaseUserPropertiesAreSet() {
+    if (state->hasSetFirebaseUserProperties) return;
     CrashService::SetUserProperty("vendor_id", DeviceInfo::InstallId());
     CrashService::SetUserProperty("analytics_user_id", AnalyticsManager::InternalUserId());
     CrashService::SetCustomKey("vendor_id", DeviceInfo::InstallId());
-    state->hasSetSdkUserProperties = true;
+    state->hasSetFirebaseUserProperties = true;
 }
 
 void AnalyticsWrapper::TrySetSampleUserProperty() {
@@ -201,16 +201,16 @@ void AnalyticsWrapper::ExecuteCall(const std::optional<EventData>& event, const 
                                    std::function<void()> sdkAction) {
     ownAction();
     if (!sdkAction) return;
-    if (event && CheckEventShouldBeIgnoredForSdk(event->EventName)) return;
+    if (event && CheckEventShouldBeIgnoredForFirebase(event->EventName)) return;
     // Once the SDK is up the action runs at once, without the handler that would wrap it: the periodic properties,
     // such as the network's ping, then cost an idle frame no allocation.
     if (MobileSdkApplication::Initialized()) {
-        EnsureSdkUserPropertiesAreSet();
+        EnsureFirebaseUserPropertiesAreSet();
         sdkAction();
         return;
     }
     MobileSdkApplication::ExecuteAfterInit([sdkAction = std::move(sdkAction)](SdkDependencyStatus) {
-        EnsureSdkUserPropertiesAreSet();
+        EnsureFirebaseUserPropertiesAreSet();
         sdkAction();
     });
 }

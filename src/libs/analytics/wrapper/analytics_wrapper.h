@@ -119,8 +119,8 @@ private:
     static void RunPostEvents(const std::optional<EventData>& event, const std::function<void()>& ownAction);
     static void ExecuteCall(const std::optional<EventData>& event, const std::function<void()>& ownAction,
                             std::function<void()> sdkAction);
-    static bool CheckEventShouldBeIgnoredForSdk(const std::string& name);
-    static void EnsureSdkUserPropertiesAreSet();
+    static bool CheckEventShouldBeIgnoredForFirebase(const std::string& name);
+    static void EnsureFirebaseUserPropertiesAreSet();
     static void TrySetSampleUserProperty();
     static void TrySendDeviceInfoOnce();
     static void PostSessionData();

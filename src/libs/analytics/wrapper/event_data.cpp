@@ -101,7 +101,7 @@ std::string EventData::EnsureParameterValueMaxSize(const Log& log, const std::st
     return LastUnits(value, kMaxValueLength);
 }
 
-std::vector<SdkAnalytics::Parameter> EventData::ToSdkParameters() const {
+std::vector<SdkAnalytics::Parameter> EventData::ToFirebaseParam() const {
     std::vector<SdkAnalytics::Parameter> result;
     for (const auto& [key, value] : _parameters.Data()) {
         if (const auto* text = std::get_if<std::string>(&value)) {

@@ -38,7 +38,7 @@ public:
     EventData(Log log, std::string eventName, Parameters parameters);
 
     /// Null values left out, texts cut to their last 100 characters.
-    std::vector<SdkAnalytics::Parameter> ToSdkParameters() const;
+    std::vector<SdkAnalytics::Parameter> ToFirebaseParam() const;
     static std::string EnsureParameterValueMaxSize(const Log& log, const std::string& eventName, const std::string& key,
                                                    const std::string& value);
 
