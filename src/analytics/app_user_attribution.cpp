@@ -1,10 +1,13 @@
 #include "analytics/app_user_attribution.h"
 
+#include <fmt/core.h>
+
 #include "app/app_core.h"
 #include "app/app_managers.h"
 #include "app/services/app_network.h"
 #include "app/services/app_permissions.h"
 #include "app/services/mobile_sdk_init_helper.h"
+#include "core/vovezur_exception.h"
 #include "identity/identity_model.h"
 #include "json/json_api.h"
 #include "json/json_parser.h"
@@ -147,7 +150,7 @@ bool AppUserAttribution::TryGetAttribution(const std::string& key, int& value) c
         value = *parsed;
         return true;
     }
-    _logger.ErrorFormat("Failed to parse attribution {0} - {1}", key, value);
+    _logger.Exception(VovezurException(fmt::format("Failed to parse attribution {0} - {1}", key, value)));
     return false;
 }
 

@@ -252,6 +252,10 @@ TEST_F(AttributionWrapperTest, UnpacksThePassThroughWithoutOverwritingWhatArrive
     int number = 7;
     EXPECT_FALSE(attribution.TryGetAttribution("absent", number));
     EXPECT_EQ(number, 0);
+    // A value that is no number is logged as the game's own failure, naming the key and the default it leaves.
+    const ExpectError unreadable("VovezurException: Failed to parse attribution on - 0");
+    EXPECT_FALSE(attribution.TryGetAttribution("on", number));
+    EXPECT_EQ(number, 0);
 }
 
 }  // namespace
