@@ -75,6 +75,8 @@ void AnalyticsNavigationController::OnUpdate() {
     if (_timerActive) _timeInCurrentView += VovezurTime::unscaledDeltaTime;
 }
 
+// Sorted copies, taken again whenever the game data is replaced: the object may wake before the game data has loaded,
+// and lists taken only then would stay empty, so that every untracked view and tab would be reported all session.
 void AnalyticsNavigationController::RefreshLists() {
     const Shared<GeneralData>& general = GameDataManager::Instance().General();
     if (!general || general.Get() == _listsFrom) return;
