@@ -242,7 +242,8 @@ bool AnalyticsManager::ShouldBeIgnored(const std::string& name) {
 
 void AnalyticsManager::PostEventInternal(std::shared_ptr<AnalyticsEvent> event, bool canBeAsync) {
     if (!state->service) {
-        // Only a test or a tool that never starts the library gets here.
+        // Before start-up there is no service: following it would throw into the poster. Only a test or a tool that
+        // never starts the library gets here.
         AnalyticsConstants::Logger().Warning("Analytics dropped " + event->EventName + ", posted before start-up");
         return;
     }
