@@ -184,6 +184,7 @@ void AnalyticsEventController::HandleSeasonHuntTierUnlockedWithKeys(const Season
 void AnalyticsEventController::LogSeasonHuntTierUnlocked(const SeasonHuntTier& tier, bool withKeys) {
     const int32_t run = RunNumber();
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    // The hunt raises its events only while it runs; without one the report would follow a null and throw.
     if (!hunt) return;
     Log(SeasonHuntSharedEvent::AsUnlock(*hunt, tier.TierIndex, run, withKeys));
     if (!FeatureEventsOn()) return;
@@ -198,6 +199,7 @@ void AnalyticsEventController::LogSeasonHuntTierUnlocked(const SeasonHuntTier& t
 void AnalyticsEventController::HandleSeasonHuntRewardClaimed(const SeasonHuntTier& tier) {
     const int32_t run = RunNumber();
     const Shared<SeasonHunt>& hunt = AppManagers::SeasonHunt().CurrentSeasonHunt();
+    // As for an unlock: no hunt, nothing to follow.
     if (!hunt) return;
     Log(SeasonHuntSharedEvent::AsClaim(*hunt, tier.TierIndex, run));
     if (!FeatureEventsOn()) return;
@@ -240,7 +242,8 @@ void AnalyticsEventController::HandleChallengeRewardClaimed(const ChallengeInsta
 }
 
 void AnalyticsEventController::HandleEliteChallengeRewardUnlocked(const ChallengeInstanceData& challenge) {
-    // Joining needs a first tier and the elite part; the manager raises the event only then.
+    // Joining needs a first tier and the elite part, and the manager raises the event only then; a challenge without
+    // them would be followed through a null and throw into the manager's dispatch.
     if (challenge.RewardTiers.empty() || !challenge.RewardTiers.front() || !challenge.EliteChallenge) return;
     const int32_t run = RunNumber();
     const RewardTierData& first = *challenge.RewardTiers.front();
@@ -371,7 +374,7 @@ void AnalyticsEventController::HandleProgressRewardClaimed(const ProgressRewardI
 void AnalyticsEventController::HandleAchievementClaimed(const Achievement& achievement) {
     const auto& tiers = achievement.Definition->Tiers;
     const int32_t tier = achievement.CurrentTier - 1;
-    // A claim moves the tier on; one that did not is not reported.
+    // A claim moves the tier on, so its tier is at least 1; a tier outside the list would be read past its end.
     if (tier < 0 || static_cast<std::size_t>(tier) >= tiers.size() || !tiers[tier]) return;
     Log(AchievementSharedEvent::AsClaim(achievement));
     if (!FeatureEventsOn()) return;
