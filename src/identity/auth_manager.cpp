@@ -82,7 +82,8 @@ AuthManager::AuthManager() : _socialIntegration(MakeShared<AuthSocialIntegration
 
 void AuthManager::Setup(std::string_view endpoint, Shared<IHttpRequester> requester) {
     _service = DefaultAuthServiceBuilder::Build(_logger, [&](DefaultAuthServiceBuilder& builder) {
-        builder.WithHttpBackend(endpoint, kApiVersion).Requester = requester;
+        builder.WithHttpBackend(endpoint, kApiVersion,
+                                [&](HttpBackendBuilder& backend) { backend.Requester = requester; });
         builder.WithMigrationFromStorage(MakeShared<LegacyAuthMigrationStorage>());
         builder.WithStorage(GetLocalStorage(_logger));
     });

@@ -437,5 +437,62 @@ TEST_F(AuthService, ALateRefreshDoesNotBringBackARemovedLink) {
     EXPECT_TRUE(service->User().IsAnonymous());
 }
 
+/// Holds one identity in memory.
+class HeldStorage final : public IAuthStorage {
+public:
+    explicit HeldStorage(AuthStoredIdentity identity = {}) : identity(std::move(identity)) {}
+
+    Task<AuthStoredIdentity> FetchIdentity(CancellationToken) override { co_return identity; }
+    Task<> StoreIdentity(AuthStoredIdentity stored, CancellationToken) override {
+        identity = std::move(stored);
+        co_return;
+    }
+    Task<> Clear(CancellationToken) override {
+        identity = {};
+        co_return;
+    }
+
+    AuthStoredIdentity identity;
+};
+
+TEST(AuthServiceBuilder, KeepsTheLastBuilderOfEachPartAndLetsTheCallerAdjustIt) {
+    const auto ignored = MakeShared<HeldStorage>();
+    const auto stored = MakeShared<HeldStorage>(kIdentity);
+    int adjusted = 0;
+    const Shared<DefaultAuthService> service = DefaultAuthServiceBuilder::Build({}, [&](DefaultAuthServiceBuilder& b) {
+        b.WithStorageCacheEnabled = false;
+        StaticStorageBuilder& storage = b.WithStorage(ignored, [&](StaticStorageBuilder& s) {
+            ++adjusted;
+            EXPECT_EQ(s.Storage, ignored);
+        });
+        storage.Storage = stored;
+        b.WithHttpBackend("https://first.localhost/", "v1", [&](HttpBackendBuilder&) { ++adjusted; });
+        b.WithHttpBackend("https://second.localhost/", "v2");
+    });
+    EXPECT_EQ(adjusted, 2);
+    Await(service->Load());
+    EXPECT_EQ(service->User(), kIdentity.User);
+    // The backend kept is the later one: here it is left without a version, which it refuses when it is built.
+    EXPECT_THROW(
+        DefaultAuthServiceBuilder::Build({},
+                                         [](DefaultAuthServiceBuilder& b) {
+                                             b.WithHttpBackend("https://first.localhost/", "v1");
+                                             b.WithHttpBackend("https://second.localhost/", "v2").Version.clear();
+                                         }),
+        ArgumentException);
+}
+
+TEST(AuthServiceBuilder, RefusesAMarginThatIsNotPositive) {
+    for (const TimeSpan margin : {TimeSpan::Zero(), TimeSpan::FromSeconds(-1)}) {
+        EXPECT_THROW(DefaultAuthServiceBuilder::Build({},
+                                                      [&](DefaultAuthServiceBuilder& b) {
+                                                          b.WithStorage(MakeShared<HeldStorage>());
+                                                          b.RefreshIdentityMargin = margin;
+                                                      }),
+                     ArgumentException)
+            << margin.TotalSeconds();
+    }
+}
+
 }  // namespace
 }  // namespace Brantel::Auth

@@ -47,22 +47,33 @@ Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build(
 DefaultAuthServiceBuilder::DefaultAuthServiceBuilder()
     : _backendBuilder(MakeShared<NullBackendBuilder>()), _storageBuilder(MakeShared<PersistentStorageBuilder>()) {}
 
-HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(std::string_view endpoint, std::string version) {
-    return WithHttpBackend(Url::Parse(endpoint), std::move(version));
+HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(
+    std::string_view endpoint, std::string version, const std::function<void(HttpBackendBuilder&)>& withBuilder) {
+    return WithHttpBackend(Url::Parse(endpoint), std::move(version), withBuilder);
 }
 
-HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(Url endpoint, std::string version) {
+HttpBackendBuilder& DefaultAuthServiceBuilder::WithHttpBackend(
+    Url endpoint, std::string version, const std::function<void(HttpBackendBuilder&)>& withBuilder) {
     const auto builder = MakeShared<HttpBackendBuilder>(std::move(endpoint), std::move(version));
+    if (withBuilder) withBuilder(*builder);
     _backendBuilder = builder;
     return *builder;
 }
 
-void DefaultAuthServiceBuilder::WithStorage(Shared<IAuthStorage> storage) {
-    _storageBuilder = MakeShared<StaticStorageBuilder>(std::move(storage));
+StaticStorageBuilder& DefaultAuthServiceBuilder::WithStorage(
+    Shared<IAuthStorage> storage, const std::function<void(StaticStorageBuilder&)>& withBuilder) {
+    const auto builder = MakeShared<StaticStorageBuilder>(std::move(storage));
+    if (withBuilder) withBuilder(*builder);
+    _storageBuilder = builder;
+    return *builder;
 }
 
-void DefaultAuthServiceBuilder::WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage) {
-    _storageBuilderForMigration = MakeShared<StaticStorageBuilder>(std::move(migrateFromStorage));
+StaticStorageBuilder& DefaultAuthServiceBuilder::WithMigrationFromStorage(
+    Shared<IAuthStorage> migrateFromStorage, const std::function<void(StaticStorageBuilder&)>& withBuilder) {
+    const auto builder = MakeShared<StaticStorageBuilder>(std::move(migrateFromStorage));
+    if (withBuilder) withBuilder(*builder);
+    _storageBuilderForMigration = builder;
+    return *builder;
 }
 
 Shared<DefaultAuthService> DefaultAuthServiceBuilder::Build() const {

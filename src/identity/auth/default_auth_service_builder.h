@@ -9,6 +9,7 @@
 namespace Brantel::Auth {
 
 class HttpBackendBuilder;
+class StaticStorageBuilder;
 
 /// Assembles a `DefaultAuthService`. Left alone, it gives one that keeps its identity on disk and has no backend.
 class DefaultAuthServiceBuilder {
@@ -18,11 +19,18 @@ public:
 
     DefaultAuthServiceBuilder();
 
+    /// Each of these makes the builder of one part, hands it to `withBuilder` when one is given, keeps it, and returns
+    /// it, so that the caller may adjust it later. A later call replaces the builder an earlier one kept.
+    ///
     /// Throws `FormatException` for an endpoint that is no address.
-    HttpBackendBuilder& WithHttpBackend(std::string_view endpoint, std::string version);
-    HttpBackendBuilder& WithHttpBackend(Url endpoint, std::string version);
-    void WithStorage(Shared<IAuthStorage> storage);
-    void WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage);
+    HttpBackendBuilder& WithHttpBackend(std::string_view endpoint, std::string version,
+                                        const std::function<void(HttpBackendBuilder&)>& withBuilder = {});
+    HttpBackendBuilder& WithHttpBackend(Url endpoint, std::string version,
+                                        const std::function<void(HttpBackendBuilder&)>& withBuilder = {});
+    StaticStorageBuilder& WithStorage(Shared<IAuthStorage> storage,
+                                      const std::function<void(StaticStorageBuilder&)>& withBuilder = {});
+    StaticStorageBuilder& WithMigrationFromStorage(Shared<IAuthStorage> migrateFromStorage,
+                                                   const std::function<void(StaticStorageBuilder&)>& withBuilder = {});
 
     /// Throws `ArgumentException` unless the margin is positive.
     Shared<DefaultAuthService> Build() const;
