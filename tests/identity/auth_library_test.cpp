@@ -371,6 +371,20 @@ TEST_F(AuthService, HandsOutATokenUntilTheMarginHasPassed) {
     EXPECT_EQ(Await(storage->FetchIdentity()).RefreshToken.Token, "r");
 }
 
+TEST_F(AuthService, AnAnswerWithoutLinksGivesAUserWithNoLinksAndStoresAnEmptyArray) {
+    const std::string_view answers[] = {R"({"user":{"id":"u1"}})", R"({"user":{"id":"u1","links":null}})"};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        const Task<std::optional<AuthUser>> user = service->WhoAmI();
+        http->Answer(i, 200, std::string(answers[i]));
+        ASSERT_TRUE(Await(user));
+        EXPECT_EQ(Await(user)->Links, std::vector<AuthUserLink>()) << answers[i];
+    }
+    const Task<AuthIdentityToken> refresh = service->RefreshIdentityToken();
+    http->Answer(2, 200, R"({"idToken":"i","idTokenTtl":60,"refreshToken":"r","user":{"id":"u1","links":null}})");
+    Await(refresh);
+    EXPECT_EQ(Await(Reopened()->FetchIdentity()).User.Links, std::vector<AuthUserLink>());
+}
+
 TEST_F(AuthService, TellsFailuresApartAndDropsTheIdentityOnlyWhenItIsRejected) {
     const std::function<Task<>()> refresh = [&] { return service->RefreshIdentityToken(); };
     const std::function<Task<>()> connect = [&] { return service->ConnectProvider({AuthProvider::Apple}); };

@@ -85,15 +85,14 @@ std::string ProviderAction(const AuthProvider& provider, std::string_view action
 
 AuthUser ExtractUser(const StateResponse& state) {
     if (!state.User) throw InvalidResponseException("No user in backend response");
-    if (state.User->ID.empty()) throw InvalidResponseException("Invalid user in backend response");
-    AuthUser user{state.User->ID, state.User->Name, state.User->ProfilePictureUrl};
+    std::vector<AuthUserLink> links;
     if (state.User->Links) {
-        user.Links.emplace();
         for (const LinkResponse& link : *state.User->Links) {
-            user.Links->push_back({link.Type ? AuthProvider(*link.Type) : AuthProvider(), link.ID});
+            links.push_back({link.Type ? AuthProvider(*link.Type) : AuthProvider(), link.ID});
         }
     }
-    return user;
+    if (state.User->ID.empty()) throw InvalidResponseException("Invalid user in backend response");
+    return {state.User->ID, state.User->Name, state.User->ProfilePictureUrl, std::move(links)};
 }
 
 AuthRefreshToken ExtractRefreshToken(const StateResponse& state) {
@@ -103,8 +102,10 @@ AuthRefreshToken ExtractRefreshToken(const StateResponse& state) {
 
 }  // namespace
 
-HttpBackend::HttpBackend(Shared<IAuthClock> clock, Shared<IHttpRequester> requester, Url baseUri, std::string version)
-    : _clock(std::move(clock)),
+HttpBackend::HttpBackend(const Log& logger, Shared<IAuthClock> clock, Shared<IHttpRequester> requester, Url baseUri,
+                         std::string version)
+    : _logger(logger),
+      _clock(std::move(clock)),
       _requester(std::move(requester)),
       _baseUri(std::move(baseUri)),
       _version(std::move(version)) {}
@@ -184,7 +185,7 @@ Shared<IAuthBackend> HttpBackendBuilder::Build(const Log& logger, Shared<IAuthCl
     }
     Shared<IHttpRequester> requester = Requester;
     if (!requester) requester = MakeShared<HttpRequester>(logger);
-    return MakeShared<HttpBackend>(std::move(clock), std::move(requester), *Endpoint, Version);
+    return MakeShared<HttpBackend>(logger, std::move(clock), std::move(requester), *Endpoint, Version);
 }
 
 }  // namespace Brantel::Auth

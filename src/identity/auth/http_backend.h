@@ -13,8 +13,9 @@ namespace Brantel::Auth {
 /// Turns each operation into one POST, and its status into an exception. It keeps no state and never retries.
 class HttpBackend final : public Object, public IAuthBackend {
 public:
-    /// Only the scheme, host and port of `baseUri` are used.
-    HttpBackend(Shared<IAuthClock> clock, Shared<IHttpRequester> requester, Url baseUri, std::string version);
+    /// Only the scheme, host and port of `baseUri` are used. It writes no log lines of its own.
+    HttpBackend(const Log& logger, Shared<IAuthClock> clock, Shared<IHttpRequester> requester, Url baseUri,
+                std::string version);
 
     Task<AuthStoredIdentity> Register(CancellationToken ct) override;
     Task<AuthStoredIdentity> Refresh(AuthRefreshToken refreshToken, std::optional<std::string> fbAccessToken,
@@ -35,6 +36,7 @@ private:
     AuthIdentityToken ExtractIdentityToken(const StateResponse& state) const;
     AuthStoredIdentity ExtractIdentity(const StateResponse& state) const;
 
+    Log _logger;
     Shared<IAuthClock> _clock;
     Shared<IHttpRequester> _requester;
     Url _baseUri;
