@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "identity/auth/auth_exception.h"
 #include "identity/auth/auth_storages.h"
 #include "identity/auth/default_auth_service_builder.h"
@@ -128,6 +130,16 @@ protected:
 TEST(AuthJson, WritesAndReadsTheStoredDocument) {
     EXPECT_EQ(AuthJson::Serialize(kIdentity), kDocument);
     EXPECT_EQ(AuthJson::Deserialize<AuthStoredIdentity>(kDocument), kIdentity);
+    {
+        std::stringstream stream;
+        stream << "x";
+        EXPECT_EQ(&AuthJson::Serialize(kIdentity, stream, false), &stream);
+        EXPECT_EQ(stream.str(), "x" + std::string(kDocument));
+        std::stringstream rewound;
+        AuthJson::Serialize(kIdentity, rewound, true);
+        EXPECT_EQ(rewound.tellp(), 0);
+        EXPECT_EQ(AuthJson::Deserialize<AuthStoredIdentity>(rewound), kIdentity);
+    }
 
     const auto sparse = AuthJson::Deserialize<AuthStoredIdentity>(
         R"({"x":[{}],"user":{"links":[{"provider":"PLAY"},{"provider":null}]},"identityToken":{"expiresAt":"2031"}})");

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <istream>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -568,7 +570,43 @@ AuthUser ReadStoredUser(Reader& reader) {
     return user;
 }
 
+std::ostream& WriteTo(const std::string& text, std::ostream& stream, bool rewind) {
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!rewind) return stream;
+    if (stream.tellp() != std::streampos(-1)) stream.seekp(0);
+    if (auto* input = dynamic_cast<std::istream*>(&stream); input && input->tellg() != std::streampos(-1)) {
+        input->seekg(0);
+    }
+    return stream;
+}
+
+std::string ReadAll(std::istream& stream) {
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
+
+std::ostream& Serialize(const RefreshRequest& request, std::ostream& stream, bool rewind) {
+    return WriteTo(Serialize(request), stream, rewind);
+}
+
+std::ostream& Serialize(const CredentialParameter::List& parameters, std::ostream& stream, bool rewind) {
+    return WriteTo(Serialize(parameters), stream, rewind);
+}
+
+std::ostream& Serialize(const AuthStoredIdentity& identity, std::ostream& stream, bool rewind) {
+    return WriteTo(Serialize(identity), stream, rewind);
+}
+
+template <>
+StateResponse Deserialize(std::istream& stream) {
+    return Deserialize<StateResponse>(std::string_view(ReadAll(stream)));
+}
+
+template <>
+AuthStoredIdentity Deserialize(std::istream& stream) {
+    return Deserialize<AuthStoredIdentity>(std::string_view(ReadAll(stream)));
+}
 
 std::string Serialize(const RefreshRequest& request) {
     Writer writer;

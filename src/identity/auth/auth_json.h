@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ std::string Serialize(const RefreshRequest& request);
 std::string Serialize(const CredentialParameter::List& parameters);
 std::string Serialize(const AuthStoredIdentity& identity);
 
+/// These write the UTF-8 text at the stream's position and return the stream. With `rewind`, a stream that can seek
+/// is then set back to its start, for reading and writing alike, so that it can be handed on to be read.
+std::ostream& Serialize(const RefreshRequest& request, std::ostream& stream, bool rewind);
+std::ostream& Serialize(const CredentialParameter::List& parameters, std::ostream& stream, bool rewind);
+std::ostream& Serialize(const AuthStoredIdentity& identity, std::ostream& stream, bool rewind);
+
 /// Throws `ParseException` for malformed text or a value of the wrong kind, without quoting the text. In a stored
 /// identity, a null record or an unreadable date throws `InvalidOperationException`.
 template <class T>
@@ -56,6 +63,14 @@ template <>
 StateResponse Deserialize(std::string_view text);
 template <>
 AuthStoredIdentity Deserialize(std::string_view text);
+
+/// Reads the rest of the stream as the text form does.
+template <class T>
+T Deserialize(std::istream& stream);
+template <>
+StateResponse Deserialize(std::istream& stream);
+template <>
+AuthStoredIdentity Deserialize(std::istream& stream);
 
 }  // namespace AuthJson
 
