@@ -18,15 +18,21 @@ struct LegacyAuthUser {
     std::vector<Shared<LegacyAuthLink>> links;
 };
 
-/// Either of the two tokens.
-struct LegacyAuthToken {
+struct LegacyAuthRefreshToken {
     std::string Data;
+};
+
+/// Its flag and lifetime are read with it, though the expiry comes from the document's "Expiration".
+struct LegacyAuthIdentityToken {
+    std::string Data;
+    bool IsValid = false;
+    int32_t TimeToLive = 0;
 };
 
 struct LegacyAuthStoredData {
     Shared<LegacyAuthUser> legacyAuthUser;
-    Shared<LegacyAuthToken> legacyAuthRefreshToken;
-    Shared<LegacyAuthToken> legacyAuthIdentityToken;
+    Shared<LegacyAuthRefreshToken> legacyAuthRefreshToken;
+    Shared<LegacyAuthIdentityToken> legacyAuthIdentityToken;
     DateTime Expiration;
 };
 
@@ -40,8 +46,14 @@ DESCRIBE(LegacyAuthUser) {
     FIELD(links);
 }
 
-DESCRIBE(LegacyAuthToken) {
+DESCRIBE(LegacyAuthRefreshToken) {
     FIELD(Data);
+}
+
+DESCRIBE(LegacyAuthIdentityToken) {
+    FIELD(Data);
+    FIELD(IsValid);
+    FIELD(TimeToLive);
 }
 
 DESCRIBE(LegacyAuthStoredData) {
