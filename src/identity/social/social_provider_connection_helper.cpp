@@ -19,10 +19,12 @@ Task<bool> SocialProviderConnectionHelper::ConnectToSocialProvider(AuthProvider 
     if (co_await AppManagers::Auth().ConnectSocialProvider(provider) == AuthConnectionResult::Failed) co_return false;
 
     ProfileManager& profiles = AppManagers::Profiles();
-    // The merge sanitizes the profile that it leaves, so a cloud save comes in sanitized.
-    const Shared<ProfileModel> remote =
-        co_await profiles.LoadRemoteMigrateAndMerge({}, GameDataManager::Instance().DataObject());
+    const Shared<VovezurGameData> gameData = GameDataManager::Instance().DataObject();
+    const Shared<ProfileModel> remote = co_await profiles.LoadRemoteMigrateAndMerge({}, gameData);
+    if (remote) profiles.Sanitize(*remote, *gameData);
     profiles.Current()->Identity->NeedsToRefreshToken = true;
+    // The save point below writes only the models marked as changed: unmarked, the request was lost whenever nothing
+    // else changed the identity (no cloud save, an answer without a name), and the next start kept the old token.
     profiles.Current()->Identity->NotifyChanges();
     DataProcessor::ProcessPromotions();
 
