@@ -287,18 +287,25 @@ TEST_F(SocialProviders, PlayGamesTellsEachFailedSignInApartAndForgetsThePlayerAt
         std::function<Task<>(Auth::GooglePlayGamesAuthentication&)> call;
         std::string kind;
         std::string text;
+        /// The service's own status number, when it gives one.
+        std::optional<int> status;
     };
     const Case cases[] = {
         {SignInOutcome::Cancelled, login, "cancelled: ", "User has cancelled the login flow."},
         {SignInOutcome::NetworkFailure, login, "offline: ", "SDK returned NetworkError."},
         {SignInOutcome::Failed, login, "refused: ", "Login has failed with error: Failed"},
+        {SignInOutcome::Failed, login, "refused: ", "Login has failed with error: DeveloperError", 2},
+        {SignInOutcome::Failed, login, "refused: ", "Login has failed with error: UiSignInRequired", 1},
+        {SignInOutcome::Failed, login, "offline: ", "SDK returned NetworkError.", 3},
+        {SignInOutcome::Failed, login, "cancelled: ", "User has cancelled the login flow.", 5},
         {SignInOutcome::Cancelled, credentials, "refused: ", "User not logged in. Can't fetch credentials."},
-        {SignInOutcome::Failed, credentials, "refused: ", "User not logged in. Can't fetch credentials."},
+        {SignInOutcome::Failed, credentials, "refused: ", "User not logged in. Can't fetch credentials.", 8},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);
         const ExpectError logged(test.text);
         sdk.Simulate.nextOutcome = test.outcome;
+        sdk.Simulate.nextStatus = test.status;
         EXPECT_EQ(failure(test.call), test.kind + test.text);
         EXPECT_EQ(logged.Count(), 1);
         EXPECT_FALSE(plugin.IsConnected());

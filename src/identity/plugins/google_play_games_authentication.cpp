@@ -6,19 +6,39 @@
 namespace Brantel::Auth {
 namespace {
 
-/// The name of the service's outcome, for the login's failure text; empty on success.
-std::string FailureName(SignInOutcome outcome) {
-    switch (outcome) {
-        case SignInOutcome::Success:
-            return "";
-        case SignInOutcome::Cancelled:
-            return "Cancelled";
-        case SignInOutcome::NetworkFailure:
-            return "NetworkError";
-        case SignInOutcome::Failed:
-            return "Failed";
+/// The games service's sign-in statuses, by their numbers.
+enum class SignInStatus {
+    Success,
+    UiSignInRequired,
+    DeveloperError,
+    NetworkError,
+    InternalError,
+    Canceled,
+    AlreadyInProgress,
+    Failed,
+    NotAuthenticated,
+};
+
+constexpr std::string_view kStatusNames[] = {"Success",           "UiSignInRequired", "DeveloperError",
+                                             "NetworkError",      "InternalError",    "Canceled",
+                                             "AlreadyInProgress", "Failed",           "NotAuthenticated"};
+
+/// The status that the service gave, or the one that stands for its outcome when it gave none it numbers.
+SignInStatus StatusOf(const SignInResult& result) {
+    if (result.status && *result.status >= 0 && *result.status < static_cast<int>(std::size(kStatusNames))) {
+        return static_cast<SignInStatus>(*result.status);
     }
-    return "Failed";
+    switch (result.outcome) {
+        case SignInOutcome::Success:
+            return SignInStatus::Success;
+        case SignInOutcome::Cancelled:
+            return SignInStatus::Canceled;
+        case SignInOutcome::NetworkFailure:
+            return SignInStatus::NetworkError;
+        case SignInOutcome::Failed:
+            return SignInStatus::Failed;
+    }
+    return SignInStatus::Failed;
 }
 
 }  // namespace
@@ -72,11 +92,12 @@ Task<GooglePlayGamesCredentials> GooglePlayGamesAuthentication::RequestCredentia
 }
 
 Task<GooglePLayGamesLoginResult> GooglePlayGamesAuthentication::AuthenticateUserAsync() {
-    const SignInOutcome outcome = (co_await Sdk().SignIn()).outcome;
-    co_return GooglePLayGamesLoginResult{.Success = outcome == SignInOutcome::Success,
-                                         .Cancelled = outcome == SignInOutcome::Cancelled,
-                                         .IsNetworkError = outcome == SignInOutcome::NetworkFailure,
-                                         .Error = FailureName(outcome)};
+    const SignInStatus status = StatusOf(co_await Sdk().SignIn());
+    co_return GooglePLayGamesLoginResult{
+        .Success = status == SignInStatus::Success,
+        .Cancelled = status == SignInStatus::Canceled,
+        .IsNetworkError = status == SignInStatus::NetworkError,
+        .Error = status == SignInStatus::Success ? "" : std::string(kStatusNames[static_cast<int>(status)])};
 }
 
 Task<GooglePlayGamesCredentials> GooglePlayGamesAuthentication::StartRequestAnotherToken() {

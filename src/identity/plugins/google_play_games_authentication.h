@@ -44,7 +44,7 @@ struct GooglePLayGamesLoginResult {
     bool Success = false;
     bool Cancelled = false;
     bool IsNetworkError = false;
-    /// Empty on success, else the name of the service's outcome.
+    /// Empty on success, else the name of the service's sign-in status, such as "DeveloperError".
     std::string Error;
 };
 

@@ -216,7 +216,9 @@ void SignInService::ExpireAccessToken() {
 
 Task<SignInResult> SignInService::Contact() {
     co_await Delay(Simulate.delay);
-    co_return ResultOf(std::exchange(Simulate.nextOutcome, std::nullopt).value_or(SignInOutcome::Success));
+    SignInResult result = ResultOf(std::exchange(Simulate.nextOutcome, std::nullopt).value_or(SignInOutcome::Success));
+    result.status = std::exchange(Simulate.nextStatus, std::nullopt);
+    co_return result;
 }
 
 Task<SignInService::Answer> SignInService::Ask(std::string path, std::string body) const {

@@ -23,6 +23,9 @@ struct SignInResult {
     std::optional<std::map<std::string, std::string>> errorDetails;
     /// The service's answer as it came; empty when there was none.
     std::string rawResult;
+    /// The service's own number for how the request ended, for a service that numbers its answers; absent when it
+    /// gave none.
+    std::optional<int> status;
 };
 
 /// What the player is asked to allow.
@@ -62,6 +65,8 @@ public:
         bool refusesToInitialize = false;
         /// How the next sign-in, refresh or code request ends, in place of succeeding.
         std::optional<SignInOutcome> nextOutcome;
+        /// The service's own number that goes with the next outcome.
+        std::optional<int> nextStatus;
         TimeSpan delay;
         /// Signs in when there is no dialog.
         SignInAccount account = SignInAccounts::kNewcomer;
