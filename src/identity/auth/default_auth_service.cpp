@@ -73,7 +73,9 @@ Task<AuthIdentityToken> DefaultAuthService::RefreshIdentityToken(std::optional<s
     try {
         AuthStoredIdentity refreshed = co_await _backend->Refresh(_identity.RefreshToken, fbAccessToken, ct);
         RequireGeneration(generation);
-        if (_linkChanges != linkChanges) refreshed.User = User();  // The answer may be older than that change.
+        // An answer asked for before a link or an unlink may hold the user as it was: taken up, it would bring back the
+        // removed link, or drop the new one, until the next refresh.
+        if (_linkChanges != linkChanges) refreshed.User = User();
         co_await Transition(refreshed);
         co_return refreshed.IdentityToken;
     } catch (const InvalidRefreshTokenException& error) {
@@ -154,7 +156,11 @@ Task<> DefaultAuthService::ConnectProvider(AuthProviderCredentials credentials, 
         AuthLinkChange change = co_await _backend->Connect(token, credentials, ct);
         RequireGeneration(generation);
         co_await ApplyLinkChange(std::move(change));
-    } catch (const ProviderException&) {
+    } catch (const ProviderCredentialsException&) {
+        throw;
+    } catch (const ProviderAlreadyLinkedException&) {
+        throw;
+    } catch (const ProviderConflictException&) {
         throw;
     } catch (const InvalidIdentityTokenException& error) {
         Warn(kInvalidIdentityToken, error);
