@@ -30,7 +30,9 @@ Task<AuthStoredIdentity> AuthCachingStorage::FetchIdentity(CancellationToken ct)
     while (!_identity) {
         const int changesBefore = _changes;
         const AuthStoredIdentity fetched = co_await _storage->FetchIdentity(ct);
-        if (_changes == changesBefore) _identity = fetched;  // Or else a store or a clear has overtaken the read.
+        // A store or a clear that overtook the read is newer: remembering the read would bring back the identity that
+        // they replaced, or a cleared one.
+        if (_changes == changesBefore) _identity = fetched;
     }
     co_return *_identity;
 }
