@@ -90,8 +90,8 @@ public:
     bool IsConnectedToAnyProvider() const;
     /// Signs in and links. It leaves the profile alone: screens use `SocialProviderConnectionHelper`.
     Task<AuthConnectionResult> ConnectSocialProvider(AuthProvider authProvider, CancellationToken ct = {});
-    /// False if the backend was asked and may still have the link.
-    Task<bool> DisconnectProvider(AuthProvider authProvider, CancellationToken ct = {});
+    /// A link that the backend refuses to remove stays, and is logged.
+    Task<> DisconnectProvider(AuthProvider authProvider, CancellationToken ct = {});
     /// Throws `AuthException`, without raising its event, if an unlink failed.
     Task<> DisconnectFromAllProviders(CancellationToken ct = {});
 

@@ -40,11 +40,11 @@ Task<AuthConnectionResult> AuthManager::ConnectSocialProvider(AuthProvider authP
     co_return result;
 }
 
-Task<bool> AuthManager::DisconnectProvider(AuthProvider authProvider, CancellationToken ct) {
+Task<> AuthManager::DisconnectProvider(AuthProvider authProvider, CancellationToken ct) {
     SocialProvider* provider = _socialIntegration->GetSocialProvider(authProvider);
     if (provider == nullptr) {
         co_await Yield();
-        co_return true;
+        co_return;
     }
     co_await provider->DisconnectFromProvider();
 
@@ -53,22 +53,21 @@ Task<bool> AuthManager::DisconnectProvider(AuthProvider authProvider, Cancellati
     const std::exception_ptr failure = unlink.Error();
     if (!failure) {
         OnProviderDisconnected(authProvider);
-        co_return true;
+        co_return;
     }
     LogFailure(Operation::DisconnectProvider, failure);
     if (ExceptionAs<InvalidIdentityTokenException>(failure)) co_await RefreshIdentityToken(ct);
-    co_return ExceptionAs<ProviderNotLinkedException>(failure) != nullptr;
 }
 
 Task<> AuthManager::DisconnectFromAllProviders(CancellationToken ct) {
     co_await Yield();
-    std::vector<Task<bool>> unlinks;
+    std::vector<Task<>> unlinks;
     for (const AuthUserLink& link : GetLinks()) {
         unlinks.push_back(DisconnectProvider(link.Provider, ct));
     }
     // A link that the service refused to remove has been logged by its unlink and stays; only a provider's own
     // sign-out that throws fails the whole.
-    (void)co_await WhenAll(unlinks);
+    co_await WhenAll(unlinks);
     OnAllProvidersDisconnected();
 }
 
@@ -95,6 +94,7 @@ Task<AuthConnectionResult> AuthManager::ConnectProvider(AuthProviderCredentials 
         _logger.WarningFormat("ConnectProvider ProviderConflictException: {0}", DescribeException(failure));
         // The first credentials may have been good for one use only.
         const SocialProvider::Credentials second = co_await provider->GetAuthCredentials();
+        // A provider whose session ended meanwhile gives none, and there is nothing to log in with.
         if (!second) co_return AuthConnectionResult::Failed;
         co_return co_await ResolveProvidersConflict(*second, ct);
     }
@@ -108,11 +108,16 @@ Task<AuthConnectionResult> AuthManager::ResolveProvidersConflict(AuthProviderCre
                                                                  CancellationToken ct) {
     // One switch at a time: a second one would unload the account that the first has just logged into, or fail on an
     // identity already dropped, and the device would end on whichever answer came last.
-    if (_isSwitchingAccount || _service->State() == AuthState::None) co_return AuthConnectionResult::Failed;
+    if (_isSwitchingAccount) co_return AuthConnectionResult::Failed;
     _isSwitchingAccount = true;
     const ScopeExit done([this] { _isSwitchingAccount = false; });
 
-    _service->Unload();
+    try {
+        _service->Unload();
+    } catch (const std::exception&) {
+        LogFailure(Operation::UnloadAndLoginWithProvider, std::current_exception());
+        co_return AuthConnectionResult::Failed;
+    }
     try {
         co_await _service->LoginWithProvider(credentials, ct);
     } catch (const std::exception&) {

@@ -301,7 +301,8 @@ TEST_F(AuthManagerTest, LinksAndUnlinksEachProvider) {
         EXPECT_TRUE(Manager().IsConnectedToProvider(provider));
         EXPECT_TRUE(Manager().IsAllowToSyncToCloud());
 
-        EXPECT_TRUE(Await(Manager().DisconnectProvider(provider)));
+        Await(Manager().DisconnectProvider(provider));
+        EXPECT_FALSE(Manager().HasLinkToProvider(provider));
         EXPECT_FALSE(Manager().IsConnectedToAnyProvider());
         EXPECT_FALSE(Sdk(provider).IsSignedIn());
     }
