@@ -26,6 +26,8 @@ FriendsManager::FriendMap NamedFriendsById(const std::vector<Shared<FriendMetaPl
 void ApplyMetrics(FriendMetaPlayer& player, const FriendMetrics& metrics) {
     player.SetMetrics(metrics);
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    // Before a profile is loaded there are no stored counts to keep up with, and reading the absent one would throw
+    // for every friend of the answer.
     if (!profile || !profile->TopRun) return;
     TopRunModel& topRun = *profile->TopRun;
     // A friend whose count went down (a new device, a deletion) starts again from there.
@@ -38,7 +40,11 @@ void ApplyMetrics(FriendMetaPlayer& player, const FriendMetrics& metrics) {
 FriendsManager::FriendsManager() : _service(MakeShared<FriendsService>()) {}
 
 void FriendsManager::Initialize() {
-    AppManagers::Auth().OnTokenRefreshed.Add(this, [this] { FetchAndCacheFriendsAsync(); });
+    AppManagers::Auth().OnTokenRefreshed.Add(this, &FriendsManager::OnTokenRefreshed);
+}
+
+void FriendsManager::OnTokenRefreshed() {
+    FetchAndCacheFriendsAsync();
 }
 
 Task<bool> FriendsManager::FetchAndCacheFriendsAsync() {

@@ -37,6 +37,9 @@ public:
     void Clear();
 
 private:
+    /// Fetches the list again, not waiting for it.
+    void OnTokenRefreshed();
+
     std::vector<Shared<FriendMetaPlayer>> _friends;
     Log _logger{LogChannels::Engine("FriendsManager", LogLevel::Error)};
     Shared<FriendsService> _service;
