@@ -21,9 +21,10 @@ Shared<SocialEnvironment> MakeGameEnvironment() {
 }  // namespace
 
 AuthSocialIntegration::AuthSocialIntegration(const Log& logger)
-    : _environment(MakeGameEnvironment()),
-      _providers{MakeShared<FacebookSocialProvider>(logger, _environment),
-                 MakeShared<PlayGamesSocialProvider>(logger, _environment)} {}
+    : _logger(logger),
+      _environment(MakeGameEnvironment()),
+      _providers{MakeShared<FacebookSocialProvider>(_logger, _environment),
+                 MakeShared<PlayGamesSocialProvider>(_logger, _environment)} {}
 
 Task<> AuthSocialIntegration::InitializeProviders() {
     const bool isConsentGiven = _environment->IsConsentGiven();

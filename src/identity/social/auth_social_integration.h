@@ -26,6 +26,8 @@ public:
     SocialEnvironment& Environment() const { return *_environment; }
 
 private:
+    /// The auth manager's, handed on to every provider.
+    Log _logger;
     Shared<SocialEnvironment> _environment;
     std::vector<Shared<SocialProvider>> _providers;
 };

@@ -36,15 +36,18 @@ Task<bool> FacebookSocialProvider::ConnectToProvider() {
     try {
         co_await RequestCredentials();
         _isConnected = HasSession();
-    } catch (const std::exception&) {
+    } catch (const Auth::FacebookAuthException&) {
         ReportFailure("FacebookSocialProvider ConnectToProvider");
         _isConnected = false;
         // A session without a token would fail every later attempt in the same way.
         try {
-            if (sdk.IsSignedIn() && !HasToken()) sdk.SignOut();
+            if (sdk.IsInitialized() && sdk.IsSignedIn() && !sdk.AccessToken()) sdk.SignOut();
         } catch (const std::exception&) {
             ReportFailure("FacebookSocialProvider MissingTokenRecoveryAttempt");
         }
+    } catch (const std::exception&) {
+        ReportFailure("FacebookSocialProvider ConnectToProvider");
+        _isConnected = false;
     }
     co_return _isConnected;
 }
@@ -73,11 +76,14 @@ Task<Auth::FacebookCredentials> FacebookSocialProvider::RequestCredentials() {
 Task<> FacebookSocialProvider::RefreshTokenIfExpired() {
     if (_authPlugin.Sdk().AccessToken()->expiresAt > Clock::UtcNow()) co_return;
     _logger.Warning("Detecting the Facebook token is expired - Trying to refresh it");
-    const SignInResult result = co_await _authPlugin.Sdk().RefreshAccessToken();
-    if (result.error.empty()) {
+    OnTokenRefreshed(co_await _authPlugin.Sdk().RefreshAccessToken());
+}
+
+void FacebookSocialProvider::OnTokenRefreshed(const std::optional<SignInResult>& result) const {
+    if (!result || result->error.empty()) {
         _logger.Warning("The Facebook token refresh is done");
     } else {
-        _logger.Error("The Facebook token refresh failed: " + result.error);
+        _logger.Error("The Facebook token refresh failed: " + result->error);
     }
 }
 

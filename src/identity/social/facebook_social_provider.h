@@ -30,7 +30,10 @@ public:
 private:
     bool HasSession() const { return _authPlugin.Sdk().IsSignedIn() && HasToken(); }
     Task<Auth::FacebookCredentials> RequestCredentials();
+    /// Initialisation waits for the refresh to end, whether it succeeded or not.
     Task<> RefreshTokenIfExpired();
+    /// Logs how the refresh ended; a failed one leaves the provider connected.
+    void OnTokenRefreshed(const std::optional<SignInResult>& result) const;
 
     Auth::FacebookAuthentication _authPlugin;
 };
