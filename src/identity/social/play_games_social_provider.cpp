@@ -3,7 +3,12 @@
 namespace Brantel::Vovezur {
 
 Task<bool> PlayGamesSocialProvider::InitializeProviderAsync(bool) {
-    if (_authPlugin.IsConnected()) _isConnected = !_authPlugin.UserId().empty();
+    try {
+        if (_authPlugin.IsConnected()) _isConnected = !_authPlugin.UserId().empty();
+    } catch (const std::exception&) {
+        ReportFailure("PlayGamesSocialProvider InitializeProviderAsync", Unreported::None);
+        return TaskFromResult(false);
+    }
     return TaskFromResult(true);
 }
 
