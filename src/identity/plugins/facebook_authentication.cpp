@@ -13,15 +13,26 @@ constexpr int kLimitedUseState = 1000;
 }  // namespace
 
 Task<bool> FacebookAuthentication::Init(bool hasUserConsent) {
+    bool isInitialized = true;
     if (Sdk().IsInitialized()) {
         co_await Yield();
         _logger.Warning("Init called but Facebook SDK already initialized. Setting consent only.");
+        SetConsent(hasUserConsent);
     } else {
-        co_await Sdk().Initialize();
+        isInitialized = co_await InitFacebookAsync(hasUserConsent);
     }
-    SetConsent(hasUserConsent);
-    if (Sdk().IsInitialized() && Sdk().IsSignedIn() && Sdk().AccessToken()) CopyAccessToken();
+    if (isInitialized && Sdk().IsSignedIn() && Sdk().AccessToken()) CopyAccessToken();
+    co_return isInitialized;
+}
+
+Task<bool> FacebookAuthentication::InitFacebookAsync(bool consentGiven) {
+    co_await Sdk().Initialize();
+    SetConsent(consentGiven);
     co_return Sdk().IsInitialized();
+}
+
+Task<SignInResult> FacebookAuthentication::ConnectToFacebookAsync(std::vector<std::string> permissions) {
+    return Sdk().SignIn(std::move(permissions));
 }
 
 Task<FacebookCredentials> FacebookAuthentication::RequestCredentials(CancellationToken ct,
@@ -35,7 +46,7 @@ Task<FacebookCredentials> FacebookAuthentication::RequestCredentials(Cancellatio
     if (!Sdk().IsInitialized()) {
         Fail<FacebookAuthException>("Facebook SDK is not initialized. Please call the async Init function.");
     }
-    if (!Sdk().IsSignedIn()) CheckLogin(co_await Sdk().SignIn(permissions));
+    if (!Sdk().IsSignedIn()) CheckLogin(co_await ConnectToFacebookAsync(std::move(permissions)));
     ct.ThrowIfCancellationRequested();
     if (!Sdk().IsSignedIn()) Fail<FacebookAuthException>("There was an error in the Facebook SDK login call.");
     if (!Sdk().AccessToken()) Fail<FacebookAuthException>("Facebook SDK logged in but AccessToken is null");
@@ -75,8 +86,10 @@ void FacebookAuthentication::CopyAccessToken() {
 }
 
 Task<> FacebookAuthentication::CopyFreshTicket() {
-    // The backend takes each ticket once, and never the session's own token: handing on the kept record, or the
-    // session's token, as the SDK's own would be, gets the next link or refresh refused.
+    // A sign-in token that the backend took again and again would sign in as this player anybody who had seen it
+    // once, in a log, a crash report or a copied request; so the backend takes only a ticket that the service signs
+    // for one use, and never the session's own token. Handed on instead, the kept record or the session's token got
+    // every link after the first refused, the switch to the account that owns the link with it.
     const std::optional<SignInTicket> ticket = co_await Sdk().RequestTicket();
     if (!ticket) Fail<FacebookAuthException>("Facebook SDK gave no ticket for the session");
     _credentials = {std::string(ticket->account.id), ticket->ToString()};

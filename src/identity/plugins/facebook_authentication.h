@@ -28,6 +28,10 @@ public:
     bool IsConnected() const { return !_credentials.AuthToken.empty(); }
 
 private:
+    /// Starts the SDK, tells it the player's choice, and gives whether it is ready.
+    Task<bool> InitFacebookAsync(bool consentGiven);
+    /// Shows the SDK's sign-in.
+    Task<SignInResult> ConnectToFacebookAsync(std::vector<std::string> permissions);
     void SetConsent(bool consentGiven);
     void CheckLogin(const SignInResult& result) const;
     /// The session's own token, which marks the plugin as connected.
