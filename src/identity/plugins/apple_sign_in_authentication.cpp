@@ -13,8 +13,9 @@ Task<AppleCredentials> AppleSignInAuthentication::RequestCredentials(Cancellatio
     }
     const SignInTicket ticket = co_await StartLoginFlow(ct);
     const std::string id(ticket.account.id);
-    if (id.empty()) Fail<AppleAuthException>("Failed to get Apple UserId: Invalid data.");
-    _credentials = {id, std::string(ticket.account.name), id + "@brantel.localhost", ticket.ToString()};
+    std::string token = ticket.ToString();
+    if (id.empty() || token.empty()) Fail<AppleAuthException>("Failed to get Apple UserId: Invalid data.");
+    _credentials = {id, std::string(ticket.account.name), id + "@brantel.localhost", std::move(token)};
     co_return *_credentials;
 }
 
