@@ -323,8 +323,6 @@ Task<> HttpBackend::Flush(std::shared_ptr<PersistentAnalyticsEventLog> consumer,
             if (response != ProcessAnalyticsEventsResponse::AcceptedByServer) break;
             consumer->ConsumeChunk();
         }
-    } catch (const OperationCanceledException&) {
-        throw;
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
