@@ -59,7 +59,7 @@ std::vector<SdkAnalytics::Parameter> AnalyticsDataEvent::GetParameters() {
         } else if (const auto* real = std::get_if<double>(&value)) {
             result.push_back({key, *real});
         }
-        // The SDK has no null: an absent text is left out.
+        // The SDK's parameters have no null: handed one, the whole post would fail, so an absent text is left out.
     }
     return result;
 }
