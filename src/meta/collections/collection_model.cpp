@@ -4,7 +4,6 @@
 
 #include "app/app_core.h"
 #include "app/services/app_time.h"
-#include "json/field_flag_attributes.h"
 #include "meta/shop/products/product_data.h"
 #include "platform/base/describe.h"
 #include "profile/models/model_declaration.h"
@@ -28,8 +27,7 @@ DESCRIBE(CollectionUpgradeInstance) {
 
 DESCRIBE(MeterStateData) {
     FIELD(Claimed);
-    // Written even when false: a left-out value would read back as the default, true.
-    FIELD(IsAvailable, kForceSerialize);
+    FIELD(IsAvailable);
 }
 
 DESCRIBE(CollectionInstanceData) {
@@ -147,6 +145,7 @@ bool CollectionModel::HasClaimedAnyMeter() const {
 
 void CollectionModel::ClaimMeterReward(bool isAvailable, int meterCount) {
     const int level = GetRewardMeterLevel();
+    // An empty list has no tier to claim: its level, -1, indexes nothing.
     if (level < 0 || level >= std::ssize(MeterLevelClaimed)) return;
     MeterLevelClaimed[level].Claimed = true;
     MeterLevelClaimed[level].IsAvailable = isAvailable;
@@ -208,19 +207,32 @@ void MergeCollections(CollectionModel& local, const CollectionModel& remote) {
             continue;
         }
         MeterStateData& mine = meter[index];
-        // An unclaimed tier's flag means nothing; the fallback of a tier claimed on one side alone stays shown.
-        if (!mine.Claimed && theirs.Claimed) mine.IsAvailable = theirs.IsAvailable;
         mine.Claimed = mine.Claimed || theirs.Claimed;
+        mine.IsAvailable = mine.IsAvailable || theirs.IsAvailable;
     }
 }
 
-/// What version 1 files hold: a tier's flag that was left out when false, and read so.
+/// A tier as versions 1 and 2 stored it. Version 2 wrote every flag, an unclaimed tier's included, and wrote it true
+/// there, its default then.
 struct MeterStateDataV1 {
     bool Claimed = false;
     bool IsAvailable = false;
 };
 
 class CollectionModelV1 final : public ModelBase {
+public:
+    std::string_view Identifier() const override { return CollectionModel::StaticIdentifier; }
+    std::string_view FileName() const override { return CollectionModel::FilePath; }
+
+    CollectionModel::Instances CollectionInstances;
+    CollectionModel::Instances SeasonalCollectionInstances;
+    std::vector<MeterStateDataV1> MeterLevelClaimed;
+    bool Viewed = false;
+    bool MeterViewed = false;
+    DateTime LastUpdate;
+};
+
+class CollectionModelV2 final : public ModelBase {
 public:
     std::string_view Identifier() const override { return CollectionModel::StaticIdentifier; }
     std::string_view FileName() const override { return CollectionModel::FilePath; }
@@ -247,21 +259,39 @@ DESCRIBE(CollectionModelV1) {
     FIELD(LastUpdate, "lastUpdate");
 }
 
+DESCRIBE(CollectionModelV2) {
+    FIELD(CollectionInstances, "collectionsState");
+    FIELD(SeasonalCollectionInstances, "seasonalCollectionsState");
+    FIELD(MeterLevelClaimed, "meterLevelClaimed");
+    FIELD(Viewed, "viewed");
+    FIELD(MeterViewed, "meterViewed");
+    FIELD(LastUpdate, "lastUpdate");
+}
+
 namespace {
 
-class CollectionModelMigratorV1 final : public ModelMigrator<CollectionModelV1, CollectionModel> {
-    Shared<CollectionModel> MigrateInner(const CollectionModelV1& other) override {
-        auto model = MakeShared<CollectionModel>();
-        model->CollectionInstances = other.CollectionInstances;
-        model->SeasonalCollectionInstances = other.SeasonalCollectionInstances;
-        for (const MeterStateDataV1& old : other.MeterLevelClaimed) {
-            model->MeterLevelClaimed.push_back({.Claimed = old.Claimed, .IsAvailable = old.IsAvailable});
-        }
-        model->Viewed = other.Viewed;
-        model->MeterViewed = other.MeterViewed;
-        model->LastUpdate = other.LastUpdate;
-        return model;
+// An unclaimed tier's flag is dropped: version 2 stored it true, and the merge, which joins the flags of both sides,
+// would then show a tier claimed elsewhere with its fallback as having paid the primary reward.
+template <class TOld>
+Shared<CollectionModel> FromOldForm(const TOld& other) {
+    auto model = MakeShared<CollectionModel>();
+    model->CollectionInstances = other.CollectionInstances;
+    model->SeasonalCollectionInstances = other.SeasonalCollectionInstances;
+    for (const MeterStateDataV1& old : other.MeterLevelClaimed) {
+        model->MeterLevelClaimed.push_back({.Claimed = old.Claimed, .IsAvailable = old.Claimed && old.IsAvailable});
     }
+    model->Viewed = other.Viewed;
+    model->MeterViewed = other.MeterViewed;
+    model->LastUpdate = other.LastUpdate;
+    return model;
+}
+
+class CollectionModelMigratorV1 final : public ModelMigrator<CollectionModelV1, CollectionModel> {
+    Shared<CollectionModel> MigrateInner(const CollectionModelV1& other) override { return FromOldForm(other); }
+};
+
+class CollectionModelMigratorV2 final : public ModelMigrator<CollectionModelV2, CollectionModel> {
+    Shared<CollectionModel> MigrateInner(const CollectionModelV2& other) override { return FromOldForm(other); }
 };
 
 class CollectionModelMerger final : public ModelMerger<CollectionModel> {
@@ -270,11 +300,9 @@ class CollectionModelMerger final : public ModelMerger<CollectionModel> {
     }
 };
 
-// Version 2, where version 1 would do: the files of version 1 left a tier's false IsAvailable out, and read as the
-// current model that left-out flag takes its default, true, so a tier that was claimed with its fallback would show,
-// and merge as, the primary reward that it never gave. The version tells those files apart from today's.
-const ModelDeclaration kCollections(&ProfileModel::Collections, 2, [](ModelRules& rules) {
+const ModelDeclaration kCollections(&ProfileModel::Collections, 3, [](ModelRules& rules) {
     rules.Migrator<CollectionModelMigratorV1>(1);
+    rules.Migrator<CollectionModelMigratorV2>(2);
     rules.Merger<CollectionModelMerger>();
 });
 

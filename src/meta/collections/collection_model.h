@@ -29,7 +29,7 @@ struct CollectionItemInstance {
 struct MeterStateData {
     bool Claimed = false;
     /// Every primary reward of the tier could be given when it was claimed, so no fallback was.
-    bool IsAvailable = true;
+    bool IsAvailable = false;
 };
 
 /// What of one upgrade level has been taken. Declared with the collection records; the model holds none.

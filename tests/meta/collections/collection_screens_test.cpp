@@ -161,11 +161,17 @@ TEST_F(CollectionsMeterPopupTest, AStackedTierShowsItsFirstRewardInThePlaceOfIts
     EXPECT_TRUE(object->Find("three/glow")->IsActiveSelf());
     EXPECT_TRUE(object->Find("claimRoot")->IsActiveSelf());
 
-    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
+    const Ref<SimpleButton> claim = object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>();
+    const Ref<SimpleButton> whole = object->GetComponent<SimpleButton>();
+    claim->OnClick();
     EXPECT_EQ(taps, 1);
+    widget->SetData(tier, nullptr, true, [&taps] { ++taps; });
+    whole->OnClick();
+    EXPECT_EQ(taps, 2) << "filled twice, a tap still counts once";
     widget->Clear();
-    object->Find("claimRoot/claimButton")->GetComponent<SimpleButton>()->OnClick();
-    EXPECT_EQ(taps, 1) << "a cleared widget calls nobody";
+    EXPECT_TRUE(claim->OnClick.IsEmpty() && whole->OnClick.IsEmpty()) << "a cleared widget leaves no listener";
+    claim->OnClick();
+    EXPECT_EQ(taps, 2) << "a cleared widget calls nobody";
     object->Destroy();
 }
 

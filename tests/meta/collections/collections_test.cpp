@@ -85,10 +85,15 @@ TEST(CollectionModelTest, ClaimsChangeOnlyWhatTheyClaim) {
     model.ClaimMeterReward(true, 1);
     EXPECT_EQ(model.MeterLevelClaimed.size(), 1u) << "no entry past the last tier";
     EXPECT_EQ(model.GetRewardMeterLevel(), 0);
+    model.MeterLevelClaimed = {{}};
+    model.ClaimMeterReward(true, 2);
+    ASSERT_EQ(model.MeterLevelClaimed.size(), 2u);
+    EXPECT_TRUE(model.MeterLevelClaimed[0].Claimed && model.MeterLevelClaimed[0].IsAvailable);
+    EXPECT_FALSE(model.MeterLevelClaimed[1].Claimed || model.MeterLevelClaimed[1].IsAvailable)
+        << "the tier worked towards next has neither flag";
 }
 
 TEST(CollectionModelTest, AMergedTierKeepsWhatTheSideThatClaimedItGave) {
-    EXPECT_TRUE(MeterStateData{}.IsAvailable) << "a tier is taken to be available until it is claimed";
     const struct {
         MeterStateData mine, theirs, merged;
     } cases[] = {
@@ -96,7 +101,12 @@ TEST(CollectionModelTest, AMergedTierKeepsWhatTheSideThatClaimedItGave) {
         {{.Claimed = true, .IsAvailable = false}, {}, {.Claimed = true, .IsAvailable = false}},
         {{}, {.Claimed = true, .IsAvailable = false}, {.Claimed = true, .IsAvailable = false}},
         {{}, {.Claimed = true, .IsAvailable = true}, {.Claimed = true, .IsAvailable = true}},
-        {{.Claimed = true, .IsAvailable = true}, {.Claimed = true, .IsAvailable = false}, {.Claimed = true}},
+        {{.Claimed = true, .IsAvailable = false},
+         {.Claimed = true, .IsAvailable = true},
+         {.Claimed = true, .IsAvailable = true}},
+        {{.Claimed = true, .IsAvailable = true},
+         {.Claimed = true, .IsAvailable = false},
+         {.Claimed = true, .IsAvailable = true}},
         {{}, {}, {}},
     };
     for (const auto& [mine, theirs, merged] : cases) {
@@ -146,9 +156,10 @@ TEST_F(CollectionsInProfile, ASavedMeterReadsAsItWasClaimedInEveryFormat) {
         profiles->ExecuteLocalSavePoint();
         Drain(*profiles);
     }
-    EXPECT_EQ(flags(*Start()->Current()->Collections), "Cf Ca Cf -a ") << "a false flag is written, not left out";
+    EXPECT_EQ(flags(*Start()->Current()->Collections), "Cf Ca Cf -f ");
 
-    // A cloud copy of the old format is read the same way before it is merged.
+    // Version 2 wrote an unclaimed tier's flag true; read so, it would make the merge show the remote fallback claim as
+    // a primary one. A cloud copy of an old format is read the same way before it is merged.
     WriteModel(CollectionModel::FilePath, 2, R"({"meterLevelClaimed":[{"Claimed":false,"IsAvailable":true}]})");
     const Profiles merged =
         StartAndMerge(Testing::CloudText("collections", 1, R"({"meterLevelClaimed":[{"Claimed":true}]})"));

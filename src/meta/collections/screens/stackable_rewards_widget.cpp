@@ -43,11 +43,6 @@ Shared<RewardItemData> ShownReward(const RewardTier& tier, const MeterStateData*
 
 // A stacked tier.
 
-void StackableRewardsWidget::OnCreated() {
-    _button->OnClick.Add(this, &StackableRewardsWidget::HandleClick);
-    _claimButton->OnClick.Add(this, &StackableRewardsWidget::HandleClick);
-}
-
 void StackableRewardsWidget::HandleClick() {
     if (_onClick) _onClick();
 }
@@ -62,7 +57,8 @@ void StackableRewardsWidget::SetData(const Shared<RewardTier>& tier, const Meter
         _stackedAmount[i]->GetObject().SetActive(shown);
         if (shown) _stackedAmount[i]->SetValue(n - 1, StackedFormat);
     }
-    // The widgets are for one to as many rewards as the largest tier holds; one that needs more shows in the last.
+    // Clamped: a tier with no reward, or with more rewards than there are widgets, would index outside the widget
+    // lists, and the meter would show no reward at all for it.
     const int slot = std::clamp(n - 1, 0, std::max(0, static_cast<int>(_visibleRewards.size()) - 1));
     if (tier && slot < std::ssize(_visibleRewards) && _visibleRewards[slot]) {
         _visibleRewards[slot]->SetData(ShownReward(*tier, state));
@@ -74,9 +70,17 @@ void StackableRewardsWidget::SetData(const Shared<RewardTier>& tier, const Meter
         if (_highlightsRoot[k]) _highlightsRoot[k]->GetObject().SetActive(k == slot && claimable);
     }
     _claimRoot->SetActive(claimable);
+    // Listened to once, however often the widget is filled: a second fill without a clear would otherwise run the
+    // tap twice, a claim and then the meter popup.
+    for (const Ref<ButtonBase>* button : {&_button, &_claimButton}) {
+        (*button)->OnClick.RemoveAll(this);
+        (*button)->OnClick.Add(this, &StackableRewardsWidget::HandleClick);
+    }
 }
 
 void StackableRewardsWidget::Clear() {
+    _button->OnClick.Clear();
+    _claimButton->OnClick.Clear();
     _onClick = nullptr;
 }
 

@@ -26,9 +26,6 @@ public:
                  std::function<void()> onClick);
     void Clear();
 
-protected:
-    void OnCreated() override;
-
 private:
     DESCRIBED(StackableRewardsWidget);
 

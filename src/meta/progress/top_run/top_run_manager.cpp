@@ -393,13 +393,7 @@ Task<Shared<TopRunGroup>> TopRunManager::CreateTournamentAsync() {
     TournamentRequest request;
     request.tournamentId = model->NextCountry.empty() ? CurrentCountry() : model->NextCountry;
     request.gamedataHash = GameDataManager::Instance().GamedataHash;
-    TournamentResponse response;
-    try {
-        response = co_await _service->CreateTournamentGroup(request);
-    } catch (...) {
-        _lastCreateAttempt = ClientNow();
-        throw;
-    }
+    TournamentResponse response = co_await _service->CreateTournamentGroup(request);
     _lastCreateAttempt = ClientNow();
     if (response.StatusCode == kStatusConflict) {
         _log.Warning("Client thought that there was no active tournament and server disagreed");
