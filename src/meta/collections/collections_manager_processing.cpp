@@ -110,7 +110,7 @@ void CollectionsManager::UpdateMeterList(CollectionModel& model) {
         tiers, [this](const Shared<RewardTier>& tier) { return tier && tier->RequiredScore > _collectionPoints; });
     const int k = above == tiers.end() ? 0 : static_cast<int>(above - tiers.begin());
     const int n = static_cast<int>(meter.size());
-    if (n >= tierCount || n - 1 == k) return;
+    if (n == tierCount || n - 1 == k) return;
     // Entries for every tier reached and the one worked towards, never more than there are tiers. Counting the new
     // entries from the first unclaimed one instead would add again the unclaimed entries that the list already holds,
     // and at each processing grow it past the last tier, whose entries then name no tier at all.
