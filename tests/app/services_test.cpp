@@ -290,6 +290,11 @@ TEST_F(Services, APermissionIsAskedForOnceAndNotedDespiteADamagedRecord) {
     EXPECT_EQ(permissions.GetCameraPermission(), AppPermissionStatus::Rejected);
     EXPECT_FALSE(Finish(permissions.RequestCameraPermission()));
     EXPECT_EQ(Files::Read(record), R"({"ReadStorage":true,"Camera":true})");
+    // The system reports the camera only as authorised or not: once asked for, one not authorised is refused.
+    SystemPermissions::Decide(SystemPermission::Camera, PermissionState::Undecided);
+    EXPECT_EQ(permissions.GetCameraPermission(), AppPermissionStatus::Rejected);
+    SystemPermissions::Decide(SystemPermission::Camera, PermissionState::Granted);
+    EXPECT_EQ(permissions.GetCameraPermission(), AppPermissionStatus::Granted);
 
     EXPECT_FALSE(Finish(permissions.StorePushNotificationsPermissionsIfHasBeenRequested()));
     StartSdk();

@@ -76,8 +76,9 @@ Shared<const IBootstrapStage> BuildMainSequence(Scene initialScene, std::functio
     AddItem<BootstrapNotifyProfileLoaded>(list);
     AddItem<BootstrapBuildManagerData>(list);
     AddItem<BootstrapAssetsSyncPoint>(list, contentLoad);
-    AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false);
-    AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, std::move(sceneData));
+    AddItem<BootstrapSceneActivation>(list, Scene::SharedScene, /*makeCurrent=*/false, cancellation.Token());
+    AddItem<BootstrapSceneActivation>(list, initialScene, /*makeCurrent=*/true, cancellation.Token(),
+                                      BootstrapSceneActivation::DataSource(std::move(sceneData)));
     AddItem<BootstrapEventDispatch>(list, EventId::BootstrapCompleted);
     return list.Build();
 }

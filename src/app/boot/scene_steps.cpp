@@ -31,7 +31,7 @@ Task<> BootstrapSceneActivation::DoExecute() {
     if (_makeCurrent) scenes.SetAsEngineActiveScene(_scene);
     Shared<SceneData> data = _data;
     if (!data && _dataSource) data = _dataSource();
-    co_await scenes.ExecuteSceneBootstrap(_scene, Token(), std::move(data));
+    co_await scenes.ExecuteSceneBootstrap(_scene, _token, std::move(data));
 }
 
 Task<> BootstrapEventDispatch::DoExecute() {

@@ -39,10 +39,13 @@ public:
     /// Asked only when the step runs.
     using DataSource = std::function<Shared<SceneData>()>;
 
-    BootstrapSceneActivation(Scene scene, bool makeCurrent, DataSource dataSource = nullptr)
-        : _scene(scene), _makeCurrent(makeCurrent), _dataSource(std::move(dataSource)) {}
-    BootstrapSceneActivation(Scene scene, bool makeCurrent, Shared<SceneData> data)
-        : _scene(scene), _makeCurrent(makeCurrent), _data(std::move(data)) {}
+    /// `token` is handed to the scene's own boot: the boot loader's, or that of the scene change.
+    BootstrapSceneActivation(Scene scene, bool makeCurrent, CancellationToken token)
+        : _scene(scene), _makeCurrent(makeCurrent), _token(std::move(token)) {}
+    BootstrapSceneActivation(Scene scene, bool makeCurrent, CancellationToken token, Shared<SceneData> data)
+        : _scene(scene), _makeCurrent(makeCurrent), _token(std::move(token)), _data(std::move(data)) {}
+    BootstrapSceneActivation(Scene scene, bool makeCurrent, CancellationToken token, DataSource dataSource)
+        : _scene(scene), _makeCurrent(makeCurrent), _token(std::move(token)), _dataSource(std::move(dataSource)) {}
 
     std::string Name() const override { return fmt::format("SceneActivation ({0})", SceneName(_scene)); }
 
@@ -51,6 +54,7 @@ private:
 
     Scene _scene;
     bool _makeCurrent;
+    CancellationToken _token;
     /// The data itself wins over its source.
     Shared<SceneData> _data;
     DataSource _dataSource;

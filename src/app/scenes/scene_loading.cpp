@@ -84,7 +84,7 @@ Shared<const IBootstrapStage> SceneLoading::BuildSequence(Scene scene, Shared<Sc
     AddItem<BootstrapUnloadGameplayScenes>(list);
     AddItem<BootstrapCallback>(list, "UnloadUi", this, &SceneLoading::UnloadUi);
     AddItem<BootstrapSceneLoading>(list, scene);
-    AddItem<BootstrapSceneActivation>(list, scene, /*makeCurrent=*/true, sceneData);
+    AddItem<BootstrapSceneActivation>(list, scene, /*makeCurrent=*/true, _cancellationTokenSource.Token(), sceneData);
     AddItem<BootstrapUnloadPendingAssets>(list);
     AddItem<BootstrapWaitForWorkerQueue>(list);
     return list.Build();

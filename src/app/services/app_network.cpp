@@ -17,9 +17,11 @@ AppNetwork::AppNetwork() {
 }
 
 void AppNetwork::Initialize(Shared<AbstractNetworkCheck> check) {
+    if (!check && !AppCore::Instance().LifeCycle()) return;
+    _logger = Log(LogChannels::Engine("network_listener", LogLevel::Error));
     _check = check ? check : MakeShared<NativeNetworkCheck>();
     _check->OnChanged.Add(this, [this](bool available) { OnChanged(available); });
-    _check->Initialize(_httpRequester, Log(LogChannels::Engine("network_listener", LogLevel::Error)));
+    _check->Initialize(_httpRequester, _logger);
 }
 
 void AppNetwork::UpdateTimeout(int milliseconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include "libs/core/logging/log.h"
 #include "platform/base/date_time.h"
 #include "platform/base/event.h"
 #include "platform/base/shared.h"
@@ -25,7 +26,8 @@ public:
 
     AppNetwork();
 
-    /// Starts the check; null stands for the real one.
+    /// Starts the check; null stands for the real one, which needs the app's life-cycle component: without it the game
+    /// runs with no check, offline.
     void Initialize(Shared<AbstractNetworkCheck> check = nullptr);
     void SetupForBootstrap() { UpdateTimeout(HttpClientBootstrapTimeout); }
     void SetupForSession() { UpdateTimeout(HttpClientSessionTimeout); }
@@ -48,6 +50,8 @@ public:
 private:
     Shared<IHttpRequester> _httpRequester;
     Shared<AbstractNetworkCheck> _check;
+    /// The connectivity check's.
+    Log _logger;
 };
 
 }  // namespace Brantel::Vovezur

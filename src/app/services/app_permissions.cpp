@@ -35,6 +35,10 @@ void OpenSettingsIfAgreed(UIDialogWindowResult result) {
 
 }  // namespace
 
+AppPermissions::AppPermissions() : AppPermissions(nullptr) {
+    _implementation = MakeShared<AppPermissionsDevice>(_permissionsRequestedMap);
+}
+
 AppPermissions::AppPermissions(Shared<IAppPermissionsImplementation> implementation)
     : _implementation(std::move(implementation)),
       _storage(MakeShared<FileStorage>(AppCore::PersistentPath() + "/permissions", Log(), kLargestStorageBytes)) {
@@ -63,7 +67,7 @@ Task<> AppPermissions::ReadStorageData() {
         if (!_storage->Exists(StorageFileName)) co_return;
         const auto stored = OrderedJson::Parse(_storage->Read(StorageFileName));
         for (const auto& [name, isRequested] : stored.items()) {
-            _permissionsRequestedMap[name] = isRequested.get<bool>();
+            (*_permissionsRequestedMap)[name] = isRequested.get<bool>();
         }
     } catch (const std::exception&) {
         // A damaged record must not keep the player from being asked.
@@ -74,9 +78,9 @@ Task<> AppPermissions::MarkPermissionAsRequested(AppPermissionIds id) {
     // Loads the record first, and not only yields: a mark made before anything else had read it would write the file
     // back with this one key, and the permissions asked for in earlier runs would read as never asked again.
     co_await ReadStorageData();
-    if (std::exchange(_permissionsRequestedMap[std::string(EnumName(id))], true)) co_return;
+    if (std::exchange((*_permissionsRequestedMap)[std::string(EnumName(id))], true)) co_return;
     nlohmann::ordered_json stored;
-    for (const auto& [name, isRequested] : _permissionsRequestedMap) {
+    for (const auto& [name, isRequested] : *_permissionsRequestedMap) {
         stored[name] = isRequested;
     }
     try {

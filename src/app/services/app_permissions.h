@@ -25,7 +25,9 @@ public:
     /// Far more than a flag for each permission takes. A larger file is none of ours, and is not read.
     static constexpr std::uintmax_t kLargestStorageBytes = 64 * 1024;
 
-    explicit AppPermissions(Shared<IAppPermissionsImplementation> implementation = MakeShared<AppPermissionsDevice>());
+    /// Over the device, which shares the map of what was asked for.
+    AppPermissions();
+    explicit AppPermissions(Shared<IAppPermissionsImplementation> implementation);
 
     AppPermissionStatus GetCameraPermission() const { return Status(AppPermissionIds::Camera); }
     AppPermissionStatus GetStorageWritePermission() const { return Status(AppPermissionIds::WriteStorage); }
@@ -68,7 +70,7 @@ private:
 
     Shared<IAppPermissionsImplementation> _implementation;
     Shared<IStorage> _storage;
-    OrderedMap<std::string, bool> _permissionsRequestedMap;
+    Shared<AppPermissionsRequestedMap> _permissionsRequestedMap = MakeShared<AppPermissionsRequestedMap>();
     bool _hasReadRequestedMap = false;
     TaskCompletionSource<AppPermissionStatus> _permissionsRequestWithUISource;
     std::string _messagingToken;

@@ -9,6 +9,7 @@ NativeNetworkCheck::~NativeNetworkCheck() {
 }
 
 void NativeNetworkCheck::Initialize(Shared<IHttpRequester> requester, Log logger) {
+    _logger = logger;
     NetworkConnectionListener& listener = NetworkConnectionListener::Instance();
     listener.Initialize(std::move(requester), logger);
     listener.InternetAvailabilityChanged.Add(this, &NativeNetworkCheck::NotifyChange);

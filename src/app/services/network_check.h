@@ -39,6 +39,9 @@ public:
     bool HasServerTime() const override;
     int LastInternetCheckTimeMS() const override;
     NetworkStatus Status() const override;
+
+private:
+    Log _logger;
 };
 
 }  // namespace Brantel::Vovezur

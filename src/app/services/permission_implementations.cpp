@@ -3,6 +3,7 @@
 #include "libs/core/settings/settings.h"
 #include "messaging/notifications/permission_helper.h"
 #include "platform/base/describe.h"
+#include "platform/base/type.h"
 #include "platform/device/system_permissions.h"
 
 namespace Brantel::Vovezur {
@@ -30,6 +31,11 @@ SystemPermission ToSystem(AppPermissionIds id) {
 
 AppPermissionStatus AppPermissionsDevice::GetPermission(AppPermissionIds id) const {
     const PermissionState state = SystemPermissions::State(ToSystem(id));
+    if (id == AppPermissionIds::Camera) {
+        if (state == PermissionState::Granted) return AppPermissionStatus::Granted;
+        return _requestedMap->Contains(EnumName(AppPermissionIds::Camera)) ? AppPermissionStatus::Rejected
+                                                                           : AppPermissionStatus::NotDetermined;
+    }
     if (state == PermissionState::Undecided) return AppPermissionStatus::NotDetermined;
     return state == PermissionState::Granted ? AppPermissionStatus::Granted : AppPermissionStatus::Rejected;
 }

@@ -2,12 +2,17 @@
 
 #include <optional>
 #include <string>
+#include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
 #include "platform/base/task.h"
 
 namespace Brantel::Vovezur {
 
 enum class AppPermissionStatus { NotDetermined = 0, Granted = 1, Rejected = 2 };
 enum class AppPermissionIds { Camera = 0, Notifications = 1, WriteStorage = 2, ReadStorage = 3 };
+
+/// Which permissions were ever asked for on this device, by the names of `AppPermissionIds`.
+using AppPermissionsRequestedMap = OrderedMap<std::string, bool>;
 
 /// The outcome of asking for push notifications.
 struct DeviceTokenWrapper {
@@ -29,9 +34,13 @@ public:
     virtual void OpenNotificationsSettings() = 0;
 };
 
-/// Asks the system, which keeps the answers.
+/// Asks the system, which keeps the answers. The camera the system only reports as authorised or not: one not
+/// authorised is refused when the shared map says it was asked for, and undecided otherwise.
 class AppPermissionsDevice final : public Object, public IAppPermissionsImplementation {
 public:
+    explicit AppPermissionsDevice(Shared<const AppPermissionsRequestedMap> requestedMap)
+        : _requestedMap(std::move(requestedMap)) {}
+
     AppPermissionStatus GetPermission(AppPermissionIds id) const override;
     Task<bool> RequestPermission(AppPermissionIds id) override;
     Task<DeviceTokenWrapper> RequestPushNotificationsPermissions() override;
@@ -42,6 +51,7 @@ public:
 
 private:
     std::optional<DeviceTokenWrapper> _pushNotificationsDeviceToken;
+    Shared<const AppPermissionsRequestedMap> _requestedMap;
 };
 
 /// What `AppPermissionsEditor` answers.
