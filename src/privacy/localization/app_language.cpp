@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "libs/core/crash_reports.h"
 #include "platform/base/text.h"
 #include "platform/device/device_info.h"
 
@@ -13,19 +14,33 @@ constexpr size_t kScriptLength = 4;
 
 }  // namespace
 
+LocaleQuery LocaleQuery::FromLocale(std::string_view locale) {
+    // A system locale carries its encoding and a modifier after the language id: "de_DE.UTF-8@euro".
+    std::string languageId(locale.substr(0, locale.find_first_of(".@")));
+    const std::vector<std::string> parts =
+        Strings::Split(Strings::Replace(languageId, AppLanguage::UnderscoreString, AppLanguage::SeparatorString),
+                       AppLanguage::Separator, Strings::EmptyParts::Remove);
+    std::string language = parts.empty() ? std::string() : parts.front();
+    // The last part is the region, unless it is a script such as "Hans".
+    std::string region = parts.size() > 1 && parts.back().size() != kScriptLength ? parts.back() : std::string();
+    return {.LanguageId = [languageId] { return languageId; },
+            .Language = [language] { return language; },
+            .Region = [region] { return region; }};
+}
+
 AppLanguage::AppLanguage() : AppLanguage(DeviceInfo::Facts().locale) {}
 
-AppLanguage::AppLanguage(std::string_view locale) {
-    // A system locale carries its encoding and a modifier after the language id: "de_DE.UTF-8@euro".
-    _languageId = std::string(locale.substr(0, locale.find_first_of(".@")));
-    const std::vector<std::string> parts = Strings::Split(
-        Strings::Replace(_languageId, UnderscoreString, SeparatorString), Separator, Strings::EmptyParts::Remove);
-    _language = parts.empty() ? std::string() : parts.front();
-    // The last part is the region, unless it is a script such as "Hans".
-    if (parts.size() > 1 && parts.back().size() != kScriptLength) _region = parts.back();
+AppLanguage::AppLanguage(std::string_view locale) : AppLanguage(LocaleQuery::FromLocale(locale)) {}
 
+AppLanguage::AppLanguage(LocaleQuery query) : _query(std::move(query)) {
     DeviceCultureInfo = GetLanguageFromDevice();
-    DeviceRegion = Strings::ToLower(_region.empty() ? FallbackRegion : std::string_view(_region));
+    std::string region;
+    try {
+        region = _query.Region();
+    } catch (const std::exception&) {
+        CrashReports::LogVovezurException("Error when trying to fetch locale", std::current_exception());
+    }
+    DeviceRegion = Strings::ToLower(region.empty() ? FallbackRegion : std::string_view(region));
 }
 
 Culture AppLanguage::GetLanguageFromDevice() const {
@@ -36,12 +51,18 @@ Culture AppLanguage::GetLanguageFromDevice() const {
     return Culture::Get(FallbackLanguage);
 }
 
-std::optional<std::string> AppLanguage::GetLanguageID() const {
-    return Sanitize(_languageId);
+std::optional<std::string> AppLanguage::GetLanguageID() const try {
+    return Sanitize(_query.LanguageId());
+} catch (const std::exception&) {
+    CrashReports::LogVovezurException("Error when trying to fetch language ID", std::current_exception());
+    return std::nullopt;
 }
 
-std::optional<std::string> AppLanguage::GetLanguage() const {
-    return Sanitize(_language);
+std::optional<std::string> AppLanguage::GetLanguage() const try {
+    return Sanitize(_query.Language());
+} catch (const std::exception&) {
+    CrashReports::LogVovezurException("Error when trying to fetch language", std::current_exception());
+    return std::nullopt;
 }
 
 std::string AppLanguage::CodeOf(const Culture& culture) {
@@ -59,6 +80,29 @@ std::optional<Culture> AppLanguage::GetCultureInfo(std::string_view language) {
     const Culture parent = culture->Parent();
     if (IsAvailable(parent)) return parent;
     if (CodeOf(parent) == ChineseSpeaking) return Culture::Find(ChineseFallback);
+    return std::nullopt;
+}
+
+std::optional<Culture> AppLanguage::GetCultureInfo(SystemLanguage language) {
+    static constexpr std::pair<SystemLanguage, std::string_view> kOffered[] = {
+        {SystemLanguage::Dutch, "nl"},
+        {SystemLanguage::English, "en"},
+        {SystemLanguage::French, "fr"},
+        {SystemLanguage::German, "de"},
+        {SystemLanguage::Indonesian, "id"},
+        {SystemLanguage::Italian, "it"},
+        {SystemLanguage::Japanese, "ja"},
+        {SystemLanguage::Korean, "ko"},
+        {SystemLanguage::Portuguese, "pt-pt"},
+        {SystemLanguage::Russian, "ru"},
+        {SystemLanguage::Spanish, "es"},
+        {SystemLanguage::Turkish, "tr"},
+        {SystemLanguage::ChineseSimplified, "zh-cn"},
+        {SystemLanguage::ChineseTraditional, "zh-hk"},
+    };
+    for (const auto& [offered, name] : kOffered) {
+        if (offered == language) return Culture::Get(name);
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,38 @@
 #include "platform/base/culture.h"
 
 namespace Brantel::Vovezur {
+
+/// The device's language as a platform reports it, without a region.
+enum class SystemLanguage {
+    Unknown,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Dutch,
+    English,
+    French,
+    German,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Polish,
+    Portuguese,
+    Russian,
+    Spanish,
+    Turkish,
+};
+
+/// The platform's locale query. Each answer is a text such as "pt_BR", "pt" and "BR", and throws when the platform
+/// cannot tell.
+struct LocaleQuery {
+    /// Answers from a system locale such as "pt_BR.UTF-8" or "zh-Hant-HK", never failing.
+    static LocaleQuery FromLocale(std::string_view locale);
+
+    std::function<std::string()> LanguageId;
+    std::function<std::string()> Language;
+    std::function<std::string()> Region;
+};
 
 /// The device's language as one of those that the game offers, and its region; found once at the start.
 class AppLanguage {
@@ -33,6 +66,9 @@ public:
     AppLanguage();
     /// From a locale such as "pt_BR.UTF-8" or "zh-Hant-HK".
     explicit AppLanguage(std::string_view locale);
+    /// A failing answer is reported to the crash reporter and gives way to the next fallback: at worst English and
+    /// "us".
+    explicit AppLanguage(LocaleQuery query);
 
     /// The first that the game offers of the culture of the device's language id, that of its language, and English.
     Culture GetLanguageFromDevice() const;
@@ -46,6 +82,9 @@ public:
     static bool IsAvailable(const Culture& culture);
     /// The offered culture of that name, or else its parent: "fr-CA" gives "fr"; nothing for one that is not offered.
     static std::optional<Culture> GetCultureInfo(std::string_view language);
+    /// The offered culture of a language as the platform names it; nothing for one that is not offered, and for
+    /// Chinese without its script.
+    static std::optional<Culture> GetCultureInfo(SystemLanguage language);
     /// A locale text as cultures are named: "pt_BR" gives "pt-BR", a Chinese one loses its script ("zh_Hans_CN" gives
     /// "zh-cn"), and a deprecated code gives its replacement. Nothing for an empty text.
     static std::optional<std::string> Sanitize(std::string_view baseValue);
@@ -58,11 +97,7 @@ public:
     std::string DeviceRegion;
 
 private:
-    /// What the device's locale says, as the platform's locale query would answer: the language id "pt_BR", the
-    /// language "pt" and the region "BR".
-    std::string _languageId;
-    std::string _language;
-    std::string _region;
+    LocaleQuery _query;
 };
 
 }  // namespace Brantel::Vovezur

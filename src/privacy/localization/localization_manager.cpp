@@ -53,6 +53,40 @@ Culture Sanitize(const Culture& culture) {
     return culture.WithNumbers({.decimalSeparator = ",", .groupSeparator = "."});
 }
 
+template <class Rule>
+std::unique_ptr<IPluralRule> Make() {
+    return std::make_unique<Rule>();
+}
+
+struct PluralLanguages {
+    /// Three-letter codes.
+    std::string_view languages;
+    std::unique_ptr<IPluralRule> (*create)();
+};
+
+/// Languages that no row names, and a culture without a three-letter code, take the English rule.
+constexpr PluralLanguages kPluralLanguages[] = {
+    {"jpn kor zho tha tur fas lao", &Make<PluralRule_0>},
+    {"eng deu nld dan swe nno fao fry est fin hun eus ell heb ita por spa cat vie", &Make<PluralRule_1>},
+    {"fra lin", &Make<PluralRule_2>},
+    {"lav ltg", &Make<PluralRule_3>},
+    {"gla", &Make<PluralRule_4>},
+    {"ron", &Make<PluralRule_5>},
+    {"lit", &Make<PluralRule_6>},
+    {"rus ukr bel", &Make<PluralRule_7>},
+    {"slk ces", &Make<PluralRule_8>},
+    {"pol", &Make<PluralRule_9>},
+    {"slv wen", &Make<PluralRule_10>},
+    {"gle", &Make<PluralRule_11>},
+    {"ara", &Make<PluralRule_12>},
+    {"mlt", &Make<PluralRule_13>},
+    {"isl mkd", &Make<PluralRule_15>},
+    {"bre", &Make<PluralRule_16>},
+    {"jiv", &Make<PluralRule_17>},
+    {"cym", &Make<PluralRule_18>},
+    {"hrv bos srp", &Make<PluralRule_19>},
+};
+
 std::string DescribeArguments(std::span<const FormatArg> args) {
     constexpr size_t kMostListed = 3;
     if (args.empty() || args.size() > kMostListed) return fmt::format("{} arguments", args.size());
@@ -100,7 +134,7 @@ void LocalizationManager::SetCulture(const Culture& culture) {
 
 void LocalizationManager::StartLoading(const Culture& culture) {
     SetCulture(culture);
-    _plural = &PluralRule::Of(_currentCulture);
+    _plural = CreatePluralRule(_currentCulture);
 
     _prevLoader = std::exchange(_nextLoader, MakeShared<AbstractAssetLoaderGroup>(this));
     // Heard no more from now on, not only once this load is installed: a load that this one overtakes would otherwise
@@ -123,6 +157,8 @@ std::optional<StringTable> LocalizationManager::ReadTable(std::string_view id) c
     const bool isEncrypted = Settings::Fetch<Localization::LocalizationRuntimeSettings>()->HasEncryptedStorage;
     return LocalizationJson::Deserialize(isEncrypted ? EncryptedCTRStream::Decrypt(file->Text()) : file->Text());
 } catch (const Exception& error) {
+    // The fallback's own log line does not say that the table came but is damaged, nor what in it is wrong; without
+    // this line a table broken by an edit would look like one that is missing from the package.
     _logger.ErrorFormat("Failed to read {0}: {1}", id, error.what());
     return std::nullopt;
 }
@@ -131,6 +167,8 @@ void LocalizationManager::OnAssetsLoaded() {
     const std::string tableId = TableIdOf(_currentCulture);
     std::optional<StringTable> table = ReadTable(tableId);
     _nextLoader->Release<TextAsset>(tableId);
+    // A table that does not decrypt or parse is taken for a failed load and falls back as one: left to stop the
+    // install, it would leave the load's task unfinished, and the boot or the language screen waiting for good.
     if (!table) return OnAssetsFailed();
 
     if (_prevLoader) _prevLoader->ReleaseAll();
@@ -138,8 +176,10 @@ void LocalizationManager::OnAssetsLoaded() {
     _fonts.SetFallback(fontId.empty() ? nullptr : _nextLoader->GetAsset<FontAssetConfiguration>(fontId));
     Fonts::SetLineBreakLocale(std::string(LanguageFonts::LineBreakLocaleOf(AppLanguage::CodeOf(_currentCulture))));
 
+    SetLocales(std::move(*table));
+    _isLoaded = true;
     // A listener that fails must not leave the boot or the language screen waiting.
-    Diagnostics::Guard([&] { SetLocales(std::move(*table)); });
+    Diagnostics::Guard([&] { OnLocalizationLoaded(); });
     _assetsCompletionTask->TrySetResult(true);
 }
 
@@ -155,10 +195,15 @@ void LocalizationManager::OnAssetsFailed() {
         std::make_exception_ptr(Exception("LocalizationManager: critical failure loading addressable content")));
 }
 
-void LocalizationManager::SetLocales(StringTable table) {
-    _locales = std::move(table);
-    _isLoaded = true;
-    OnLocalizationLoaded();
+std::unique_ptr<IPluralRule> LocalizationManager::CreatePluralRule(const Culture& culture) {
+    if (Strings::EqualsIgnoreCase(culture.Name(), "pt-BR")) return Make<PluralRule_2>();
+    const std::string language = culture.ThreeLetterLanguage();
+    if (language.size() == 3) {
+        for (const PluralLanguages& row : kPluralLanguages) {
+            if (Strings::Contains(row.languages, language)) return row.create();
+        }
+    }
+    return Make<PluralRule_1>();
 }
 
 void LocalizationManager::SetDefaultFonts(const Shared<FontAssetConfiguration>& configuration) {
@@ -186,12 +231,12 @@ std::string LocalizationManager::GetOrDefault(std::string_view key, std::string_
 std::optional<std::string> LocalizationManager::GetPluralForm(std::string_view key, int number) const {
     if (_plural == nullptr) return std::nullopt;
     const std::vector<std::string> forms = Strings::Split(GetString(key), _pluralDelimiter);
-    if (std::ssize(forms) == _plural->PluralForms) {
+    if (std::ssize(forms) == _plural->PluralForms()) {
         // The lowest number has no positive counterpart: its absolute value would overflow.
         return forms[_plural->GetPluralFormIndex(std::abs(std::max(number, -std::numeric_limits<int>::max())))];
     }
     _logger.ErrorFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",
-                        _plural->PluralForms, forms.size());
+                        _plural->PluralForms(), forms.size());
     return forms.front();
 }
 

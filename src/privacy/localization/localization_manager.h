@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,7 +19,7 @@
 namespace Brantel::Vovezur {
 
 class AbstractAssetLoaderGroup;
-struct PluralRule;
+class IPluralRule;
 
 /// Owns the game's language: loads its texts and fonts, looks texts up and formats them. A missing key reads as the
 /// empty text. A language that cannot be loaded gives way to English, and without English the game cannot start.
@@ -47,8 +48,12 @@ public:
     void SetCurrentCulture(const Culture& culture) { _currentCulture = culture; }
 
     const StringTable& Locales() const { return _locales; }
-    /// Installs a table and tells the labels.
-    void SetLocales(StringTable table);
+    /// Replaces the table that lookups read; the labels are not told, and nothing counts as loaded.
+    void SetLocales(StringTable table) { _locales = std::move(table); }
+
+    /// The rule of a language's plural texts: Brazilian Portuguese's own, else that of its three-letter language code,
+    /// else the English one.
+    static std::unique_ptr<IPluralRule> CreatePluralRule(const Culture& culture);
 
     bool HasKey(std::string_view key) const;
     std::string GetString(std::string_view key) const override { return GetOrDefault(key, {}); }
@@ -89,7 +94,7 @@ private:
     Log _logger;
     char _pluralDelimiter;
     Culture _currentCulture;
-    const PluralRule* _plural = nullptr;
+    std::unique_ptr<IPluralRule> _plural;
     StringTable _locales;
     LanguageFonts _fonts;
     bool _isLoaded = false;

@@ -1,9 +1,6 @@
 #include "privacy/localization/plural_rules.h"
 
-#include <string_view>
-
-#include "platform/base/culture.h"
-#include "platform/base/text.h"
+#include <array>
 
 namespace Brantel::Vovezur {
 namespace {
@@ -44,44 +41,69 @@ int BretonForm(int n) {
     return FirstOf(last == 1, last == 2, last == 3 || last == 4 || last == 9, n != 0 && n % 1'000'000 == 0);
 }
 
-constexpr PluralRule kOneAndOther{2, [](int n) { return FirstOf(n == 1); }};
-constexpr PluralRule kZeroOrOneAndOther{2, [](int n) { return FirstOf(n <= 1); }};
+int RussianForm(int n) {
+    return FirstOf(EndsInOne(n), EndsInFew(n));
+}
 
-struct LanguageFamily {
-    /// Three-letter codes.
-    std::string_view Languages;
-    PluralRule Rule;
+struct Family {
+    int forms;
+    int (*index)(int n);
 };
 
-constexpr LanguageFamily kFamilies[] = {
-    {"jpn kor zho tha lao tur fas", {1, [](int) { return 0; }}},
-    {"fra lin", kZeroOrOneAndOther},
-    {"lav ltg", {3, [](int n) { return FirstOf(n == 0, EndsInOne(n)); }}},
-    {"gla", {4, [](int n) { return FirstOf(n == 1 || n == 11, n == 2 || n == 12, Between(n, 3, 19)); }}},
-    {"ron", {3, [](int n) { return FirstOf(n == 1, n == 0 || Between(n % 100, 1, 19)); }}},
-    {"lit", {3, &LithuanianForm}},
-    {"rus ukr bel hrv bos srp", {3, [](int n) { return FirstOf(EndsInOne(n), EndsInFew(n)); }}},
-    {"ces slk", {3, [](int n) { return FirstOf(n == 1, Between(n, 2, 4)); }}},
-    {"pol", {3, [](int n) { return FirstOf(n == 1, EndsInFew(n)); }}},
-    {"slv wen", {4, [](int n) { return FirstOf(n % 100 == 1, n % 100 == 2, Between(n % 100, 3, 4)); }}},
-    {"gle", {5, [](int n) { return FirstOf(n == 1, n == 2, Between(n, 3, 6), Between(n, 7, 10)); }}},
-    {"ara", {6, &ArabicForm}},
-    {"mlt", {4, [](int n) { return FirstOf(n == 1, n == 0 || Between(n % 100, 1, 10), Between(n % 100, 11, 19)); }}},
-    {"isl mkd", {2, [](int n) { return FirstOf(EndsInOne(n)); }}},
-    {"bre", {5, &BretonForm}},
-    {"jiv", {2, [](int n) { return FirstOf(n == 0); }}},
-    {"cym", {6, [](int n) { return FirstOf(n == 0, n == 1, n == 2, n == 3, n == 6); }}},
-};
+/// By family number; 14 has no rule.
+constexpr std::array<Family, 20> kFamilies{{
+    {1, [](int) { return 0; }},
+    {2, [](int n) { return FirstOf(n == 1); }},
+    {2, [](int n) { return FirstOf(n == 0 || n == 1); }},
+    {3, [](int n) { return FirstOf(n == 0, EndsInOne(n)); }},
+    {4, [](int n) { return FirstOf(n == 1 || n == 11, n == 2 || n == 12, Between(n, 3, 10) || Between(n, 13, 19)); }},
+    {3, [](int n) { return FirstOf(n == 1, n == 0 || Between(n % 100, 1, 19)); }},
+    {3, &LithuanianForm},
+    {3, &RussianForm},
+    {3, [](int n) { return FirstOf(n == 1, Between(n, 2, 4)); }},
+    {3, [](int n) { return FirstOf(n == 1, EndsInFew(n)); }},
+    {4, [](int n) { return FirstOf(n % 100 == 1, n % 100 == 2, Between(n % 100, 3, 4)); }},
+    {5, [](int n) { return FirstOf(n == 1, n == 2, Between(n, 3, 6), Between(n, 7, 10)); }},
+    {6, &ArabicForm},
+    {4, [](int n) { return FirstOf(n == 1, n == 0 || Between(n % 100, 1, 10), Between(n % 100, 11, 19)); }},
+    {1, [](int) { return 0; }},
+    {2, [](int n) { return FirstOf(EndsInOne(n)); }},
+    {5, &BretonForm},
+    {2, [](int n) { return FirstOf(n == 0); }},
+    {6, [](int n) { return FirstOf(n == 0, n == 1, n == 2, n == 3, n == 6); }},
+    {3, &RussianForm},
+}};
 
 }  // namespace
 
-const PluralRule& PluralRule::Of(const Culture& culture) {
-    if (Strings::EqualsIgnoreCase(culture.Name(), "pt-BR")) return kZeroOrOneAndOther;
-    const std::string language = culture.ThreeLetterLanguage();
-    for (const LanguageFamily& family : kFamilies) {
-        if (language.size() == 3 && Strings::Contains(family.Languages, language)) return family.Rule;
-    }
-    return kOneAndOther;
+template <int N>
+int NumberedPluralRule<N>::PluralForms() const {
+    return kFamilies[N].forms;
 }
+
+template <int N>
+int NumberedPluralRule<N>::GetPluralFormIndex(int number) const {
+    return kFamilies[N].index(number);
+}
+
+template class NumberedPluralRule<0>;
+template class NumberedPluralRule<1>;
+template class NumberedPluralRule<2>;
+template class NumberedPluralRule<3>;
+template class NumberedPluralRule<4>;
+template class NumberedPluralRule<5>;
+template class NumberedPluralRule<6>;
+template class NumberedPluralRule<7>;
+template class NumberedPluralRule<8>;
+template class NumberedPluralRule<9>;
+template class NumberedPluralRule<10>;
+template class NumberedPluralRule<11>;
+template class NumberedPluralRule<12>;
+template class NumberedPluralRule<13>;
+template class NumberedPluralRule<15>;
+template class NumberedPluralRule<16>;
+template class NumberedPluralRule<17>;
+template class NumberedPluralRule<18>;
+template class NumberedPluralRule<19>;
 
 }  // namespace Brantel::Vovezur

@@ -139,6 +139,11 @@ void HelpDeskWrapper::Init(Log logger, const HelpDeskSettings& settings, Shared<
     HelpDeskService::SetEventsListener({.authenticationFailed = &OnHelpDeskAuthError, .event = &OnHelpDeskEvent});
 }
 
+HelpDeskService& HelpDeskWrapper::Help() {
+    static HelpDeskService sdk;
+    return sdk;
+}
+
 void HelpDeskWrapper::Login(const Shared<HelpDeskMap>& loginData) {
     state.isLoggedIn = true;
     HelpDeskService::Login(loginData->ToJson());
@@ -154,6 +159,7 @@ void HelpDeskWrapper::SetLanguage(const std::string& language) {
 }
 
 void HelpDeskWrapper::ShowFAQs(bool isCoppaUser, Shared<HelpDeskMap> configuration) {
+    // Without a map the privacy flag would have nothing to go into, and opening support would throw.
     if (!configuration) configuration = MakeShared<HelpDeskMap>();
     TryAddPrivacyFlag(isCoppaUser, configuration);
     HelpDeskService::ShowFAQs(configuration->ToJson());

@@ -7,6 +7,10 @@
 #include "platform/base/shared.h"
 #include "platform/scene/component.h"
 
+namespace Brantel {
+class HelpDeskService;
+}  // namespace Brantel
+
 namespace Brantel::HelpDesk {
 
 enum class CustomIssueFieldType { SingleLine = 0, Multiline = 1, Number = 2, Dropdown = 3, Date = 4, Boolean = 5 };
@@ -77,6 +81,8 @@ class HelpDeskWrapper {
 public:
     static void Init(Log logger, const HelpDeskSettings& settings, Shared<HelpDeskMap> configuration);
     static bool CheckSdkAvailable() { return true; }
+    /// The help desk itself, for what the wrapper does not pass on.
+    static HelpDeskService& Help();
     static void Login(const Shared<HelpDeskMap>& loginData);
     static void Logout();
     static void SetLanguage(const std::string& language);

@@ -1,4 +1,6 @@
+#include <map>
 #include <sstream>
+#include <typeinfo>
 
 #include "app/app_managers.h"
 #include "app/assets/font_asset_configuration.h"
@@ -57,6 +59,21 @@ TEST_F(Localizing, APercentageFollowsThePlayersNumberFormat) {
         EXPECT_EQ(Strings::Replace(Manager().FormatPercent(test.percent), "\u00A0", " "), test.text);
     }
     ASSERT_TRUE(Load("en"));
+}
+
+// Only an installed load tells the labels: writing the table replaces what lookups read and nothing else.
+TEST_F(Localizing, WritingTheTableTellsNoLabel) {
+    ASSERT_TRUE(Load("en"));
+    int told = 0;
+    Manager().OnLocalizationLoaded.Add([&] { ++told; });
+    StringTable table;
+    table["ui.written"] = "written";
+    Manager().SetLocales(std::move(table));
+    EXPECT_EQ(Manager().GetString("ui.written"), "written");
+    EXPECT_FALSE(Manager().HasKey("ui.common.ok"));
+    EXPECT_EQ(told, 0);
+    ASSERT_TRUE(Load("en"));
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(Localizing, EveryOfferedLanguageHasItsPluralsNumbersAndLetters) {
@@ -410,7 +427,7 @@ TEST_F(Localizing, ACurrencysRewardTextTakesTheFormOfItsAmount) {
     for (const std::string_view code : AppLanguage::AvailableLanguages) {
         SCOPED_TRACE(code);
         ASSERT_TRUE(Load(code));
-        const int forms = PluralRule::Of(Manager().CurrentCulture()).PluralForms;
+        const int forms = LocalizationManager::CreatePluralRule(Manager().CurrentCulture())->PluralForms();
         for (const auto& [key, text] : Manager().Locales()) {
             if (!key.starts_with("currencies.") || !key.ends_with(".rewardText")) continue;
             EXPECT_EQ(std::ssize(Strings::Split(text, ';')), forms) << key;
@@ -475,6 +492,37 @@ TEST(AppLanguage, PicksTheNearestOfferedCulture) {
     }
 }
 
+// Each failing answer of the locale query is reported and gives way to the next one: the language id to the language,
+// the language to English, the region to "us".
+TEST(AppLanguage, AFailingLocaleQueryFallsBackStepByStep) {
+    const auto fails = []() -> std::string { throw Exception("no locale service"); };
+    const auto says = [](std::string text) { return [text] { return text; }; };
+    {
+        const ExpectError reported("Error when trying to fetch language ID");
+        const AppLanguage language(LocaleQuery{.LanguageId = fails, .Language = says("fr"), .Region = says("CA")});
+        EXPECT_EQ(language.DeviceCultureInfo.Name() + " " + language.DeviceRegion, "fr ca");
+    }
+    {
+        const ExpectError id("Error when trying to fetch language ID");
+        const ExpectError alone("Error when trying to fetch language");
+        const ExpectError region("Error when trying to fetch locale");
+        const AppLanguage language(LocaleQuery{.LanguageId = fails, .Language = fails, .Region = fails});
+        EXPECT_EQ(language.DeviceCultureInfo.Name() + " " + language.DeviceRegion, "en us");
+    }
+}
+
+TEST(AppLanguage, APlatformLanguageGivesItsOfferedCulture) {
+    for (const auto& [system, expected] : {std::pair(SystemLanguage::Portuguese, "pt-PT"),
+                                           {SystemLanguage::ChineseTraditional, "zh-HK"},
+                                           {SystemLanguage::Dutch, "nl"},
+                                           {SystemLanguage::Chinese, ""},
+                                           {SystemLanguage::Polish, ""},
+                                           {SystemLanguage::Unknown, ""}}) {
+        const std::optional<Culture> culture = AppLanguage::GetCultureInfo(system);
+        EXPECT_EQ(culture ? culture->Name() : "", expected);
+    }
+}
+
 // A locale text is named as cultures are: Chinese loses its script, and a deprecated code only on its own is replaced.
 TEST(AppLanguage, SanitizesLocaleTexts) {
     for (const auto& [text, expected] : {std::pair<std::string_view, std::optional<std::string>>("pt_BR", "pt-BR"),
@@ -500,10 +548,67 @@ TEST(PluralRule, LanguagesWithManyForms) {
                                              {"gd", "30122202333333"}}) {
         std::string forms;
         for (const int count : {0, 1, 2, 3, 6, 9, 11, 19, 20, 21, 100, 200, 102, 111}) {
-            forms += std::to_string(PluralRule::Of(Culture::Get(language)).GetPluralFormIndex(count));
+            forms += std::to_string(
+                LocalizationManager::CreatePluralRule(Culture::Get(language))->GetPluralFormIndex(count));
         }
         EXPECT_EQ(forms, expected) << language;
     }
+}
+
+TEST(PluralRule, FamiliesPickTheirFormsByTheLastDigits) {
+    struct Case {
+        const IPluralRule& rule;
+        int forms;
+        std::vector<int> counts;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {PluralRule_3(), 3, {0, 1, 21, 11, 111, 5}, "011222"},
+        {PluralRule_5(), 3, {1, 0, 19, 101, 20, 120}, "011122"},
+        {PluralRule_7(), 3, {1, 21, 101, 2, 4, 22, 104, 11, 12, 14, 5, 20, 111, 112}, "00011112222222"},
+        {PluralRule_19(), 3, {1, 21, 101, 2, 4, 22, 104, 11, 12, 14, 5, 20, 111, 112}, "00011112222222"},
+        {PluralRule_8(), 3, {1, 2, 4, 5, 22}, "01122"},
+        {PluralRule_10(), 4, {1, 101, 2, 102, 3, 4, 103, 5, 11, 100}, "0011222333"},
+        {PluralRule_11(), 5, {1, 2, 3, 6, 7, 10, 11, 0}, "01223344"},
+        {PluralRule_12(), 6, {0, 1, 2, 3, 10, 103, 11, 99, 111, 100, 101, 102, 200}, "5012224443333"},
+        {PluralRule_13(), 4, {1, 0, 10, 110, 11, 19, 20, 120}, "01112233"},
+        {PluralRule_15(), 2, {1, 21, 11, 111, 2}, "00111"},
+        {PluralRule_16(), 5, {1, 11, 71, 91, 2, 12, 3, 4, 9, 13, 19, 79, 1'000'000, 2'000'000, 0}, "044414222444334"},
+        {PluralRule_17(), 2, {0, 1, 5}, "011"},
+        {PluralRule_18(), 6, {0, 1, 2, 3, 4, 5, 6, 7}, "01235545"},
+    };
+    for (const Case& test : cases) {
+        std::string forms;
+        for (const int count : test.counts) {
+            forms += std::to_string(test.rule.GetPluralFormIndex(count));
+        }
+        EXPECT_EQ(test.rule.PluralForms(), test.forms) << test.expected;
+        EXPECT_EQ(forms, test.expected);
+    }
+}
+
+// Brazilian Portuguese counts zero as one, as French does, and the rest of Portuguese does not.
+TEST(PluralRule, EachOfferedLanguageTakesItsFamily) {
+    const auto& one = typeid(PluralRule_0);
+    const auto& english = typeid(PluralRule_1);
+    const auto& french = typeid(PluralRule_2);
+    const auto& russian = typeid(PluralRule_7);
+    const std::map<std::string_view, const std::type_info*> expected{
+        {"en", &english},    {"es", &english}, {"es-mx", &english}, {"pt-br", &french},
+        {"pt-pt", &english}, {"fr", &french},  {"de", &english},    {"it", &english},
+        {"nl", &english},    {"id", &english}, {"ru", &russian},    {"tr", &one},
+        {"ja", &one},        {"ko", &one},     {"zh-cn", &one},     {"zh-hk", &one}};
+    ASSERT_EQ(expected.size(), AppLanguage::AvailableLanguages.size());
+    const auto familyOf = [](const Culture& culture) -> const std::type_info& {
+        const std::unique_ptr<IPluralRule> rule = LocalizationManager::CreatePluralRule(culture);
+        const IPluralRule& made = *rule;
+        return typeid(made);
+    };
+    for (const std::string_view code : AppLanguage::AvailableLanguages) {
+        EXPECT_EQ(familyOf(Culture::Get(code)), *expected.at(code)) << code;
+    }
+    EXPECT_EQ(familyOf(Culture::Get("PT-br")), french);
+    EXPECT_EQ(familyOf(Culture::Invariant()), english);
 }
 
 }  // namespace
