@@ -24,7 +24,7 @@ DESCRIBE(AttHandler) {
 void AttHandler::OnCreated() {
     _elapsedTime.Restart();
     Consent::ConsentManager::PostConsentReqEvent();
-    _continueButton->OnClick.Add(this, &AttHandler::Answered);
+    _continueButton->OnClick.Add(this, &AttHandler::HandleContinuePressed);
 }
 
 void AttHandler::OnDestroyed() {
@@ -32,7 +32,8 @@ void AttHandler::OnDestroyed() {
 }
 
 Task<> AttHandler::OnGetConfirmation(CancellationToken token) {
-    co_await WaitForAnswer();
+    _continueButtonTask = {};
+    co_await _continueButtonTask.GetTask();
     TrackingAuthorizationStatus status = TrackingAuthorizationStatus::NotDetermined;
     try {
         status = co_await Consent::ConsentManager::RequestATTrackingAuthorization(token, false);

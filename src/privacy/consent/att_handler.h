@@ -19,8 +19,11 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     Task<> OnGetConfirmation(CancellationToken token) override;
+    void HandleContinuePressed() { _continueButtonTask.TrySetResult(true); }
 
     Ref<SimpleButton> _continueButton;
+    /// Made afresh for each wait, so that a press before it is forgotten.
+    TaskCompletionSource<bool> _continueButtonTask;
     Stopwatch _elapsedTime;
 };
 

@@ -17,7 +17,7 @@ DESCRIBE(DataHandlingHandler) {
 }
 
 void DataHandlingHandler::OnCreated() {
-    _okButton->OnClick.Add(this, &DataHandlingHandler::Answered);
+    _okButton->OnClick.Add(this, &DataHandlingHandler::OkButtonPressed);
 }
 
 void DataHandlingHandler::OnDestroyed() {

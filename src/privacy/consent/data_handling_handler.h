@@ -14,6 +14,7 @@ private:
 
     void OnCreated() override;
     void OnDestroyed() override;
+    void OkButtonPressed() { Answered(); }
 
     Ref<SimpleButton> _okButton;
 };

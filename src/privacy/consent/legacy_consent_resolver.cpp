@@ -116,8 +116,12 @@ Shared<ConsentData> LegacyProfileContainer::ToModel() const {
     return DataConsent->ToModel();
 }
 
+std::string LegacyConsentDataResolver::AesKeyBytes() {
+    return ProfileEncryption::KeyFromSettings();
+}
+
 LegacyConsentDataResolver::LegacyConsentDataResolver()
-    : LegacyConsentDataResolver(AppFolders::Persistent().string(), ProfileEncryption::KeyFromSettings()) {}
+    : LegacyConsentDataResolver(AppFolders::Persistent().string(), AesKeyBytes()) {}
 
 LegacyConsentDataResolver::LegacyConsentDataResolver(std::string persistentFolder, std::string aesKey)
     : _legacyProvider(persistentFolder + "/Hollin", {}, ProfileLegacyLocalStorage::MaximumFileBytes),

@@ -71,6 +71,10 @@ public:
     static constexpr auto LegacyFileName = "local_storage.json";
     static constexpr auto LocalFileName = "data_consent.json";
 
+    /// The key of the profile's encryption, which the earlier editions' files were written with: the profile manager's
+    /// own, from the same setting.
+    static std::string AesKeyBytes();
+
     LegacyConsentDataResolver();
     /// Over other folders and another key, for tests.
     LegacyConsentDataResolver(std::string persistentFolder, std::string aesKey);

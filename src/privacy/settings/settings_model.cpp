@@ -31,6 +31,7 @@ class SettingsModelMerger final : public ModelMerger<SettingsModel> {
 class SettingsSanitizer final : public ModelSanitizer<SettingsModel> {
     void Sanitize(SettingsModel& model, const VovezurGameData& gameData) override {
         const GeneralData& general = *gameData.General;
+        // A version never checked differs from every release, an empty one included.
         if (model.SelectedMusicVersion != general.AvailableMusicRelease) {
             model.SelectedMusic.reset();
             model.SelectedMusicVersion = general.AvailableMusicRelease;

@@ -33,8 +33,8 @@ public:
     float MusicVolume = 1;
     /// The key of a `MusicEntry`; absent or empty for the default music.
     std::optional<std::string> SelectedMusic;
-    /// The music release that the choice was made from.
-    std::string SelectedMusicVersion;
+    /// The music release that the choice was last checked against; absent until the first check.
+    std::optional<std::string> SelectedMusicVersion;
     bool SoundEnabled = true;
     float SoundVolume = 1;
     bool RemindersEnabled = true;

@@ -41,6 +41,13 @@ TEST_F(SettingsInProfile, TheChosenMusicLastsOnlyWhileItsReleaseListsIt) {
                    fmt::format(R"({{"selectedMusic":"{}","selectedMusicVersion":"{}"}})", music, release));
         EXPECT_EQ(Start()->Current()->Settings->SelectedMusic.has_value(), stays) << music << release;
     }
+    // A choice never checked against a release is cleared by the first check, even against an empty release.
+    general.AvailableMusicRelease = "";
+    for (const auto& [stored, stays] : {std::pair{R"({"selectedMusic":"waltz"})", false},
+                                        {R"({"selectedMusic":"waltz","selectedMusicVersion":""})", true}}) {
+        WriteModel("user_settings.json", 1, stored);
+        EXPECT_EQ(Start()->Current()->Settings->SelectedMusic.has_value(), stays) << stored;
+    }
 }
 
 }  // namespace
