@@ -240,8 +240,7 @@ std::pair<bool, bool> ConsentManager::RequestAdvertisingIdentifierAsync(Advertis
         throw NotSupportedException(
             "Requesting Advertising ID before getting user's consent and age is not supported.");
     if (!_data->IsCoppaUser() && _data->gdprConsent.value_or(true)) {
-        AdvertisingIdService::RequestAdvertisingIdentifier(std::move(wrapper));
-        return {true, false};
+        return {_advertisingIdHelper.RequestAdvertisingIdentifierAsync(std::move(wrapper)), false};
     }
     wrapper(std::string(kZeroAdvertisingId), false, "");
     return {true, true};
@@ -252,18 +251,18 @@ Task<TrackingAuthorizationStatus> ConsentManager::RequestATTrackingAuthorization
     SetupATT();
     co_await Yield();
     // The caller's force flag is not passed on: the game never has the system ask the player again.
-    co_return co_await AdvertisingIdService::RequestTrackingAuthorization(false, std::move(token));
+    co_return co_await ATT::ATTrackingAuthorizationPlugin::RequestAuthorization(false, std::move(token));
 }
 
 void ConsentManager::SetupATT() {
     // Once, however often the game asks: the prompt and its answer are each reported once.
     ConsentManager& manager = Instance();
     const std::lock_guard lock(lockObj);
-    if (AdvertisingIdService::OnUserInputShow().IsEmpty()) {
-        AdvertisingIdService::OnUserInputShow().Add(&manager, [] { OnATTUserInputShow(); });
+    if (ATT::ATTrackingAuthorizationPlugin::OnUserInputShow().IsEmpty()) {
+        ATT::ATTrackingAuthorizationPlugin::OnUserInputShow().Add(&manager, [] { OnATTUserInputShow(); });
     }
-    if (AdvertisingIdService::OnUserInputReceived().IsEmpty()) {
-        AdvertisingIdService::OnUserInputReceived().Add(
+    if (ATT::ATTrackingAuthorizationPlugin::OnUserInputReceived().IsEmpty()) {
+        ATT::ATTrackingAuthorizationPlugin::OnUserInputReceived().Add(
             &manager, [](TrackingAuthorizationStatus status) { OnATTUserInputReceived(status); });
     }
 }

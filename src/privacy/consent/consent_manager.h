@@ -9,6 +9,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/task.h"
 #include "platform/sdk/advertising_id_service.h"
+#include "privacy/consent/consent_bridges.h"
 #include "privacy/consent/consent_data.h"
 
 namespace Brantel {
@@ -128,6 +129,7 @@ private:
     /// the ordinary case of a first start.
     Log _log = Log::Null();
     std::vector<Shared<IResolver>> _resolvers;
+    Advertising::AdvertisingIdHelper _advertisingIdHelper;
     Shared<ConsentData> _data = MakeShared<ConsentData>();
     bool _unsaved = false;
 };

@@ -137,8 +137,7 @@ void SettingsSlice::OnPrepare() {
     _topRunFriendsButton->SilentToggle(!settings->TopRunFriendsVisible);
     _remindersToggle->SilentToggle(!settings->RemindersEnabled || PushPermission() != AppPermissionStatus::Granted);
     _newDebugButton->GetObject().SetActive(false);
-    RefreshCloudSave();
-    // The consent buttons show and hide themselves by consent and age.
+    RefreshCloudSaveState();
     if (!AppManagers::DataProtection().IsOfSafeAge()) {
         _remindersDivider->SetActive(false);
         _remindersScrollViewItem->SetActive(false);
@@ -219,7 +218,7 @@ void SettingsSlice::OnDestroyed() {
         lifeCycle->OnApplicationFocusEvent.RemoveAll(this);
 }
 
-void SettingsSlice::RefreshCloudSave() {
+void SettingsSlice::RefreshCloudSaveState() {
     const bool online = !AppManagers::Auth().SocialIntegration().GetAllowedProviders().empty();
     _onlineSave->GetObject().SetActive(online);
     if (online) _onlineSave->ShowOnline();
@@ -407,7 +406,7 @@ Task<> SettingsSlice::RunWithdrawal() {
     if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->DataConsent)
         profile->DataConsent->SetHasSeenCustomARConsent(false);
     Consent::ConsentManager::PostConsentRespEvent(false, milliseconds);
-    RefreshCloudSave();
+    RefreshCloudSaveState();
 }
 
 void SettingsSlice::CollectAndCopyUserData() {
@@ -415,19 +414,15 @@ void SettingsSlice::CollectAndCopyUserData() {
 }
 
 Task<> SettingsSlice::RunCollectAndCopyUserData() {
+    const Hold busy = ThinkingOverlay::ShowWhileHeld();  // Released on every exit, so a failure cannot lock the screen.
     std::string text;
-    std::string_view message;
-    {
-        const Hold busy = ThinkingOverlay::ShowWhileHeld();  // Released on every exit, so a failure cannot lock it.
-        if (_versionButton->PressDuration() >= kFullInfoPressSeconds) {
-            text = co_await CustomerSupportUserInfo::BuildFull();
-            message = "Full Game Info Copied To Clipboard";
-        } else {
-            text = co_await CustomerSupportUserInfo::BuildSimple();
-            message = "Game Info Copied To Clipboard";
-        }
+    if (_versionButton->PressDuration() >= kFullInfoPressSeconds) {
+        text = co_await CustomerSupportUserInfo::BuildFull();
+        EventProvider::Ui_DropdownShown.DispatchEvent(std::string("Full Game Info Copied To Clipboard"));
+    } else {
+        text = co_await CustomerSupportUserInfo::BuildSimple();
+        EventProvider::Ui_DropdownShown.DispatchEvent(std::string("Game Info Copied To Clipboard"));
     }
-    EventProvider::Ui_DropdownShown.DispatchEvent(std::string(message));
     Ads::ClipboardExtensions::CopyToClipboard(text);
 }
 

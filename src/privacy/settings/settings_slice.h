@@ -48,7 +48,7 @@ private:
     void OnDestroyed() override;
 
     void SubscribeButtons(bool subscribe);
-    void RefreshCloudSave();
+    void RefreshCloudSaveState();
     void RefreshRemindersText();
     void SetSelectedMusicText();
     void OnMusicVolumeChanged(float value);
