@@ -204,6 +204,8 @@ std::string GetEventFullNameKey(std::string_view eventId);
 std::string GetAchievementTitle(std::string_view titleId);
 std::string GetAchievementDescription(std::string_view descriptionId);
 /// The description of an achievement whose goal is `count`, in the plural form for that count where it has several.
+/// The shipped descriptions hold a form for each count: looked up whole, a description would show every form, with
+/// the delimiters between them.
 std::string GetAchievementDescription(std::string_view descriptionId, int count);
 std::string GetAchievementTierName(std::string_view tier);
 std::string GetTrophyName(std::string_view id);

@@ -62,6 +62,7 @@ public:
     /// The form of a plural text for that count, its holes not yet filled. None before any load.
     std::optional<std::string> GetPluralForm(std::string_view key, int number) const;
     /// The text of a key for that count: its plural form when the text holds several, else the text as it stands.
+    /// A text with one form only would otherwise log the plural error in every language whose rule has more forms.
     std::string GetCountedString(std::string_view key, int number) const;
 
     std::string FormatStringList(std::string_view key, std::span<const FormatArg> args) const override;
