@@ -99,7 +99,7 @@ TEST(DaraverState, AWriteThatCannotHappenFailsButIsReadBack) {
 TEST(DaraverReaders, AnObjectsNameCannotLeadOutOfTheStore) {
     const TempFolder folder;
     const auto storage = MakeShared<FileStorage>((folder / "objects").string());
-    StoredGamedataReadWriter store(storage, storage);
+    StoredGamedataReadWriter store({}, storage, storage);
     const std::string hash = Validated::CalculateSHA1("x");
     Await(store.WriteObject({.Name = "a\\..\\../b", .Hash = hash}, "x", {}));
     EXPECT_EQ(folder.Read("objects/" + hash + "-a_.._.._b"), "x");
@@ -215,7 +215,7 @@ TEST(DaraverResolver, AKeyHoldingAHashWordIsKeptAndANameIsAskedForOnce) {
     };
     for (const Case& test : cases) {
         const auto downloader = MakeShared<ReplyDownloader>(hash + "\r\n");
-        ReferenceGamedataResolver resolver({}, downloader, "references");
+        ReferenceGamedataResolver resolver({}, downloader, {"references"});
         const GamedataIdentifier resolved = Await(resolver.Resolve({"game", test.key}, {}));
         EXPECT_EQ(resolved, (GamedataIdentifier{"game", test.asks ? hash : test.key})) << test.key;
         Await(resolver.Resolve({"game", test.key}, {}));
@@ -224,14 +224,14 @@ TEST(DaraverResolver, AKeyHoldingAHashWordIsKeptAndANameIsAskedForOnce) {
 
     // A name is asked for as it stands, spaces and all, and is remembered under that spelling alone.
     const auto downloader = MakeShared<ReplyDownloader>(hash);
-    ReferenceGamedataResolver resolver({}, downloader, "references");
+    ReferenceGamedataResolver resolver({}, downloader, {"references"});
     Await(resolver.Resolve({"game", " master"}, {}));
     Await(resolver.Resolve({"game", "master"}, {}));
     EXPECT_EQ(downloader->Urls, (std::vector<std::string>{URL::ForGamedataReference("references", "game", " master"),
                                                           URL::ForGamedataReference("references", "game", "master")}));
 
     for (const std::string& reply : {std::string("not a hash"), "ref: " + hash, std::string()}) {
-        ReferenceGamedataResolver resolver({}, MakeShared<ReplyDownloader>(reply), "references");
+        ReferenceGamedataResolver resolver({}, MakeShared<ReplyDownloader>(reply), {"references"});
         EXPECT_THROW(Await(resolver.Resolve({"game", "master"}, {})), ValidationException) << reply;
     }
 }

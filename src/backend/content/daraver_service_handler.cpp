@@ -46,24 +46,28 @@ Shared<DefaultDaraverService> DaraverServiceHandler::FromSettings(const std::str
     const PackagedFileReader packaged(settings->BuiltinPath);
 
     const auto manifests = MakeShared<DefaultClientManifestManager>(
-        logger, MakeShared<StoredClientManifestReader>(stores.Create({"client/manifest"})),
-        MakeShared<StreamingAssetsClientsManifestReader>(packaged.ScopeTo("client")),
-        MakeShared<RemoteClientManifestReader>(downloader, settings->HostnameManifests));
+        logger, MakeShared<StoredClientManifestReader>(logger, stores.Create({"client/manifest"})),
+        MakeShared<StreamingAssetsClientsManifestReader>(logger, packaged.ScopeTo("client")),
+        MakeShared<RemoteClientManifestReader>(logger, downloader,
+                                               RemoteClientManifestReader::Configuration{settings->HostnameManifests}));
 
     const auto packagedGamedata =
         AssetReaderExtensions::UseDecryptionIf(packaged.ScopeTo("gamedata"), settings->EncryptStreamingAssets);
-    const auto resolver =
-        MakeShared<ReferenceGamedataResolver>(logger, downloader, settings->HostnameGamedataReferences);
+    const auto resolver = MakeShared<ReferenceGamedataResolver>(
+        logger, downloader, ReferenceGamedataResolver::Configuration{settings->HostnameGamedataReferences});
     const auto gamedata = MakeShared<DefaultGamedataManager>(
         logger, resolver,
-        MakeShared<StoredGamedataReadWriter>(stores.Create({"gamedata/manifest"}),
+        MakeShared<StoredGamedataReadWriter>(logger, stores.Create({"gamedata/manifest"}),
                                              MakeObjectStorage(*settings, logger, root)),
         MakeShared<StreamingAssetsGamedataReader>(logger, packagedGamedata),
-        MakeShared<RemoteGamedataReader>(downloader, settings->HostnameGamedata), ReportPulledFile);
+        MakeShared<RemoteGamedataReader>(logger, downloader,
+                                         RemoteGamedataReader::Configuration{settings->HostnameGamedata}),
+        ReportPulledFile);
 
     return MakeShared<DefaultDaraverService>(
         logger, settings->MakeClientIdentifier(), manifests, gamedata, resolver,
-        MakeShared<GamedataReferenceIndexReader>(logger, downloader, settings->HostnameGamedataReferences),
+        MakeShared<GamedataReferenceIndexReader>(
+            logger, downloader, GamedataReferenceIndexReader::Configuration{settings->HostnameGamedataReferences}),
         MakeShared<DefaultStateManager>(logger, stores.Create({"configuration"})),
         DefaultDaraverService::Configuration{settings->MakeForcedGamedataIdentifier()});
 }

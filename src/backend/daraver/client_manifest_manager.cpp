@@ -7,7 +7,10 @@ namespace Brantel::Daraver {
 DefaultClientManifestManager::DefaultClientManifestManager(Log logger, Shared<IClientManifestReadWriter> stored,
                                                            Shared<IClientManifestReader> builtIn,
                                                            Shared<IClientManifestReader> source)
-    : _logger(logger), _stored(std::move(stored)), _source(std::move(source)), _locals({_stored, std::move(builtIn)}) {}
+    : _logger(logger),
+      _stored(std::move(stored)),
+      _source(std::move(source)),
+      _locals(_logger, {_stored, std::move(builtIn)}) {}
 
 Task<ClientManifest> DefaultClientManifestManager::Load(ClientIdentifier identifier, CancellationToken token) {
     try {

@@ -1,5 +1,6 @@
 #include "backend/daraver/client_manifest_readers.h"
 
+#include "backend/daraver/daraver_settings.h"
 #include "backend/daraver/daraver_tasks.h"
 #include "backend/daraver/daraver_urls.h"
 #include "platform/base/workers.h"
@@ -12,6 +13,9 @@ std::string ManifestKey(const ClientIdentifier& identifier) {
 }
 
 }  // namespace
+
+const RemoteClientManifestReader::Configuration RemoteClientManifestReader::Configuration::Default{
+    DefaultDaraverSettings().HostnameManifests};
 
 Task<std::string> PrioritizedClientManifestReader::ReadClientManifest(ClientIdentifier identifier,
                                                                       CancellationToken token) {
@@ -49,9 +53,10 @@ Task<std::string> StreamingAssetsClientsManifestReader::ReadClientManifest(Clien
 
 Task<std::string> RemoteClientManifestReader::ReadClientManifest(ClientIdentifier identifier, CancellationToken token) {
     const auto& [game, version, platform, secret, variant] = identifier;
-    const std::string url = identifier.IsVariant()
-                                ? URL::ForClientManifestVariant(_hostname, game, version, platform, secret, variant)
-                                : URL::ForClientManifest(_hostname, game, version, platform, secret);
+    const std::string url =
+        identifier.IsVariant()
+            ? URL::ForClientManifestVariant(_config.Hostname, game, version, platform, secret, variant)
+            : URL::ForClientManifest(_config.Hostname, game, version, platform, secret);
     co_return co_await _downloader->Download(url, token);
 }
 

@@ -30,50 +30,62 @@ class IClientManifestReadWriter : public IClientManifestReader, public IClientMa
 /// Tries its readers in order, and fails as the last one does.
 class PrioritizedClientManifestReader final : public IClientManifestReader {
 public:
-    explicit PrioritizedClientManifestReader(std::vector<Shared<IClientManifestReader>> readers)
-        : _readers(std::move(readers)) {}
+    /// Logs nothing: a reader that fails is passed over in silence.
+    PrioritizedClientManifestReader(Log logger, std::vector<Shared<IClientManifestReader>> readers)
+        : _readers(std::move(readers)), _logger(logger) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
 
 private:
     std::vector<Shared<IClientManifestReader>> _readers;
+    Log _logger;
 };
 
 /// Keeps one manifest for each game, version and platform, whatever the variant.
 class StoredClientManifestReader final : public IClientManifestReadWriter {
 public:
-    explicit StoredClientManifestReader(Shared<IStorage> storage) : _storage(std::move(storage)) {}
+    StoredClientManifestReader(Log logger, Shared<IStorage> storage) : _logger(logger), _storage(std::move(storage)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
     Task<> WriteClientManifest(ClientIdentifier identifier, std::string bytes, CancellationToken token) override;
     Task<> PruneClientManifests(std::vector<ClientIdentifier> keep, CancellationToken token) override;
 
 private:
+    Log _logger;
     Shared<IStorage> _storage;
 };
 
 /// The packaged manifest.
 class StreamingAssetsClientsManifestReader final : public IClientManifestReader {
 public:
-    explicit StreamingAssetsClientsManifestReader(std::shared_ptr<IPackagedFileReader> reader)
-        : _reader(std::move(reader)) {}
+    StreamingAssetsClientsManifestReader(Log logger, std::shared_ptr<IPackagedFileReader> reader)
+        : _logger(logger), _reader(std::move(reader)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
 
 private:
+    Log _logger;
     std::shared_ptr<IPackagedFileReader> _reader;
 };
 
 class RemoteClientManifestReader final : public IClientManifestReader {
 public:
-    RemoteClientManifestReader(Shared<IDownloader> downloader, std::string hostname)
-        : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
+    struct Configuration {
+        /// The settings' default manifest host.
+        static const Configuration Default;
+
+        std::string Hostname;
+    };
+
+    RemoteClientManifestReader(Log logger, Shared<IDownloader> downloader, Configuration config)
+        : _downloader(std::move(downloader)), _logger(logger), _config(std::move(config)) {}
 
     Task<std::string> ReadClientManifest(ClientIdentifier identifier, CancellationToken token) override;
 
 private:
     Shared<IDownloader> _downloader;
-    std::string _hostname;
+    Log _logger;
+    Configuration _config;
 };
 
 }  // namespace Brantel::Daraver

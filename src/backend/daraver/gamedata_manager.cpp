@@ -27,6 +27,12 @@ std::vector<GamedataObjectIdentifier> ObjectsOf(const GamedataSet& set, const Ob
     return objects;
 }
 
+/// A cancellation is never logged.
+void ErrorUnlessCancelled(const Log& logger, const std::exception& error, std::string_view format,
+                          const auto&... args) {
+    if (!Is<OperationCanceledException>(error)) logger.ErrorFormat(format, args...);
+}
+
 }  // namespace
 
 DefaultGamedataManager::DefaultGamedataManager(Log logger, Shared<IGamedataResolver> resolver,
@@ -38,8 +44,8 @@ DefaultGamedataManager::DefaultGamedataManager(Log logger, Shared<IGamedataResol
       _resolver(std::move(resolver)),
       _stored(std::move(stored)),
       _static(std::move(builtIn)),
-      _loader({_stored, _static}),
-      _source({_static, std::move(remote)}) {}
+      _loader(_logger, {_stored, _static}),
+      _source(_logger, {_static, std::move(remote)}) {}
 
 Task<std::string> DefaultGamedataManager::ReadManifestKey(CancellationToken token) {
     if (!_static) throw UnavailableException("No static manifest key available");
@@ -58,7 +64,7 @@ Task<std::pair<GamedataSet, GamedataObjects>> DefaultGamedataManager::Load(Gamed
     try {
         co_return {set, co_await WhenAll(loads)};
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failing loading gamedata : {}", error.what()));
+        ErrorUnlessCancelled(_logger, error, "Failing loading gamedata : {0}", error.what());
         throw;
     }
 }
@@ -102,8 +108,8 @@ Task<GamedataManifest> DefaultGamedataManager::LoadManifest(GamedataIdentifier i
     try {
         co_return Validated::Deserialize<GamedataManifest>(co_await _loader.ReadManifest(identifier, token));
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failing loading gamedata manifest: {}, error was: {}", identifier.ToString(),
-                                      error.what()));
+        ErrorUnlessCancelled(_logger, error, "Failing loading gamedata manifest: {0}, error was: {1}",
+                             identifier.ToString(), error.what());
         throw;
     }
 }
@@ -112,8 +118,8 @@ Task<GamedataObject> DefaultGamedataManager::LoadObject(GamedataObjectIdentifier
     try {
         co_return {identifier, co_await _loader.ReadObject(identifier, token)};
     } catch (const std::exception& error) {
-        LogFailure(error, fmt::format("Failing loading gamedata object: {}, error was: {}", identifier.ToString(),
-                                      error.what()));
+        ErrorUnlessCancelled(_logger, error, "Failing loading gamedata object: {0}, error was: {1}",
+                             identifier.ToString(), error.what());
         throw;
     }
 }
@@ -122,7 +128,9 @@ Task<GamedataManifest> DefaultGamedataManager::PullManifest(GamedataIdentifier i
     try {
         co_return Validated::Deserialize<GamedataManifest>(co_await _stored->ReadManifest(identifier, token));
     } catch (const std::exception& error) {
-        WarnNotStored(error, "manifest", identifier.ToString());
+        WarnNotStored(error, identifier.ToString(), "No stored gamedata manifest available: {0}",
+                      "Stored gamedata manifest was invalid: {0}, error was: {1}",
+                      "No stored gamedata manifest available: {0}, error was: {1}");
     }
 
     try {
@@ -131,7 +139,8 @@ Task<GamedataManifest> DefaultGamedataManager::PullManifest(GamedataIdentifier i
         co_await _stored->WriteManifest(identifier, bytes, token);
         co_return manifest;
     } catch (const std::exception& error) {
-        LogFailure(error, "Failed reading gamedata manifest from sources: " + identifier.ToString());
+        ErrorUnlessCancelled(_logger, error, "Failed reading gamedata manifest from sources: {0}",
+                             identifier.ToString());
         throw;
     }
 }
@@ -142,7 +151,9 @@ Task<> DefaultGamedataManager::PullObject(GamedataObjectIdentifier identifier, C
         _logger.Warning("Object is already stored: " + identifier.File + " (" + identifier.Hash + ")");
         co_return;
     } catch (const std::exception& error) {
-        WarnNotStored(error, "object", identifier.ToString());
+        WarnNotStored(error, identifier.ToString(), "No stored gamedata object available: {0}",
+                      "Stored gamedata object was invalid: {0}, error was: {1}",
+                      "No stored gamedata object available: {0}, error was: {1}");
     }
 
     try {
@@ -150,24 +161,21 @@ Task<> DefaultGamedataManager::PullObject(GamedataObjectIdentifier identifier, C
         co_await _stored->WriteObject(identifier, std::move(bytes), token);
         if (OnFilePulled) OnFilePulled(identifier.File, identifier.Hash);
     } catch (const std::exception& error) {
-        LogFailure(error,
-                   fmt::format("Failed reading source object: {}, error was: {}", identifier.ToString(), error.what()));
+        ErrorUnlessCancelled(_logger, error, "Failed reading source object: {0}, error was: {1}", identifier.ToString(),
+                             error.what());
         throw;
     }
 }
 
-void DefaultGamedataManager::LogFailure(const std::exception& error, const std::string& message) const {
-    if (!Is<OperationCanceledException>(error)) _logger.Error(message);
-}
-
-void DefaultGamedataManager::WarnNotStored(const std::exception& error, std::string_view what,
-                                           const std::string& identifier) const {
+void DefaultGamedataManager::WarnNotStored(const std::exception& error, const std::string& identifier,
+                                           std::string_view notFound, std::string_view invalid,
+                                           std::string_view otherwise) const {
     if (Is<NotfoundException>(error)) {
-        _logger.WarningFormat("No stored gamedata {0} available: {1}", what, identifier);
+        _logger.WarningFormat(notFound, identifier);
     } else if (Is<ValidationException>(error)) {
-        _logger.WarningFormat("Stored gamedata {0} was invalid: {1}, error was: {2}", what, identifier, error.what());
+        _logger.WarningFormat(invalid, identifier, error.what());
     } else if (!Is<OperationCanceledException>(error)) {
-        _logger.WarningFormat("No stored gamedata {0} available: {1}, error was: {2}", what, identifier, error.what());
+        _logger.WarningFormat(otherwise, identifier, error.what());
     }
 }
 

@@ -52,9 +52,10 @@ private:
     Task<GamedataManifest> PullManifest(GamedataIdentifier identifier, CancellationToken token);
     Task<> PullObject(GamedataObjectIdentifier identifier, CancellationToken token);
 
-    /// These two pass over a cancellation.
-    void LogFailure(const std::exception& error, const std::string& message) const;
-    void WarnNotStored(const std::exception& error, std::string_view what, const std::string& identifier) const;
+    /// Logs `notFound`, `invalid` or `otherwise` by the kind of `error`, filled with the identifier and the error's
+    /// message. A cancellation is not logged.
+    void WarnNotStored(const std::exception& error, const std::string& identifier, std::string_view notFound,
+                       std::string_view invalid, std::string_view otherwise) const;
 
     Log _logger;
     Shared<IGamedataResolver> _resolver;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <istream>
 
+#include "backend/daraver/daraver_settings.h"
 #include "backend/daraver/daraver_tasks.h"
 #include "backend/daraver/daraver_urls.h"
+#include "backend/daraver/gamedata_reference_index_reader.h"
 #include "backend/daraver/sha1_hasher.h"
 #include "backend/daraver/validated.h"
 #include "libs/core/storage/paths.h"
@@ -45,6 +47,11 @@ std::vector<std::string> KeysOf(const std::vector<Identifier>& identifiers, std:
 
 }  // namespace
 
+const RemoteGamedataReader::Configuration RemoteGamedataReader::Configuration::Default{
+    DefaultDaraverSettings().HostnameGamedata};
+const GamedataReferenceIndexReader::Configuration GamedataReferenceIndexReader::Configuration::Default{
+    DefaultDaraverSettings().HostnameGamedataReferences};
+
 auto StreamingAssetsGamedataReader::ReadHashed(const IPackagedFileReader& reader, std::string_view path) -> HashedFile {
     const std::unique_ptr<std::istream> file = reader.ReadStream(path);
     SHA1Hasher hasher(*file);
@@ -72,12 +79,12 @@ Task<std::string> PrioritizedGamedataReader::ReadObject(GamedataObjectIdentifier
 }
 
 Task<std::string> RemoteGamedataReader::ReadManifest(GamedataIdentifier identifier, CancellationToken token) {
-    const std::string url = URL::ForGamedataManifest(_hostname, identifier.Game, identifier.Key);
+    const std::string url = URL::ForGamedataManifest(_config.Hostname, identifier.Game, identifier.Key);
     co_return co_await DownloadVerified(url, identifier.Key, "manifest", token);
 }
 
 Task<std::string> RemoteGamedataReader::ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) {
-    const std::string url = URL::ForGamedataObject(_hostname, identifier.Game, identifier.Set, identifier.File);
+    const std::string url = URL::ForGamedataObject(_config.Hostname, identifier.Game, identifier.Set, identifier.File);
     co_return co_await DownloadVerified(url, identifier.Hash, "object", token);
 }
 

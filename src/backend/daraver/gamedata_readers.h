@@ -16,20 +16,30 @@ namespace Brantel::Daraver {
 /// Tries its readers in order, and fails as the last one does.
 class PrioritizedGamedataReader final : public IGamedataReader {
 public:
-    explicit PrioritizedGamedataReader(std::vector<Shared<IGamedataReader>> readers) : _readers(std::move(readers)) {}
+    /// Logs nothing: a reader that fails is passed over in silence.
+    PrioritizedGamedataReader(Log logger, std::vector<Shared<IGamedataReader>> readers)
+        : _readers(std::move(readers)), _logger(logger) {}
 
     Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
 
 private:
     std::vector<Shared<IGamedataReader>> _readers;
+    Log _logger;
 };
 
 /// Downloads, and fails with `ValidationException` unless the bytes have the hash that names them.
 class RemoteGamedataReader final : public IGamedataReader {
 public:
-    RemoteGamedataReader(Shared<IDownloader> downloader, std::string hostname)
-        : _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
+    struct Configuration {
+        /// The settings' default game-data host.
+        static const Configuration Default;
+
+        std::string Hostname;
+    };
+
+    RemoteGamedataReader(Log logger, Shared<IDownloader> downloader, Configuration config)
+        : _downloader(std::move(downloader)), _logger(logger), _config(std::move(config)) {}
 
     Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
@@ -39,14 +49,15 @@ private:
                                        CancellationToken token);
 
     Shared<IDownloader> _downloader;
-    std::string _hostname;
+    Log _logger;
+    Configuration _config;
 };
 
 /// The device's store. Its files are named by their hashes, and are not hashed again when read.
 class StoredGamedataReadWriter final : public IGamedataReadWritePruner {
 public:
-    StoredGamedataReadWriter(Shared<IStorage> manifestStorage, Shared<IStorage> objectStorage)
-        : _manifestStorage(std::move(manifestStorage)), _objectStorage(std::move(objectStorage)) {}
+    StoredGamedataReadWriter(Log logger, Shared<IStorage> manifestStorage, Shared<IStorage> objectStorage)
+        : _logger(logger), _manifestStorage(std::move(manifestStorage)), _objectStorage(std::move(objectStorage)) {}
 
     Task<std::string> ReadManifest(GamedataIdentifier identifier, CancellationToken token) override;
     Task<std::string> ReadObject(GamedataObjectIdentifier identifier, CancellationToken token) override;
@@ -56,6 +67,7 @@ public:
     Task<> PruneObjects(std::vector<GamedataObjectIdentifier> keep, CancellationToken token) override;
 
 private:
+    Log _logger;
     Shared<IStorage> _manifestStorage;
     Shared<IStorage> _objectStorage;
 };

@@ -13,15 +13,20 @@ class IGamedataReferenceIndexReader : public Object {};
 
 class GamedataReferenceIndexReader final : public IGamedataReferenceIndexReader {
 public:
-    GamedataReferenceIndexReader(Log logger, Shared<IDownloader> downloader, std::string hostname)
-        : _downloader(std::move(downloader)), _logger(logger), _hostname(std::move(hostname)) {}
+    struct Configuration {
+        /// The settings' default reference host.
+        static const Configuration Default;
 
-    const std::string& Hostname() const { return _hostname; }
+        std::string Hostname;
+    };
+
+    GamedataReferenceIndexReader(Log logger, Shared<IDownloader> downloader, Configuration config)
+        : _downloader(std::move(downloader)), _logger(logger), _config(std::move(config)) {}
 
 private:
     Shared<IDownloader> _downloader;
     Log _logger;
-    std::string _hostname;
+    Configuration _config;
 };
 
 }  // namespace Brantel::Daraver

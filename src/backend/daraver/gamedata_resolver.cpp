@@ -12,7 +12,7 @@ Task<GamedataIdentifier> ReferenceGamedataResolver::Resolve(GamedataIdentifier i
     if (_cache.contains(key)) co_return {identifier.Game, _cache.at(key)};
 
     const std::string text =
-        co_await _downloader->Download(URL::ForGamedataReference(_hostname, identifier.Game, key), token);
+        co_await _downloader->Download(URL::ForGamedataReference(_config.Hostname, identifier.Game, key), token);
     // The reply must be the hash alone, give or take a line break: a key that held more than the hash, or the line
     // break, would give the addresses of objects that cannot exist, and every later load of the set would fail.
     const std::string hash(Strings::Trim(Strings::WithoutByteOrderMark(text)));

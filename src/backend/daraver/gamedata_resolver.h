@@ -17,15 +17,20 @@ public:
 /// Asks the reference host, once for each name.
 class ReferenceGamedataResolver final : public IGamedataResolver {
 public:
-    ReferenceGamedataResolver(Log logger, Shared<IDownloader> downloader, std::string hostname)
-        : _logger(logger), _downloader(std::move(downloader)), _hostname(std::move(hostname)) {}
+    struct Configuration {
+        /// The reference host.
+        std::string Hostname;
+    };
+
+    ReferenceGamedataResolver(Log logger, Shared<IDownloader> downloader, Configuration config)
+        : _downloader(std::move(downloader)), _logger(logger), _config(std::move(config)) {}
 
     Task<GamedataIdentifier> Resolve(GamedataIdentifier identifier, CancellationToken token) override;
 
 private:
-    Log _logger;
     Shared<IDownloader> _downloader;
-    std::string _hostname;
+    Log _logger;
+    Configuration _config;
     std::map<std::string, std::string> _cache;
 };
 
