@@ -209,8 +209,9 @@ TEST_P(Moves, ClippingACornerDuringALaneChangeBouncesBack) {
     EXPECT_NEAR(Position().x, 0, 0.01f);
 }
 
-// A bare box's corner counts as reported from the start of the move, rather than again in every step of it.
-TEST_P(Moves, ClippingTheCornerOfABoxWithNoEntityIsTakenAsAlreadyReported) {
+// A bare box's corner is reported once, as a train's is, and the runner bounces back rather than being held against
+// the box's front for good; scraping it over the following steps reports nothing more.
+TEST_P(Moves, ClippingTheCornerOfABoxWithNoEntityBouncesBackAndReportsOnce) {
     const Ref<SceneObject> box = SceneObject::Create("bare_box");
     box->SetLayer(Layers::Environment.Value());
     box->GetTransform().SetPosition({20, 0, Position().z + 17});
@@ -220,11 +221,10 @@ TEST_P(Moves, ClippingTheCornerOfABoxWithNoEntityIsTakenAsAlreadyReported) {
     Hear(EventProvider::Motor_ImpactFrontalLaneChange, "corner");
 
     Swipe(Right);
-    Play(0.3f);
-    // No bounce and no stumble: the runner goes on into the box's front and is stopped there.
-    EXPECT_EQ(std::ranges::count(_heard, "corner") + std::ranges::count(_heard, "stumble"), 0)
-        << testing::PrintToString(_heard);
-    EXPECT_GT(Position().x, 0.5f);
+    Play(1);
+    EXPECT_EQ(std::ranges::count(_heard, "corner"), 1) << testing::PrintToString(_heard);
+    EXPECT_NEAR(Position().x, 0, 0.01f);
+    EXPECT_FALSE(_motor->IsChangingLane());
 }
 
 }  // namespace

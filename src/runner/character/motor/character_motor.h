@@ -207,6 +207,8 @@ private:
         float SourceLanePosition = 0.0f;
         /// Already reported, so that scraping along one obstacle is one stumble.
         Ref<IEntityProvider> EntityHitThisMove;
+        /// Whether `EntityHitThisMove` holds a hit of this move, which may be of a box with no entity.
+        bool HasHitThisMove = false;
         bool StartedOnRamp = false;
         bool HadBoundaryImpact = false;
     };

@@ -55,6 +55,7 @@ bool CharacterMotor::ChangeLane(int laneOffset) {
 
     _lane.HadBoundaryImpact = false;
     _lane.EntityHitThisMove = nullptr;
+    _lane.HasHitThisMove = false;
     _run.CanAccelerateForward = true;
     if (_lane.IsChangingLane) {
         ReverseLaneChange(laneOffset);
@@ -146,6 +147,7 @@ bool CharacterMotor::CheckSideImpact(const ImpactFrameState& impact) {
     if (!IsActive || !impact.Side()) return false;
     if (_lane.EntityHitThisMove && _lane.EntityHitThisMove == impact.SideEntity) return true;
     _lane.EntityHitThisMove = impact.SideEntity;
+    _lane.HasHitThisMove = true;
 
     using enum HorizontalImpactType;
     HorizontalImpactType type = impact.Left ? CornerLeft : CornerRight;
@@ -194,9 +196,11 @@ void CharacterMotor::StepOntoObstacle(const ImpactFrameState& impact) {
 }
 
 bool CharacterMotor::HandleCornerImpact(const ImpactFrameState& impact) {
-    // Also when neither has an entity: a bare box's corner would otherwise be reported again in every step of the move,
-    // and the second report would end the run.
-    if (_lane.EntityHitThisMove == impact.FrontalEntity) return true;
+    // Taken as reported only after a hit of this move: a move starts with no entity remembered, so a box with no entity
+    // would count as reported before it ever was, and the runner would neither bounce nor stumble; held against the
+    // box's front, it would never reach its lane to end the move, and would run in place there for good. Once a hit of
+    // the move is remembered, a bare box's corner is still reported once, not again in every step of the move.
+    if (_lane.HasHitThisMove && _lane.EntityHitThisMove == impact.FrontalEntity) return true;
 
     const float travel = _lane.Travel();
     const bool isHard = impact.FrontalEntityType && impact.FrontalEntityType->StumbleType == StumbleType::Hard;
@@ -204,6 +208,7 @@ bool CharacterMotor::HandleCornerImpact(const ImpactFrameState& impact) {
     const bool bounces = isHeadingIn && !isHard;
     if (bounces) ChangeLane(Math::ToInt(-travel));
     _lane.EntityHitThisMove = impact.FrontalEntity;
+    _lane.HasHitThisMove = true;
     if (!bounces && _abilities->NoCornerCollision()) return false;
 
     const auto corner = travel > 0 ? HorizontalImpactType::CornerLeft : HorizontalImpactType::CornerRight;
