@@ -115,7 +115,9 @@ bool RunnerBot::Act() {
     if (!_motor->IsChangingLane()) _lane = _motor->CurrentLane();
     for (int lane = -1; lane <= 1; ++lane)
         _ahead[lane + 1] = Look(static_cast<float>(lane) * WorldConstants::CellWidth, kLaneHalfWidth);
-    if (Crashes) return Seek();
+    // A pad that holds the runner lets go only at a tap, so a bot out to crash taps there too, or it would stand on the
+    // pad for good.
+    if (Crashes) return HopOffAPad() || Seek();
     // A signal between two lanes stands in neither.
     for (int gap = 0; gap < kLanes - 1; ++gap)
         _gaps[gap] = Look((static_cast<float>(gap) - 0.5f) * WorldConstants::CellWidth, kGapHalfWidth);
