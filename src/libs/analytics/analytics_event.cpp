@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 #include "libs/analytics/analytics_constants.h"
 #include "libs/core/crypt/base64.h"
@@ -42,16 +43,19 @@ std::shared_ptr<ParameterMap> Supply(const BlockSupplier& supplier) {
 class HostChipsetIdentifier final : public IChipsetIdentifier {
 public:
     explicit HostChipsetIdentifier(Log logger) : _logger(std::move(logger)) {}
+    /// Takes the library's logger at the first question: the factory of the analytics state is made while the
+    /// program's statics are, and a channel opened then comes before the log settings and the types' descriptions.
+    HostChipsetIdentifier() = default;
 
     std::optional<std::string> GetChipsetName() override {
         const std::string& processor = DeviceInfo::Facts().processor;
         if (processor.empty()) return std::nullopt;
-        _logger.Info("Chipset: " + processor);
+        (_logger ? *_logger : AnalyticsConstants::Logger()).Info("Chipset: " + processor);
         return processor;
     }
 
 private:
-    Log _logger;
+    std::optional<Log> _logger;
 };
 
 }  // namespace
@@ -278,8 +282,7 @@ std::shared_ptr<IChipsetIdentifier> ChipsetIdentifierFactory::Create(Log logger)
     return std::make_shared<HostChipsetIdentifier>(std::move(logger));
 }
 
-DeviceInfoFactory::DeviceInfoFactory()
-    : DeviceInfoFactory(ChipsetIdentifierFactory::Create(AnalyticsConstants::Logger())) {}
+DeviceInfoFactory::DeviceInfoFactory() : DeviceInfoFactory(std::make_shared<HostChipsetIdentifier>()) {}
 
 DeviceInfoFactory::DeviceInfoFactory(std::shared_ptr<IChipsetIdentifier> identifier)
     : _identifier(std::move(identifier)) {}
