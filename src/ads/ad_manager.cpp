@@ -228,8 +228,8 @@ Shared<AbstractInterstitial> AdManager::CreateInterstitial(std::string placement
 
 bool AdManager::Play(const Shared<AbstractInterstitial>& interstitial) {
     ThrowIfNotInitialized();
-    Remove(_readyInterstitials, interstitial);
     _provider->Play(interstitial);
+    Remove(_readyInterstitials, interstitial);
     return true;
 }
 
@@ -265,8 +265,9 @@ Shared<AbstractRewardedAd> AdManager::CreateRewardedAd(std::string placementName
 
 bool AdManager::Play(const Shared<AbstractRewardedAd>& rewardedAd) {
     ThrowIfNotInitialized();
+    const bool played = _provider->Play(rewardedAd);
     Remove(_readyRewardedVideos, rewardedAd);
-    return _provider->Play(rewardedAd);
+    return played;
 }
 
 bool AdManager::PlayLoadedRewardedVideo(std::string_view placementName) {

@@ -208,6 +208,11 @@ TEST(MediationConfigurationTest, PicksTheChildKeyUnderTheAdultAgeOrWhenForced) {
     EXPECT_EQ(set.Data()->Age, 9);
     EXPECT_EQ(set.Data(), set.Data());
     EXPECT_EQ(set.Data()->UserId.size(), 8u);
+
+    const Shared<MediationAdConfiguration> stored = JsonApi::Deserialize<Shared<MediationAdConfiguration>>(
+        R"({"_rewardedVideo": false, "_interstitials": false, "_adUnits": ["OFFERWALL"]})");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->AdUnits(), (std::vector<std::string>{"OFFERWALL"})) << "a stored list is used as it stands";
 }
 
 /// Candidates of a base of this test alone.

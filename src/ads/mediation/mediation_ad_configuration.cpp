@@ -108,6 +108,7 @@ DESCRIBE(MediationAdConfiguration) {
     FIELD(_adultAmazonAppKey);
     FIELD(_childAmazonAppKey);
     FIELD(_userDataSets);
+    FIELD(_adUnits);
 }
 
 }  // namespace Brantel::Ads

@@ -106,6 +106,8 @@ void RewardedPopupSliceBase::Unsubscribe() {
 }
 
 void RewardedPopupSliceBase::ClosePopup() {
+    // Once only: the countdown's end runs every frame until the popup hides, and the offline earnings' video pays in
+    // two grants that each close; a second GoBack would take the player out of the screen behind the popup.
     if (_closed) return;
     _closed = true;
     Unsubscribe();
@@ -114,7 +116,8 @@ void RewardedPopupSliceBase::ClosePopup() {
 
 void RewardedPopupSliceBase::PrepareHide() {
     ComposedPopupSliceOf::PrepareHide();
-    // The back key and a tap beside the window close it without ClosePopup.
+    // The back key and a tap beside the window close it without ClosePopup. Still subscribed, a late ad result would
+    // pay into the hidden popup, and its countdown's end would go back out of the screen behind it.
     Unsubscribe();
     _closed = true;
 }
@@ -146,6 +149,8 @@ void RewardedPopupSliceBase::GiveRewardAndClosePopup(const Shared<RewardItemData
 void RewardedPopupSliceBase::GiveRewardsAndClosePopup(std::vector<Shared<RewardItemData>> items, RewardOrigin origin,
                                                       bool showRewardView) {
     ClosePopup();
+    // A loot table whose roll came up empty yields no item; passed on, it would throw out of the grant and the other
+    // reward, which the player was shown, would be lost.
     std::erase(items, nullptr);
     const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
         std::move(items), GetDetailedOrigin(origin), true, true);
@@ -195,13 +200,8 @@ void OfflineEarningsRewardedPopupSlice::GiveReward(RewardOrigin origin, const Re
 void OfflineEarningsRewardedPopupSlice::HandleOnWatchedAdSuccess() {
     // The earnings as they are, which closes the popup, and then the rest of the multiple for the video.
     GiveReward(RewardOrigin::OfflineEarnings, _outset);
-    const int multiplier = RewardedPopupData().Multiplier;
-    const auto extra =
-        RewardItemData::Create(RewardType::Currency, _reward->ID, _reward->Value * std::max(0, multiplier - 1));
-    if (extra->Value <= 0) return;
-    const DerivedRewardResponse response = AppManagers::Rewards().GiveAndCalculateDerivedRewardsFrom(
-        extra, GetDetailedOrigin(RewardOrigin::RewardedVideo));
-    if (!_adOutset || !response.TryShowAsFlying(_adOutset)) response.Dismiss();
+    _reward->Value = _reward->Value * (RewardedPopupData().Multiplier - 1);
+    GiveReward(RewardOrigin::RewardedVideo, _adOutset);
 }
 
 void OfflineEarningsRewardedPopupSlice::StampClock() {
@@ -248,11 +248,11 @@ void TimedRichesRewardedPopupSlice::InitializeRewardedPopup() {
     _timerPaused = false;
     RewardsManager& rewards = AppManagers::Rewards();
     _rewards.clear();
-    for (const Shared<LootTableData>& table : {data.LootTableFirstReward(), data.LootTableSecondReward()}) {
-        _rewards.push_back(table ? rewards.GetRewardItemFromLootTable(*table, -1) : nullptr);
-    }
+    _rewards = {rewards.GetRewardItemFromLootTable(*data.LootTableFirstReward(), -1),
+                rewards.GetRewardItemFromLootTable(*data.LootTableSecondReward(), -1)};
     _firstRewardWidget->SetData(_rewards[0], false, true);
     _secondRewardWidget->SetData(_rewards[1], false, true);
+    // A popup opened again would show the last opening's run-down bar until its first frame.
     if (_timerImage) _timerImage->SetFillAmount(1);
 }
 
@@ -261,6 +261,7 @@ void TimedRichesRewardedPopupSlice::UpdateSlice() {
     if (!_data || _timerPaused) return;
     const float countdown = RewardedPopupData().Countdown;
     _timer -= FrameTime::UnscaledDelta();
+    // A countdown of 0 would divide by zero and hand the image a fill that is no number.
     if (_timerImage) _timerImage->SetFillAmount(countdown > 0 ? std::clamp(_timer / countdown, 0.0f, 1.0f) : 0.0f);
     if (_timer <= 0) ClosePopup();
 }
