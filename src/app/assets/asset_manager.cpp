@@ -52,7 +52,13 @@ AssetManager::AssetManager(Shared<const AssetManagerSettings> settings)
       _defaultSemaphore(Slots(_settings->Concurrency.MaxCatalogLoads)),
       _externalURLSemaphore(Slots(_settings->Concurrency.MaxExternalLoads)),
       _tempStorage(MakeShared<FileStorage>(AppCore::TempCachePath() + "/temp_session_files")),
-      _spriteAtlasRequestResolver(std::make_unique<SpriteAtlasRequestResolver>(_logger)) {}
+      _spriteAtlasRequestResolver(std::make_unique<SpriteAtlasRequestResolver>(_logger)) {
+    for (const std::type_index picture :
+         {std::type_index(typeid(Texture)), std::type_index(typeid(Sprite)), std::type_index(typeid(ViewConfig)),
+          std::type_index(typeid(SpriteAtlas)), std::type_index(typeid(FontAssetConfiguration))}) {
+        _semaphores.emplace(picture, &_pictureSemaphore);
+    }
+}
 
 AssetManager::~AssetManager() = default;
 
@@ -89,9 +95,8 @@ void AssetManager::ClearCache() {
 }
 
 const AsyncSemaphore& AssetManager::GetSemaphore(AssetType type) const {
-    const std::array<std::type_index, 5> pictures{typeid(Texture), typeid(Sprite), typeid(ViewConfig),
-                                                  typeid(SpriteAtlas), typeid(FontAssetConfiguration)};
-    return std::ranges::find(pictures, type.Id) != pictures.end() ? _pictureSemaphore : _defaultSemaphore;
+    const auto found = _semaphores.find(type.Id);
+    return found != _semaphores.end() ? *found->second : _defaultSemaphore;
 }
 
 Ref<AssetRequest> AssetManager::GetRequest(AssetType type, std::string_view assetId) {

@@ -83,6 +83,8 @@ private:
     Shared<const AssetManagerSettings> _settings;
     Log _logger;
     AsyncSemaphore _pictureSemaphore;
+    /// The types with a semaphore of their own; all the picture types share `_pictureSemaphore`.
+    std::unordered_map<std::type_index, const AsyncSemaphore*> _semaphores;
     AsyncSemaphore _defaultSemaphore;
     AsyncSemaphore _externalURLSemaphore;
     AssetCompletionQueue _queue;

@@ -51,7 +51,7 @@ private:
 /// Switches a scene's container on.
 class BootstrapActivateSceneObject final : public LoggedBootstrapExecuteable {
 public:
-    explicit BootstrapActivateSceneObject(Ref<SceneObject> object) : _object(object) {}
+    BootstrapActivateSceneObject(Scene scene, Ref<SceneObject> object) : _object(object), _sceneId(scene) {}
 
     std::string Name() const override { return "ActivateSceneObject"; }
 
@@ -59,6 +59,7 @@ private:
     Task<> DoExecute() override;
 
     Ref<SceneObject> _object;
+    Scene _sceneId;
 };
 
 }  // namespace Brantel::Vovezur

@@ -68,7 +68,7 @@ void SceneContext::ActivateScene() {
 void SceneContext::AddSceneActivation(BootstrapListBuilder& builder) const {
     AddItem<BootstrapSystemInitialize>(builder, _systemIds, _dataContainer, _sceneEnumType);
     AddItem<BootstrapSystemSetup>(builder, _systemIds, _sceneEnumType);
-    AddItem<BootstrapActivateSceneObject>(builder, _container);
+    AddItem<BootstrapActivateSceneObject>(builder, _sceneEnumType, _container);
 }
 
 void SceneContext::AddAssetStepTo(BootstrapListBuilder& builder, bool required) const {

@@ -20,14 +20,14 @@ DESCRIBE(SharedSceneSetup) {
     FIELD(_tooltipMapping);
     FIELD(_flyingSpritesSetups);
     FIELD(_uiSchemas, RequiredInContent());
-    FIELD(_flyingCurrencyCounterTemplate, OptionalReference());
+    FIELD(_counterHolder, OptionalReference());
     FIELD(_topBarTemplate);
 }
 
 void SharedSceneSetup::OnStart() {
     const Ref<UIManager> ui = UIManager::Instance();
     ui->GetDropdownPanel().InitializeWidgets(_dropdownsWidgets);
-    ui->FlyingSprite()->Initialize(_flyingSpritesSetups, _flyingCurrencyCounterTemplate);
+    ui->FlyingSprite()->Initialize(_flyingSpritesSetups, _counterHolder);
     ui->Schemas().SetSchemas(_uiSchemas);
     ui->GetNavigationManager().GetSliceManager().AssignTopBarTemplate(_topBarTemplate);
 

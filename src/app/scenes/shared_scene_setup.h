@@ -23,7 +23,7 @@ private:
     std::vector<TooltipMapping> _tooltipMapping;
     std::vector<FlyingSpriteSetup> _flyingSpritesSetups;
     Shared<UIColorSchemaCollection> _uiSchemas;
-    Ref<FlyingSpriteCurrencyCounterHolder> _flyingCurrencyCounterTemplate;
+    Ref<FlyingSpriteCurrencyCounterHolder> _counterHolder;
     Ref<TopMenuBar> _topBarTemplate;
 };
 

@@ -38,9 +38,9 @@ void NativeLoadingScreen::ShowWith(Shared<LoadingScreenData> data) {
     static const Shared<LoadingScreenData> empty = MakeShared<EmptyLoadingScreenData>();
     if (!data) data = empty;
     _reveal.Stop();
-    _loadingLabel->SetText(data->GetLoadingBarText());
-    _loadingLabel->GetObject().SetActive(false);
+    _loadingTextString = data->GetLoadingBarText();
     _loadingTextShownDelay = LoadingTextDelay;
+    _loadingLabel->GetObject().SetActive(false);
     ShowImage(data->GetImageAssetId());
     if (_colorReceiver) _colorReceiver->ApplySchema(data->BackgroundColorSchema());
     GetObject().SetActive(true);
@@ -81,7 +81,10 @@ void NativeLoadingScreen::OnUpdate() {
     if (_loadingTextShownDelay <= 0) return;
     _loadingTextShownDelay -= VovezurTime::unscaledDeltaTime;
     if (_loadingTextShownDelay > 0) return;
+    _loadingTextShownDelay = -1;
     _loadingLabel->GetObject().SetActive(true);
+    _loadingLabel->SetText(_loadingTextString);
+    _loadingLabel->SetVisibleCharacters(0);
     _reveal = StartRoutine(RevealText());
 }
 

@@ -67,7 +67,10 @@ private:
     Ref<ModularBackgroundColorReceiver> _colorReceiver;
     Shared<Material> _transitionMaterial;
     float _progress = 0;
+    /// -1 once the label is shown.
     float _loadingTextShownDelay = LoadingTextDelay;
+    /// Already in the player's language.
+    std::string _loadingTextString;
     RoutineHandle _reveal;
     Tween _tween;
 };

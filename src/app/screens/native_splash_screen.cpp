@@ -83,7 +83,8 @@ void NativeSplashScreen::Hide(const Listener<>& callback) {
     // first frame links the programs that it needs in the room that they leave.
     Graphics::ReleasePrograms();
     OnHidden.Invoke();
-    callback();
+    _callback = callback;
+    if (const Listener<> hidden = _callback) hidden();
     GetObject().SetActive(false);
     SetMaskProgress(*_transitionMaterial, MaxProgress);
 }

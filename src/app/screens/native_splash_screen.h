@@ -55,6 +55,8 @@ private:
     Ref<CanvasGroup> _loadingTipsAlphaGroup;
     Shared<Material> _transitionMaterial;
     float _progress = MaxProgress;
+    /// Run when it is hidden.
+    Listener<> _callback;
 };
 
 }  // namespace Brantel::Vovezur

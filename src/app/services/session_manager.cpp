@@ -40,7 +40,7 @@ void SessionManager::Update() {
     _timeUntilSessionRestart -= VovezurTime::deltaTime;
     if (_timeUntilSessionRestart > 0) return;
     _sessionStarted = AppCore::Time().UTCTime();
-    AdsWatcher.SessionEnd();
+    NotifySessionEnd();
     RestartCountdown();
 }
 
@@ -50,13 +50,18 @@ void SessionManager::RestartCountdown() {
     _timeUntilSessionRestart = resetTime.TotalSeconds();
 }
 
+void SessionManager::NotifySessionEnd() {
+    AdsWatcher.SessionEnd();
+    AdsWatcher.Clean();
+}
+
 void SessionManager::OnAppFocus(bool focus) {
     _onFocus = focus;
     if (!focus) RestartCountdown();
 }
 
 void SessionManager::OnAppQuit() {
-    if (_hasStarted) AdsWatcher.SessionEnd();
+    if (_hasStarted) NotifySessionEnd();
     const Ref<AppLifeCycle> lifeCycle = AppCore::Instance().LifeCycle();
     lifeCycle->OnApplicationQuitEvent.RemoveAll(this);
     lifeCycle->OnApplicationFocusEvent.RemoveAll(this);

@@ -23,6 +23,7 @@ public:
 
 private:
     void RestartCountdown();
+    void NotifySessionEnd();
     void OnAppFocus(bool focus);
     void OnAppQuit();
 

@@ -23,6 +23,7 @@ void NativeBlackScreen::OnCreated() {
 void NativeBlackScreen::Show(float sprayTime, float alphaTime, Listener<> callback) {
     _sprayTime = sprayTime;
     _alphaTime = alphaTime;
+    _callback = std::move(callback);
     _cutOff->GetObject().SetActive(true);
     _fader->GetObject().SetActive(false);
     GetObject().SetActive(true);
@@ -30,19 +31,25 @@ void NativeBlackScreen::Show(float sprayTime, float alphaTime, Listener<> callba
     OnTransitionProgress(MaxProgress);
     _tween = Tweens::Value(this, MaxProgress, 0.0f, sprayTime, [this](float value) { OnTransitionProgress(value); })
                  .SetUnscaled()
-                 .OnComplete(callback);
+                 .OnComplete([this] { InvokeCallback(); });
 }
 
 void NativeBlackScreen::Hide(Listener<> callback) {
+    _callback = std::move(callback);
     _tween.Kill();
     _cutOff->GetObject().SetActive(false);
     _fader->GetObject().SetActive(true);
     _fader->SetColor(Color::Black());
     _progress = 0;
-    _tween = Tweens::Fade(_fader, 0, _alphaTime).SetUnscaled().OnComplete([this, callback] {
+    _tween = Tweens::Fade(_fader, 0, _alphaTime).SetUnscaled().OnComplete([this] {
         GetObject().SetActive(false);
-        callback();
+        InvokeCallback();
     });
+}
+
+void NativeBlackScreen::InvokeCallback() {
+    // A copy: the show's callback calls `Hide`, which replaces the stored one while it runs.
+    if (const Listener<> callback = _callback) callback();
 }
 
 void NativeBlackScreen::OnTransitionProgress(float value) {

@@ -32,6 +32,7 @@ public:
 private:
     DESCRIBED(NativeBlackScreen);
 
+    void InvokeCallback();
     void OnCreated() override;
 
     static inline Ref<NativeBlackScreen> _instance;
@@ -43,6 +44,8 @@ private:
     float _progress = MaxProgress;
     float _sprayTime = 0;
     float _alphaTime = 0;
+    /// Of the running show or hide.
+    Listener<> _callback;
 };
 
 }  // namespace Brantel::Vovezur
