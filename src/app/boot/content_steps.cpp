@@ -76,8 +76,6 @@ Task<> BootstrapContentCatalogInitialize::UpdateCatalogs() {
         const std::string buildId = Build::Details::Instance()->BuildIdentifier();
         Logger().Info("Loaded Addressables Option: - BuildID: " + buildId + " - ContentVersion : " + tag);
         co_await BringInContentTag(buildId, tag, Logger());
-    } catch (const OperationCanceledException&) {
-        throw;
     } catch (const std::exception& error) {
         Logger().ErrorFormat("Failed to update catalogs: {0}", error.what());
     }

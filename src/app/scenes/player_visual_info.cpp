@@ -43,15 +43,15 @@ PlayerVisuals PlayerVisualInfo::GetPlayerVisualsFromScene(Ref<SceneContext> scen
 
 void PlayerVisualInfo::AddCharacter(CharacterOutfitIdentifier character) {
     _hasCharacter = true;
-    _character = std::move(character);
-    OnCharacterChanged(_character);
+    _characterIdentifer = std::move(character);
+    OnCharacterChanged(_characterIdentifer);
 }
 
 void PlayerVisualInfo::AddBoard(BoardUpgradeIdentifier board, Upgrades upgrades) {
     _hasBoard = true;
-    _board = std::move(board);
+    _boardIdentifer = std::move(board);
     _boardUpgrades = std::move(upgrades);
-    OnBoardChanged(_board, _boardUpgrades);
+    OnBoardChanged(_boardIdentifer, _boardUpgrades);
 }
 
 }  // namespace Brantel::Vovezur

@@ -38,9 +38,9 @@ public:
     void AddBoard(const BoardUpgradeIdentifier& board) { AddBoard(board, board.Upgrades()); }
 
     bool HasCharacter() const { return _hasCharacter; }
-    const CharacterOutfitIdentifier& Character() const { return _character; }
+    const CharacterOutfitIdentifier& Character() const { return _characterIdentifer; }
     bool HasBoard() const { return _hasBoard; }
-    const BoardUpgradeIdentifier& Board() const { return _board; }
+    const BoardUpgradeIdentifier& Board() const { return _boardIdentifer; }
     const Upgrades& BoardUpgrades() const { return _boardUpgrades; }
 
     Event<CharacterOutfitIdentifier> OnCharacterChanged;
@@ -48,9 +48,9 @@ public:
 
 private:
     bool _hasCharacter = false;
-    CharacterOutfitIdentifier _character;
+    CharacterOutfitIdentifier _characterIdentifer;
     bool _hasBoard = false;
-    BoardUpgradeIdentifier _board;
+    BoardUpgradeIdentifier _boardIdentifer;
     Upgrades _boardUpgrades;
 };
 

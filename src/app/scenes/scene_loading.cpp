@@ -145,6 +145,8 @@ void SceneLoadingDefault::Load(Listener<> onSuccess, Listener<> onFailure, std::
     const Shared<BaseRunnerSceneInfo> runner = BaseRunnerSceneInfo::AsDefault();
     if (daily && !daily->RouteConfig.empty()) runner->RouteConfig = daily->RouteConfig;
     data->Add(runner);
+    // A daily challenge without a game mode, or no daily challenge at all, keeps the default mode: the lookup of an
+    // empty name throws, and the way back to the menu would fail.
     if (daily && !daily->GameMode.empty()) data->Add(GameModeInfo::FromName(daily->GameMode));
     data->Add(ChallengeInfo::FromChallenge(daily));
     if (!defaultView.empty()) data->Add(MakeShared<DefaultViewSceneInfo>(defaultView));

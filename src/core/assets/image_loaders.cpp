@@ -50,6 +50,12 @@ void PictureLoader<Picture, Target>::Request(std::string id, Shared<Picture> def
 }
 
 template <class Picture, class Target>
+void PictureLoader<Picture, Target>::OnAwake() {
+    if (_spinner) _spinnerTransform = &_spinner->GetTransform();
+    GetOriginalColor();
+}
+
+template <class Picture, class Target>
 void PictureLoader<Picture, Target>::GetOriginalColor() {
     if (!_image) _image = this->template GetComponent<Target>();
     if (_originalColor == Color::Clear()) _originalColor = _image->GetColor();
@@ -88,9 +94,9 @@ void PictureLoader<Picture, Target>::OnRequestError() {
 
 template <class Picture, class Target>
 void PictureLoader<Picture, Target>::OnUpdate() {
-    if (!_active || !_spinner) return;
+    if (!_active || !_spinnerTransform) return;
     _rotation += FrameTime::UnscaledDelta() * kSpinnerDegreesPerSecond;
-    _spinner->GetTransform().SetLocalEulerAngles({0, 0, _rotation});
+    _spinnerTransform->SetLocalEulerAngles({0, 0, _rotation});
 }
 
 template <class Picture, class Target>

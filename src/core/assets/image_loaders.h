@@ -4,6 +4,7 @@
 #include "platform/base/color.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
+#include "platform/scene/transform.h"
 
 namespace Brantel {
 class Graphic;
@@ -22,7 +23,7 @@ public:
     void Request(std::string id, Shared<Picture> defaultImage);
 
 protected:
-    void OnAwake() override { GetOriginalColor(); }
+    void OnAwake() override;
     void OnRequestStarted() override;
     void OnRequestStopped() override;
     void OnRequestSuccess(Shared<Picture> picture) override;
@@ -42,6 +43,7 @@ private:
     void SetSpinning(bool active);
 
     bool _active = false;
+    Ref<Transform> _spinnerTransform;
     float _rotation = 0;
 };
 
