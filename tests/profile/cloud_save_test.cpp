@@ -133,6 +133,25 @@ TEST_F(CloudSave, ANullRecordIsReportedAndLeavesThatModelAtItsDefaults) {
     EXPECT_THAT(reports, HasSubstr("ProfileManager::Failed to Deserialize"));
 }
 
+TEST_F(CloudSave, AnUnreadableRecordIsReportedWithItsDataAndLeavesThatModelAtItsDefaults) {
+    const ExpectError reported("Last Exception Stack: ");
+    const ExpectError parserMessages;
+    Store(R"({"stats":{"version":0,"data":"{\"userStatCollection\":{\"1\":40}}"},)"
+          R"("missions":{"version":1,"data":"abcd"}})",
+          2);
+    const Profiles profiles = StartSignedIn();
+    EXPECT_EQ(profiles->Current()->Stats->CurrentRun(), 0);
+    const std::string reports = KeptCrashReports();
+    for (const std::string_view line : {
+             R"({"userStatCollection":{"1":40}})",
+             "ProfileManager::Version not supported - 0 - ",
+             "abcd",
+             "ProfileManager::Failed to deserialize file - 1 - ",
+         }) {
+        EXPECT_THAT(reports, HasSubstr(std::string(line) + "\n"));
+    }
+}
+
 TEST_F(CloudSave, AfterAFailedDownloadOnlyACopyWithNothingNewIsReplaced) {
     const ExpectError transportMessages;
     const Server::Fault faults[] = {{.where = kDownload, .status = 500, .times = 1},
@@ -157,7 +176,7 @@ TEST_F(CloudSave, AfterAFailedDownloadOnlyACopyWithNothingNewIsReplaced) {
     EXPECT_EQ(Upload(*startedOffline), Completed);
 }
 
-TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsNoData) {
+TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsTheLargestModel) {
     const Profiles profiles = StartSignedIn();
     profiles->Current()->Identity->SetNameAndProfilePicture("Lovelace" + std::string(5000, '.'), {});
     const LogCapture log;
@@ -170,8 +189,9 @@ TEST_F(CloudSave, ARefusedUploadKeepsTheTokenAndReportsNoData) {
     }
     EXPECT_FALSE(log.Contains("Lovelace"));
     const std::string reports = KeptCrashReports();
+    EXPECT_THAT(reports, HasSubstr("[ProfileSaveProcessor]::Write Remotely Failure: ada - size: "));
     EXPECT_THAT(reports, HasSubstr("key: identity"));
-    EXPECT_THAT(reports, Not(HasSubstr("Lovelace")));
+    EXPECT_THAT(reports, HasSubstr("Lovelace....."));
 }
 
 TEST_F(CloudSave, AnEmptyTokenIsHashedAsTheDefaultAndStaysEmptyAfterAFailure) {

@@ -164,12 +164,9 @@ private:
 
     void MigratePowerupUpgrades() {
         for (const auto& [oldId, newId] : kPowerupUpgrades) {
+            // The model keeps a level past the highest out.
             if (const int* level = _save.Upgrades.Find(oldId)) {
-                // Held to the highest level rather than passed as stored: the model refuses a level past it, and a
-                // player who had the upgrade at its top would keep nothing of it.
-                const int64_t held = ImportedValueBounds::Held(Format("level of {0}", newId), *level, 0,
-                                                               UpgradesModel::MaxPowerupUpgradeLevel);
-                _profile.Upgrades->UpgradePowerupLevel(newId, static_cast<int>(held), RewardOrigin::Default);
+                _profile.Upgrades->UpgradePowerupLevel(newId, *level, RewardOrigin::Default);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "profile/saving/profile_save_processor.h"
 
+#include "profile/cloud/cloud_account.h"
 #include "profile/storage/profile_local_provider.h"
 
 namespace Brantel::Vovezur {
@@ -20,6 +21,11 @@ void ProfileSaveProcessor::ExecuteLocalSavePoint(const ProfileModel& profile) {
     for (const Shared<ModelBase>& model : ProfileLocalProvider::InWriteOrder(profile)) {
         if (model->Dirty()) EnqueueLocalSave(model);
     }
+}
+
+void ProfileSaveProcessor::EnqueueRemoteSave(const Shared<ProfileModel>& profile) {
+    const CloudAccount& account = _remote.Account();
+    if (account.IsAllowToSyncToCloud()) _remote.Enqueue(profile, account.GetUserId());
 }
 
 void ProfileSaveProcessor::ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile) {

@@ -19,7 +19,7 @@ public:
     void EnqueueLocalSave(const Shared<ModelBase>& model);
     void ExecuteLocalSavePoint(const ProfileModel& profile);
     /// Queues the upload, if the player may sync.
-    void EnqueueRemoteSave(const Shared<ProfileModel>& profile) { _remote.Enqueue(profile); }
+    void EnqueueRemoteSave(const Shared<ProfileModel>& profile);
     void ExecuteRemoteSavePoint(const Shared<ProfileModel>& profile);
     /// Cancels the upload, and writes the dirty models before it returns.
     void SaveNow(const ProfileModel& profile);

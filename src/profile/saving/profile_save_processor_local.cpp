@@ -133,7 +133,8 @@ Task<> ProfileSaveProcessorLocal::ExecuteLocalSave(Shared<ModelSaveRequest> requ
 }
 
 void ProfileSaveProcessorLocal::LogFailure(const ModelBase& model, const std::exception_ptr& failure) const {
-    _logger.ErrorFormat("{0} - {1}", FailureMessage(model), DescribeException(failure));
+    _logger.ErrorFormat("[ProfileSaveProcessor]::Write Locally Failed::{0} - {1}", ShortTypeName(typeid(model)),
+                        DescribeException(failure));
 }
 
 }  // namespace Brantel::Vovezur

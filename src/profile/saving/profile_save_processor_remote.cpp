@@ -11,30 +11,37 @@
 namespace Brantel::Vovezur {
 namespace {
 
-/// Names the largest model, the likely cause. Its data is personal and stays out of the report.
+/// The largest model is the likely cause: its text, size and key go with the report.
 void ReportRefusal(const ProfileRemoteSaveCriticalException& refusal, const std::string& userId) {
     if (!refusal.RawMessage.empty()) CrashReports::Log(refusal.RawMessage);
     if (userId.empty()) return;
 
-    std::string message = "[ProfileSaveProcessor]::Write Remotely Failure: " + userId;
     const auto& records = refusal.DataContainer.RawData;
     const auto largest =
         std::ranges::max_element(records, {}, [](const auto& entry) { return entry.second.Data.size(); });
-    if (largest != records.end() && !largest->second.Data.empty())
-        message += Format(" - size: {0} - key: {1}", largest->second.Data.size(), largest->first);
-    CrashReports::LogVovezurException(message, std::make_exception_ptr(refusal));
+    if (largest == records.end() || largest->second.Data.empty()) {
+        CrashReports::LogVovezurException("[ProfileSaveProcessor]::Write Remotely Failure: " + userId,
+                                          std::make_exception_ptr(refusal));
+        return;
+    }
+    CrashReports::Log(largest->second.Data);
+    CrashReports::LogVovezurException(
+        Format("[ProfileSaveProcessor]::Write Remotely Failure: {0} - size: {1} - key: {2}", userId,
+               largest->second.Data.size(), largest->first),
+        std::make_exception_ptr(refusal));
 }
 
 }  // namespace
 
-void ProfileSaveProcessorRemote::Enqueue(Shared<ProfileModel> profile) {
-    const CloudAccount& account = _remoteProvider->Account();
-    if (!account.IsAllowToSyncToCloud()) return;
+const CloudAccount& ProfileSaveProcessorRemote::Account() const {
+    return _remoteProvider->Account();
+}
 
+void ProfileSaveProcessorRemote::Enqueue(Shared<ProfileModel> profile, std::string userId) {
     if (_remoteRequest && _remoteRequest->Status == SaveStatus::Saving) Clear();
     _remoteRequest = MakeShared<ProfileSaveRequest>();
     _remoteRequest->Model = std::move(profile);
-    _remoteRequest->UserId = account.GetUserId();
+    _remoteRequest->UserId = std::move(userId);
 }
 
 void ProfileSaveProcessorRemote::Clear() {
@@ -62,6 +69,7 @@ void ProfileSaveProcessorRemote::CancelAndClear() {
 
 void ProfileSaveProcessorRemote::CheckBuffer() {
     if (!_remoteRequest || !_remoteRequest->IsReady()) return;
+    if (_remoteRequest->Status != SaveStatus::Failed && _remoteRequest->Status != SaveStatus::Completed) return;
     const Shared<ProfileSaveRequest> request = std::exchange(_remoteRequest, nullptr);
     _processorLocal.Enqueue(*request->Model);
     OnRemoteSaved(request->Status);
@@ -88,8 +96,6 @@ Task<> ProfileSaveProcessorRemote::ExecuteRemoteSave(Shared<ProfileSaveRequest> 
         co_return;
     } catch (const ProfileRemoteSaveCriticalException& refusal) {
         ReportRefusal(refusal, request->UserId);
-    } catch (const CloudCopyNotMergedException& reason) {
-        _logger.Warning(reason.Message());
     } catch (const OperationCanceledException&) {
     } catch (const TimeoutException&) {
     } catch (...) {

@@ -7,6 +7,7 @@
 namespace Brantel::Vovezur {
 
 class ProfileRemoteProvider;
+struct CloudAccount;
 
 /// Holds at most one upload, and starts it once the local queue is empty and the last upload has ended. A failed upload
 /// is not repeated: the next save point brings a new one.
@@ -15,8 +16,9 @@ public:
     ProfileSaveProcessorRemote(ProfileSaveProcessorLocal& local, Shared<ProfileRemoteProvider> provider, Log logger)
         : _processorLocal(local), _remoteProvider(std::move(provider)), _logger(logger) {}
 
-    /// Replaces any earlier request. Does nothing unless the player may sync.
-    void Enqueue(Shared<ProfileModel> profile);
+    /// Replaces any earlier request.
+    void Enqueue(Shared<ProfileModel> profile, std::string userId);
+    const CloudAccount& Account() const;
     /// Drops the request and reports it as cancelled. An upload under way runs to its end, since the service may store
     /// it anyway: without its token, the next start would merge it back, and with it whatever has been spent since.
     void Clear();

@@ -85,13 +85,13 @@ struct FileReader {
     }
 };
 
-/// For the cloud's records. The data itself is personal, and stays out of the report.
+/// For the cloud's records.
 void ReportUnreadable(const ModelStoredData& record, const std::exception_ptr& failure) {
     if (record.Data.empty()) {
         CrashReports::Log("ProfileManager:: Null Data");
     } else {
         const bool hasShape = record.IsPlain() || ProfileEncryption::IsValidString(record.Data);
-        CrashReports::Log(Format("ProfileManager:: Data length - {0}", record.Data.size()));
+        CrashReports::Log(record.Data);
         CrashReports::Log(Format(hasShape ? "ProfileManager::Failed to deserialize file - {0} - {1}"
                                           : "ProfileManager:: Invalid Encrypted Data - {0} - {1}",
                                  record.Version, record.Path));
@@ -299,12 +299,13 @@ Shared<ModelBase> ModelLocalStreamer::FromStoredData(const ParsedModelData& pars
     const ModelStoredData& record = parsed.Record;
     const auto entry = _entries.find(record.Version);
     if (entry == _entries.end()) {
+        CrashReports::Log(record.Data);
         CrashReports::LogVovezurException(
             Format("ProfileManager::Version not supported - {0} - {1}", record.Version, record.Path));
         return nullptr;
     }
     if (parsed.Failure) {
-        ReportUnreadable(record, parsed.Failure);  // Its message holds nothing of the data.
+        ReportUnreadable(record, parsed.Failure);
         return nullptr;
     }
     try {

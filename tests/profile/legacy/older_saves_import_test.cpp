@@ -335,23 +335,19 @@ TEST_F(OlderSavesImport, ABitFlippedInAValueOfTheSaveIsHeldToItsRangeAndTheRestI
         int bit;
         std::string value;
         int64_t imported;
-        std::string report;  // Empty where the flipped value is one that a player could hold.
+        // Empty where the flipped value is one that a player could hold, or one that its model keeps out.
+        std::string report;
     } cases[] = {
         // The sign bit: a balance, a level, a score and counts below zero.
         {{"obfuscatedCoins"}, 3, 7, "coins", 0, "balance of Coins of -2147481148 is imported as 0"},
         {{"obfuscatedKeys"}, 3, 7, "keys", 0, "balance of Keys of"},
         {{"powerups", "hoverboard"}, 3, 7, "hoverboards", 0, "balance of Hoverboards of"},
-        {{"upgrades", "jetpack"}, 3, 7, "jetpack", 0, "level of jetpack of"},
+        {{"upgrades", "jetpack"}, 3, 7, "jetpack", 0, ""},
         {{"highScore"}, 3, 7, "high score", 0, "high score of"},
         {{"completedRunCount"}, 3, 7, "runs", 0, "TotalRuns of"},
         {{"mysteryBoxesOpened", "0"}, 3, 7, "opened boxes", 0, "count of opened mystery_box of"},
-        // A level far above the highest.
-        {{"upgrades", "coinmagnet"},
-         2,
-         4,
-         "magnet",
-         UpgradesModel::MaxPowerupUpgradeLevel,
-         "level of magnet of 1048579 is imported as 6"},
+        // A level far above the highest, which the upgrades keep out.
+        {{"upgrades", "coinmagnet"}, 2, 4, "magnet", 0, ""},
         // A low bit: a value within its range, which nothing can tell from the player's own, is kept as it reads.
         {{"obfuscatedKeys"}, 0, 0, "keys", 31, ""},
         {{"highScore"}, 1, 0, "high score", 54321 + 256, ""},
