@@ -99,6 +99,8 @@ void AdPlacementsManager::HandleOnGameDataProcessed() {
 }
 
 void AdPlacementsManager::ResetAdPlacementsCap() {
+    // The game data is processed before the first profile has loaded; its counters would then be the debug dummy's,
+    // and that profile's own load runs this again.
     if (!AppManagers::Profiles().Current()) return;
     AdPlacementsModel& model = Model();
     const DateTime now = UtcNow();
@@ -131,6 +133,7 @@ Shared<AdPlacementData> AdPlacementsManager::GetAdPlacementByPlacementId(std::st
 Shared<AdPlacementData> AdPlacementsManager::GetAdPlacementForMultiplier(int index) const {
     const auto& ids = MultiplierVideoPlacementIds();
     const int last = static_cast<int>(ids.size()) - 1;
+    // A negative index would read before the table; it gets the first multiplier.
     return GetAdPlacementData(ids[static_cast<size_t>(std::clamp(index, 0, last))]);
 }
 
@@ -168,6 +171,8 @@ bool AdPlacementsManager::IsAdPlacementCapped(const BaseAdPlacementData* data, d
 
 bool AdPlacementsManager::IsAdCappedByRegion() const {
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
+    // Before a profile has loaded there is no region and no count; following the null would throw out of every
+    // capping query that asks.
     if (!profile || !profile->DataConsent || !profile->AdPlacement) return false;
     return profile->DataConsent->Region == kRegionalComplianceRegion &&
            profile->AdPlacement->GlobalAdViewsPerDay > kRegionalDailyAdViews;
@@ -229,15 +234,12 @@ void AdPlacementsManager::AddInRunView(const std::string& placementId) {
 
 AdNativeStatus AdPlacementsManager::GetRVNativeStatus() const {
     const AdMediationService* network = AdMediationService::Current();
-    return Library().IsInitialized() && network != nullptr && network->IsRewardedVideoAvailable()
-               ? AdNativeStatus::Ready
-               : AdNativeStatus::NonReady;
+    return network != nullptr && network->IsRewardedVideoAvailable() ? AdNativeStatus::Ready : AdNativeStatus::NonReady;
 }
 
 AdNativeStatus AdPlacementsManager::GetInterstitialNativeStatus() const {
     const AdMediationService* network = AdMediationService::Current();
-    return Library().IsInitialized() && network != nullptr && network->IsInterstitialReady() ? AdNativeStatus::Ready
-                                                                                             : AdNativeStatus::NonReady;
+    return network != nullptr && network->IsInterstitialReady() ? AdNativeStatus::Ready : AdNativeStatus::NonReady;
 }
 
 void AdPlacementsManager::DebugUpdateRVDailyViews(int value, DateTime now) {

@@ -130,7 +130,7 @@ void AdMeterShopWidget::OpenInfoPopup() {
     auto state = MakeShared<RewardListPopupState>();
     state->Description = GetDescriptionText();
     for (const Shared<RewardWithFallback>& reward : _adMeterData->Rewards) {
-        if (reward && reward->Reward) state->RewardItems.push_back(reward->Reward);
+        state->RewardItems.push_back(reward->Reward);
     }
     NavigationManager::Instance().QueueNavigation(RewardListPopupState::ViewId, state);
 }

@@ -57,7 +57,7 @@ private:
     Shared<AdMeterData> _adMeterData;
     int _currentAdWatched = 0;
     int _requiredAdWatched = 0;
-    std::optional<bool> _isClaimable;
+    bool _isClaimable = false;
 };
 
 }  // namespace Brantel::Vovezur
