@@ -101,6 +101,8 @@ public:
                                                               const ChallengeSetEntry& entry);
     /// In single precision, truncated, then floored to the rounding step (below 1: none).
     static int GetRoundedScoreRequirement(int baseScore, float multiplier, int rounding);
+    /// Registers the products of the collection's product-owned requirements, so that owning one rebuilds.
+    void AddRequiredVisibilityListeners(const Shared<RequirementsCollection>& requirements);
     void AddChallenge(const Shared<ChallengeInstanceData>& instance);
     void AddIndividualChallenge(const std::string& challengeId, const Shared<ChallengeInstanceData>& instance);
     void TryRemoveIndividualChallenge(const std::string& challengeId);
@@ -266,7 +268,6 @@ private:
     void HandleProfileMerged(const Shared<ProfileModel>& profile);
     void HandleGameDataProcessed();
     void ChallengeRefreshedByEvents();
-    void AddRequiredVisibilityListeners(const Shared<RequirementsCollection>& requirements);
     void ObserveTimeSlot(const Shared<TimeSlotData>& slot);
     static DateTime Now();
     static std::string RevealKey(const ChallengeInstanceData& instance);

@@ -13,6 +13,7 @@
 #include "json/json_dom.h"
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/challenge_requirements.h"
+#include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
 #include "meta/challenges/data/elite_challenge.h"
 #include "meta/challenges/model/challenge_model.h"
@@ -180,6 +181,21 @@ TEST(ChallengeModelMerge, ANullTierInTheCloudCopyIsPassedOverAndTheOthersStillJo
     EXPECT_EQ(mine->CurrentScore, 250);
     EXPECT_EQ(mine->RewardTiers[0]->State, RewardState::Unclaimed) << "the local tier stays where the cloud has none";
     EXPECT_EQ(mine->RewardTiers[1]->State, RewardState::Unclaimed);
+}
+
+TEST(ChallengeGameData, MissingKeysReadAsTheirTypesDefaultsAndAZeroPopupPauseSurvivesWriting) {
+    const auto challenge = JsonApi::Deserialize<ChallengeData>(R"({"id": "plain", "challengeEnabled": true})");
+    EXPECT_EQ(challenge.Kind, ChallengeKind{}) << "no kind named, no flag set";
+    EXPECT_EQ(challenge.GameMode, "default");
+    const auto elite = JsonApi::Deserialize<EliteChallenge>(R"({"id": "top", "reviveHint": "elite"})");
+    EXPECT_EQ(elite.RequiredScoreMultiplierMin, 0.0f);
+    EXPECT_EQ(elite.RequiredScoreMultiplierMax, 0.0f);
+
+    CommonChallengeData common;
+    common.MinHoursBetweenChallengesPopups = 0;
+    const auto read = JsonApi::Deserialize<CommonChallengeData>(JsonApi::Serialize(common));
+    EXPECT_EQ(read.MinHoursBetweenChallengesPopups, 0) << "a 0 left out would come back as 4";
+    EXPECT_EQ(JsonApi::Deserialize<CommonChallengeData>("{}").MinHoursBetweenChallengesPopups, 4);
 }
 
 TEST(ChallengeModelPatch, OldFlatItemListsBecomeItemsOfTheirOwn) {

@@ -19,7 +19,7 @@ struct MutatorData;
 struct RequirementsCollection;
 struct RewardItemData;
 
-/// What sort of challenge a record is. Flags; the numbers are stored.
+/// What sort of challenge a record is. Flags, stored by name.
 enum class ChallengeKind { Daily = 1, Meter = 2, City = 4, None = 65536 };
 
 /// The price of a challenge's access, and how many hours it buys.
@@ -62,7 +62,8 @@ struct ChallengeData {
     std::string Id;
     std::string GameMode = "default";
     std::vector<Shared<MutatorData>> Mutators;
-    ChallengeKind Kind = ChallengeKind::Daily;
+    /// No flag when the data names none.
+    ChallengeKind Kind{};
     /// "default" stands for the featured or built-in city.
     std::string TargetCity;
     std::string RouteConfig;

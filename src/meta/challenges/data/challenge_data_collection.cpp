@@ -22,6 +22,7 @@ DESCRIBE(CommonChallengeData) {
     FIELD(RunHints, "runHints", kRequired, kForceSerialize, ReferenceableDictionaryAttribute());
     FIELD(DefaultSkipStageAdPlacement, "defaultSkipStageAdPlacement");
     FIELD(DefaultSkipStageCost, "defaultSkipStageCost");
+    // Always written: a 0 left out would read back as the default of 4 hours.
     FIELD(MinHoursBetweenChallengesPopups, "minHoursBetweenChallengesPopups", kForceSerialize);
     FIELD(MaxSubmittedScore, "maxSubmittedScore", kForceSerialize);
     FIELD(SkipCooldownConfiguration, "skipCooldownConfiguration");

@@ -25,8 +25,8 @@ struct EliteChallenge {
     /// Below 1: none.
     int RequiredScoreRounding = 0;
     /// The range of the day's factor on the tiers' requirements.
-    float RequiredScoreMultiplierMin = 1;
-    float RequiredScoreMultiplierMax = 1;
+    float RequiredScoreMultiplierMin = 0;
+    float RequiredScoreMultiplierMax = 0;
     std::vector<Shared<EliteRewardTier>> Tiers;
 };
 

@@ -45,6 +45,7 @@ void ChallengePopupSlice::OnPrepare(ChallengeStateInfo& stateInfo) {
     GameDataManager::Instance().OnGameDataProcessed.Add(this, &ChallengePopupSlice::OnGameDataProcessed);
 }
 
+// No other screen opens the information page: without the popup's corner button no player would ever reach it.
 void ChallengePopupSlice::ShowInfo() {
     if (!_challenge) return;
     const Shared<ChallengeInstanceData> related = AppManagers::Challenges().GetChallenge(_challenge->RelatedChallenge);

@@ -164,7 +164,8 @@ void ChallengeTravelWidget::UpdateVisuals(AccessState state) {
             if (_participationCost) _travelPriceDisplay->SetPrice(_participationCost->Cost, false);
             BindFormatted(_travelPurchaseText, UnlockForFormatKey, {FormatArg(hours)});
             _purchaseButton->OnClick.Add(this, &ChallengeTravelWidget::HandleTryPurchaseAccess);
-            // A player who cannot afford access sees the price but cannot press it.
+            // Access that cannot be bought leaves the tap without effect; a button that looked pressable would read
+            // as a game that stopped answering.
             _purchaseButton->SetIsDisabled(state == AccessState::PurchaseAccessNotAvailable);
             break;
         }
