@@ -17,6 +17,8 @@ std::string StorePage(std::string_view store, std::string_view page) {
 
 std::string AbstractStoreImplementation::GetURL(const std::string& metadataKey, const std::string& fallback) {
     const std::string url = AppManagers::Daraver().GetMedataData(metadataKey, fallback);
+    // The address comes from the backend's manifest: one of another scheme could run a program or open a file on the
+    // device, so only web, mail and store addresses are taken from it.
     return ExternalLinks::CanOpen(url) ? url : fallback;
 }
 
