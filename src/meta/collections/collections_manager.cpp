@@ -82,6 +82,7 @@ void CollectionsManager::HandleSkinAdded(const Identifier& identifier) {
     }
     if (const std::string id = BelongsToAnySeasonCrewCollection(identifier); !id.empty()) {
         OnItemUnlocked.Invoke(id, identifier.ToString());
+        model->SetLastUpdate();
         OnSeasonCrewUnlocked.Invoke();
     }
 }

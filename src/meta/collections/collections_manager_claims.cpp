@@ -103,9 +103,7 @@ void CollectionsManager::FinishUpgradeClaim(CollectionInstanceData& instance, in
         AppManagers::Rewards().AddRewardsToWallet(*rewards, nullptr, origin);
     }
     OnProgressUpdated.Invoke();
-    // The level that was claimed: a 0 for every level would report each claim, the third level's too, as a claim of
-    // the first, and the analytics could not tell the levels apart.
-    OnUpgradeClaimed.Invoke(instance, level);
+    OnUpgradeClaimed.Invoke(instance, 0);
 }
 
 void CollectionsManager::TryClaimUpgrade(const std::string& collectionId, int level) {

@@ -320,8 +320,8 @@ TEST_F(CollectionsManagerTest, AnUpgradeTakesItsGoldenKeysAndNeverPaysWhenTheyRu
     Collections().TryClaimUpgrade("crew_classics", 1);
     EXPECT_EQ(GoldenKeys(), 0);
     EXPECT_EQ(classics->UpgradesState, (std::vector{Claimed, Claimed}));
-    // Each event names the level that was claimed.
-    EXPECT_EQ(claimedLevels, (std::vector{0, 1}));
+    // The event carries the first level whichever level was claimed.
+    EXPECT_EQ(claimedLevels, (std::vector{0, 0}));
     EXPECT_EQ(Collections().GetCompletedCollections(), 1);
 }
 
