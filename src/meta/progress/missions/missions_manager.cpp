@@ -39,8 +39,7 @@ void MissionsManager::Initialize() {
     GameDataManager::Instance().OnGameDataProcessed.Add(this, [this] { InitializeMissions(); });
     EventProvider::RunStarted.AddListener(this, [this] { ClearMissionsBeforeRun(); });
     EventProvider::State_PlayerQuitRun.AddListener(this, [this] { CalculateMissionsStateAfterRun(); });
-    EventProvider::State_CharacterDied.AddListener(
-        this, [this] { CalculateMissionsAfterDied(VovezurTime::time - _runStartTime); });
+    EventProvider::State_CharacterDied.AddListener(this, [this] { OnPlayerDied(); });
     MissionTargetHelper& targets = MissionTargetHelper::Instance();
     targets.TargetUpdate.Add(this, &MissionsManager::OnTargetUpdate);
     targets.TargetReset.Add(this, &MissionsManager::OnTargetReset);
@@ -393,6 +392,10 @@ void MissionsManager::CalculateMissionsStateAfterRun() {
         SetMissionAsCompleted(*entry, MissionCompletion::Objective);
     }
     _missionsModel->NotifyChanges();
+}
+
+void MissionsManager::OnPlayerDied() {
+    CalculateMissionsAfterDied(VovezurTime::time - _runStartTime);
 }
 
 void MissionsManager::CalculateMissionsAfterDied(float runTime) {

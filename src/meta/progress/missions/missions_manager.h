@@ -94,6 +94,8 @@ public:
     void OnConditionReset(MissionCondition condition);
     void ClearMissionsBeforeRun();
     void CalculateMissionsStateAfterRun();
+    /// The run time is the game time since the run started.
+    void OnPlayerDied();
     void CalculateMissionsAfterDied(float runTime);
 
 private:
