@@ -99,15 +99,11 @@ std::vector<Shared<LeaderboardMetaPlayer>> LeaderboardsManager::GetDefaultLeader
     std::vector<Shared<LeaderboardMetaPlayer>> entries;
     const Shared<LeaderboardsData>& data = GameDataManager::Instance().Leaderboards();
     if (!data) return entries;
-    int index = 0;
     for (const Shared<LeaderboardEntryData>& entry : data->DefaultLeaderboards) {
         if (!entry) continue;
         auto player = MakeShared<DefaultLeaderboardMetaPlayer>();
         player->Name = entry->Name;
         player->Highscore = entry->Score;
-        // A default entry without a name takes a stand-in name by this index; left at 0, every nameless entry would
-        // carry the same one.
-        player->FakeDataIndex = index++;
         entries.push_back(player);
     }
     return entries;

@@ -329,7 +329,9 @@ Task<bool> TopRunManager::FetchAndSetTournamentAsync(bool forceUpdate, bool) {
     try {
         result = co_await SetTournamentAsync(co_await FetchTournamentAsync());
     } catch (const std::exception& failure) {
-        // The panel leaves its loading state only on Ready, so a failure must reach it too.
+        // Kept here, not passed on: the sign-in steps and the account deletion await this refresh, and a failed fetch
+        // would stop them half done (a deletion would stay marked and be offered again). The panel leaves its loading
+        // state only on Ready, so a failure must reach it too.
         _log.ErrorFormat(" Fetching the top run failed: {0}", failure.what());
     }
     SetStatus(TopRunStatus::Ready);
