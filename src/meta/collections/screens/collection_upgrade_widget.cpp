@@ -44,7 +44,11 @@ void CollectionUpgradeWidget::Init(Shared<CollectionInstanceData> instance) {
     UpdateDisplay(true);
     _claimButton->OnClick.Add(this, &CollectionUpgradeWidget::HandleClaimUpgrade);
     _rewardButton->OnClick.Add(this, &CollectionUpgradeWidget::HandleClaimUpgrade);
-    Collections().OnProgressUpdated.Add(this, [this] { UpdateDisplay(false); });
+    Collections().OnProgressUpdated.Add(this, &CollectionUpgradeWidget::HandleProgressUpdated);
+}
+
+void CollectionUpgradeWidget::HandleProgressUpdated() {
+    UpdateDisplay(false);
 }
 
 void CollectionUpgradeWidget::Clear() {

@@ -31,6 +31,7 @@ private:
     DESCRIBED(CollectionUpgradeWidget);
 
     void UpdateDisplay(bool forceUpdate);
+    void HandleProgressUpdated();
 
     std::vector<CollectionStateVisualsPair> _stateVisuals;
     Ref<ModularRewardWidget> _rewardWidget;

@@ -43,11 +43,6 @@ CollectionsManager& Collections() {
     return AppManagers::Collections();
 }
 
-std::string LocalizedName(const std::string& collectionId) {
-    return Translate(std::string(CollectionWidget::CollectionsPrefixKey) + collectionId +
-                     CollectionWidget::CollectionsNameSuffixKey);
-}
-
 }  // namespace
 
 // A card.
@@ -100,6 +95,11 @@ void CollectionWidget::HandleInspect() {
     if (_instanceData) OnInspectClicked.Invoke(_instanceData);
 }
 
+std::string CollectionWidget::GetHeaderLocalized() const {
+    return _instanceData ? Translate(std::string(CollectionsPrefixKey) + _instanceData->Id + CollectionsNameSuffixKey)
+                         : std::string();
+}
+
 CollectionVisualState CollectionWidget::GetVisualState() const {
     if (!_instanceData) return CollectionVisualState::InProgress;
     if (_instanceData->IsCompletedAndClaimed()) return CollectionVisualState::Complete;
@@ -110,8 +110,7 @@ CollectionVisualState CollectionWidget::GetVisualState() const {
 }
 
 void CollectionWidget::UpdateDisplay() {
-    const std::string id = _instanceData->Id;
-    _headerText->SetText([id] { return LocalizedName(id); });
+    _headerText->SetText([this] { return GetHeaderLocalized(); });
     UpdateVisualState();
     const Shared<RewardItemData> reward = Collections().GetCompletedUpgradeReward(0, *_instanceData);
     _rewardWidget->GetObject().SetActive(reward != nullptr);

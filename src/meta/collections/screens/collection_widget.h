@@ -34,6 +34,8 @@ public:
     void Init(Shared<CollectionInstanceData> instance);
     void Clear();
     CollectionVisualState GetVisualState() const;
+    /// The collection's name in the language loaded now.
+    std::string GetHeaderLocalized() const;
     void UpdateVisualState();
     void HandleInspect();
     const Shared<CollectionInstanceData>& InstanceData() const { return _instanceData; }

@@ -104,8 +104,12 @@ void LeaderboardsPanel::UpdateWhenEnabled() {
     }
 }
 
+LeaderboardsManager& LeaderboardsPanel::LeaderboardsController() {
+    return AppManagers::Leaderboards();
+}
+
 void LeaderboardsPanel::UpdateLeaderboards() {
-    _leaderboards = AppManagers::Leaderboards().GetLeaderboardsPlayers(true);
+    _leaderboards = LeaderboardsController().GetLeaderboardsPlayers(true);
     _recycleScrolling->SetProvider(Ref<IRecycleScrollingProvider>(this));
     _recycleScrolling->NotifyNewData(true);
 }

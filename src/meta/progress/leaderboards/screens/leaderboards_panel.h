@@ -12,6 +12,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class ConnectSocialProviderWidget;
+class LeaderboardsManager;
 class SimpleProgressBar;
 struct FriendMetaPlayer;
 struct LeaderboardMetaPlayer;
@@ -47,6 +48,7 @@ public:
     void UpdateWhenEnabled();
     void UpdateLeaderboards();
     const std::vector<Shared<LeaderboardMetaPlayer>>& Players() const { return _leaderboards; }
+    static LeaderboardsManager& LeaderboardsController();
 
     int GetNumberOfChildren(UIRecycleScrolling& list) override;
     Ref<Transform> GetElementParent(UIRecycleScrolling& list, int index) override;
