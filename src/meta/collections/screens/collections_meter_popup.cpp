@@ -105,6 +105,10 @@ float CollectionsMeterPopup::GetCurrentScroll(int index, int count) {
     return index < count / 2 ? share - step : share + step;
 }
 
+float CollectionsMeterPopup::GetTierPosY(int index, int count) {
+    return count <= 0 ? 0.0f : static_cast<float>(index + 1) / static_cast<float>(count);
+}
+
 void CollectionsMeterPopup::BuildTiers() {
     DestroyChildren(*_contentRoot);
     _tierWidgets.clear();
@@ -188,7 +192,7 @@ void CollectionsMeterPopup::ShowReminder(int index, const Shared<RewardTier>& ti
 void CollectionsMeterPopup::HandleReminderClick() {
     _reminderTop->HandleClick();
     if (_meterTiers.empty()) return;
-    _scrollListSnapping->DOScroll(static_cast<float>(_reminderIndex + 1) / static_cast<float>(_meterTiers.size()),
+    _scrollListSnapping->DOScroll(GetTierPosY(_reminderIndex, static_cast<int>(_meterTiers.size())),
                                   ReminderScrollSeconds);
 }
 

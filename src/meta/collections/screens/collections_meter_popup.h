@@ -29,6 +29,8 @@ public:
     void PrepareHide() override;
     /// The list's position for a tier: 0 at the bottom, 1 at the top.
     static float GetCurrentScroll(int index, int count);
+    /// Where the list stands when the tier at `index` is the one brought into view.
+    static float GetTierPosY(int index, int count);
     static int GetCurrentClaimableIndex(const std::vector<MeterStateData>& states);
     int ReminderIndex() const { return _reminderIndex; }
     const Ref<ReminderWidget>& Reminder() const { return _reminderTop; }
