@@ -53,10 +53,9 @@ void CollectionsLockedPopupSlice::OnPrepare() {
     _multiplierText->SetText(Format("{0}", GetRequiredMultiplier()));
     RefreshOptions();
     _missionsButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickMissions);
-    _offersButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickOffers);
     AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>&) { RefreshOptions(); });
-    // The event's done callback is its sender's to call.
-    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this, [this](auto&&...) { CloseOnAccess(); });
+    AppManagers::ScoreMultiplier().OnScoreMultiplierIncreased.Add(this,
+                                                                  &CollectionsLockedPopupSlice::OnScoreMultiplier);
     // The increase is announced only by the missions' feedback, which a player can leave before it plays; the
     // recount after any change closes the popup as well.
     AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, [this] { CloseOnAccess(); });
@@ -73,8 +72,17 @@ void CollectionsLockedPopupSlice::CloseOnAccess() {
     if (Collections().HasAccess()) NavigationManager::Instance().RemoveMe(this);
 }
 
+void CollectionsLockedPopupSlice::OnScoreMultiplier(ScoreMultiplierType, int, Listener<>) {
+    // The event's done callback is its sender's to call.
+    CloseOnAccess();
+}
+
 void CollectionsLockedPopupSlice::RefreshOptions() {
-    _offersButton->GetObject().SetActive(AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
+    const bool offered = AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr;
+    _offersButton->GetObject().SetActive(offered);
+    if (!offered) return;
+    _offersButton->OnClick.Clear();
+    _offersButton->OnClick.Add(this, &CollectionsLockedPopupSlice::HandleOnClickOffers);
 }
 
 void CollectionsLockedPopupSlice::HandleOnClickOffers() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/listener.h"
 #include "ui/popups/composed_popup_slice.h"
 
 namespace Brantel {
@@ -9,6 +10,7 @@ class TextLabel;
 namespace Brantel::Vovezur {
 
 class ButtonBase;
+enum class ScoreMultiplierType;
 
 /// Stands in for the collections while the score multiplier is below their requirement; it goes by itself once it is
 /// reached.
@@ -32,6 +34,7 @@ private:
     void HandleOnClickOffers();
     void HandleOnClickMissions();
     void CloseOnAccess();
+    void OnScoreMultiplier(ScoreMultiplierType type, int amount, Listener<> done);
 
     Ref<TextLabel> _multiplierText;
     Ref<ButtonBase> _offersButton;
