@@ -44,9 +44,9 @@ DateTime Now() {
 }
 
 template <class Key>
-void AddToCache(std::unordered_map<Key, std::vector<Shared<QuestObjectiveEntry>>>& cache, Key key,
+void AddToCache(std::unordered_map<Key, std::vector<Shared<QuestObjectiveEntry>>>& cache, Key enumValue,
                 const Shared<QuestObjectiveEntry>& objective) {
-    auto [slot, added] = cache.try_emplace(key);
+    auto [slot, added] = cache.try_emplace(enumValue);
     if (added) slot->second.reserve(kCacheListCapacity);
     slot->second.push_back(objective);
 }
@@ -425,10 +425,11 @@ void QuestManager::FillEntryCache() {
 }
 
 template <class Key>
-const QuestManager::EntryList& QuestManager::GetObjectivesFor(std::unordered_map<Key, EntryList>& cache, Key key) {
+const QuestManager::EntryList& QuestManager::GetObjectivesFor(std::unordered_map<Key, EntryList>& cache,
+                                                              Key enumValue) {
     if (!_enabled) return EmptyList();
     if (_dirtyCachedEntries) FillEntryCache();
-    const auto found = cache.find(key);
+    const auto found = cache.find(enumValue);
     return found != cache.end() ? found->second : EmptyList();
 }
 

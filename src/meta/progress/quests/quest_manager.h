@@ -115,7 +115,7 @@ private:
     void FillEntryCache();
     /// The lookup of both typed `GetObjectivesFor`, over the cache of their key.
     template <class Key>
-    const EntryList& GetObjectivesFor(std::unordered_map<Key, EntryList>& cache, Key key);
+    const EntryList& GetObjectivesFor(std::unordered_map<Key, EntryList>& cache, Key enumValue);
     void ResetAllObjectives(const EntryList& entries);
     void UnlockReachedRungs(bool announce);
 
