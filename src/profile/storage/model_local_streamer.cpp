@@ -321,6 +321,7 @@ Shared<ModelBase> ModelLocalStreamer::ToCurrentModel(const ParsedModelData& pars
     if (parsed.Failure) std::rethrow_exception(parsed.Failure);
     const TypedValue stored = JsonApi::ReflectionDeserializeDom(storedType, parsed.Fields);
     Shared<ModelBase> model = _rules->Migrators.Migrate(stored.As<ModelBase>());
+    if (parsed.Record.Version != _currentVersion) model->MarkAsDirty();
     model->WasLoaded = true;
     return model;
 }
