@@ -300,6 +300,8 @@ void DailyVideoAdWatchingControl::OnAdButtonStateChanged(AdVisualState state) {
 }
 
 void DailyVideoAdWatchingControl::UpdateVisuals() {
+    // The game data's processed event and a profile load reach the control before its owner has initialized it; the
+    // next reward of no placement would follow a null and throw out of those events.
     if (!AdPlacementData) return;
     Reward = GetNextVideoReward();
     if (_amountLocalized) _amountLocalized->SetText(GetAmountText());
@@ -375,6 +377,8 @@ void MainMenuAdWatchingControl::UpdateVisuals() {
 }
 
 void MainMenuAdWatchingControl::RefreshVisualState() {
+    // An ad closing before a profile has loaded has no day to count down to; following the null would throw out of
+    // the ad manager's closed event.
     if (!AppManagers::Profiles().Current()) return;
     const DateTime reset =
         AppManagers::Profiles().Current()->AdPlacement->AdPlacementsDailyViews.LastCapReset.Date().AddDays(1);
