@@ -24,9 +24,9 @@ Shared<Daraver::DefaultDaraverSettings> FetchSettings() {
 
 DaraverDataManager::DaraverDataManager() : DaraverDataManager(AppCore::Network().HttpRequester()) {}
 
-DaraverDataManager::DaraverDataManager(Shared<IHttpRequester> requester) {
-    if (!requester) requester = HttpRequesterBuilder::Build(_logger);
-    _service = MakeShared<DaraverServiceHandler>(_logger, requester, FetchSettings());
+DaraverDataManager::DaraverDataManager(Shared<IHttpRequester> requester)
+    : _requester(requester ? std::move(requester) : HttpRequesterBuilder::Build(_logger)), _settings(FetchSettings()) {
+    _service = MakeShared<DaraverServiceHandler>(_logger, _requester, _settings);
     _clientManifestHandler = MakeShared<DaraverManifestHandler>(_logger, _service);
     _abTestingHandler = MakeShared<DaraverABTestingHandler>(_logger);
     _gameDataHandler = MakeShared<DaraverGameDataHandler>(_logger, _service);
@@ -98,7 +98,7 @@ Task<> DaraverDataManager::LoadManifestWithExperiment(Daraver::ClientExperiment 
 }
 
 void DaraverDataManager::StartGameDataLoading(CancellationToken token) {
-    StoreFailureOf(UpdateAndLoadGameData(token), "StartGameDataLoading");
+    StoreFailureOf(UpdateAndLoadGameData(token), "StartGameDataLoading::Cancelled");
 }
 
 bool DaraverDataManager::HasDataOrHasFailed() const {
@@ -106,6 +106,7 @@ bool DaraverDataManager::HasDataOrHasFailed() const {
 }
 
 void DaraverDataManager::ThrowStoredException() const {
+    // Rethrowing the empty failure of a load that has not failed would end the process.
     if (!HasFailed()) throw InvalidOperationException("The game data has not failed to load");
     std::rethrow_exception(_gameDataException);
 }
@@ -135,7 +136,7 @@ void DaraverDataManager::OnNetworkChanged(bool isOnline) {
 }
 
 Task<> DaraverDataManager::RunRecovery(CancellationTokenSource source) {
-    co_await StoreFailureOf(Recover(source.Token()), "Manifest Reload");
+    co_await StoreFailureOf(Recover(source.Token()), "Manifest Reload::Cancelled");
     // A newer notice has put its own source here, which is not this retry's to let go of.
     if (_currentActivityToken == source) _currentActivityToken.reset();
 }
@@ -161,12 +162,16 @@ Task<> DaraverDataManager::Recover(CancellationToken token) {
     co_await _clientManifestHandler->LoadManifest(variant, token);
     token.ThrowIfCancellationRequested();
     if (_clientManifestHandler->NeedsDataUpdate()) co_await _gameDataHandler->UpdateGameDataFiles(token);
-    _logger.Warning("Client Manifest retrieved successfully" + (variant ? " with " + variant->ToString() : ""));
+    if (variant) {
+        _logger.WarningFormat("Client Manifest retrieved successfully with {0}", variant->ToString());
+    } else {
+        _logger.Warning("Client Manifest retrieved successfully");
+    }
 }
 
-Task<> DaraverDataManager::StoreFailureOf(Task<> work, std::string name) {
+Task<> DaraverDataManager::StoreFailureOf(Task<> work, std::string_view cancelled) {
     co_await work.Settled();
-    if (work.IsCanceled()) _logger.Info(name + "::Cancelled");
+    if (work.IsCanceled()) _logger.Info(cancelled);
     if (work.IsFaulted()) _gameDataException = work.Error();
 }
 

@@ -26,6 +26,14 @@ class DaraverManifestHandler;
 class DaraverServiceHandler;
 class VovezurGameData;
 
+}  // namespace Brantel::Vovezur
+
+namespace Brantel::Daraver {
+struct DefaultDaraverSettings;
+}
+
+namespace Brantel::Vovezur {
+
 /// The game's one door to the content service: the client manifest, the player's experiment and the game data. The
 /// boot drives it in the order of the operations below. Texts that come from a manifest are empty without one.
 class DaraverDataManager final : public Object {
@@ -79,15 +87,18 @@ private:
     Task<> Recover(CancellationToken token);
     /// Lets go of the retry's source at its end.
     Task<> RunRecovery(CancellationTokenSource source);
-    /// Keeps the failure of work that nobody awaits.
-    Task<> StoreFailureOf(Task<> work, std::string name);
+    /// Keeps the failure of work that nobody awaits, and logs `cancelled` if it was cancelled.
+    Task<> StoreFailureOf(Task<> work, std::string_view cancelled);
 
     Log _logger{LogChannels::Engine("daraver", LogLevel::Error | LogLevel::Warning)};
     std::optional<CancellationTokenSource> _currentActivityToken;
-    Shared<DaraverServiceHandler> _service;
     Shared<DaraverManifestHandler> _clientManifestHandler;
     Shared<DaraverABTestingHandler> _abTestingHandler;
     Shared<DaraverGameDataHandler> _gameDataHandler;
+    Shared<DaraverServiceHandler> _service;
+    Shared<IHttpRequester> _requester;
+    /// The cached copy, shared with every other reader of these settings.
+    Shared<Daraver::DefaultDaraverSettings> _settings;
     std::exception_ptr _gameDataException;
     bool _forceLocal = false;
 };

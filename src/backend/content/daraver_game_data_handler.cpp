@@ -27,9 +27,9 @@ bool IsMishap(const std::exception_ptr& error) {
            ExceptionAs<OfflineException>(error) || ExceptionAs<Daraver::ParsingException>(error);
 }
 
-void ReportCrash(std::string_view operation, std::string_view kind) {
-    CrashReports::LogVovezurException(fmt::format("[DaraverGameDataHandler::{}] - {} Exception", operation, kind),
-                                      std::current_exception());
+/// Reports the failure being handled.
+void ReportCrash(const std::string& message) {
+    CrashReports::LogVovezurException(message, std::current_exception());
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ Task<> DaraverGameDataHandler::UpdateGameDataFiles(CancellationToken token) {
     } catch (const TimeoutException& error) {
         _logger.Warning(DescribeException(error));
     } catch (const std::exception&) {
-        ReportCrash("UpdateGameDataFiles", "Default");
+        ReportCrash("[DaraverGameDataHandler::UpdateGameDataFiles] - Default Exception");
     }
 }
 
@@ -73,14 +73,14 @@ Task<std::optional<Daraver::GamedataObjects>> DaraverGameDataHandler::GetGameDat
         // crash report for it and fail the load as if no set were there.
         throw;
     } catch (const Daraver::NotfoundException&) {
-        ReportCrash("GetGameDataObjects", "Not Found");
+        ReportCrash("[DaraverGameDataHandler::GetGameDataObjects] - Not Found Exception");
         reset = true;
     } catch (const std::exception& error) {
         reset = IsMishap(std::current_exception());
         if (reset) {
             _logger.Error(DescribeException(error));
         } else {
-            ReportCrash("GetGameDataObjects", "Default");
+            ReportCrash("[DaraverGameDataHandler::GetGameDataObjects] - Default Exception");
         }
     }
     if (reset) {
@@ -101,7 +101,7 @@ Task<Shared<VovezurGameData>> DaraverGameDataHandler::TryParse(Daraver::Gamedata
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception&) {
-        ReportCrash("LoadGameData", "Parsing");
+        ReportCrash("[DaraverGameDataHandler::LoadGameData] - Parsing Exception");
     }
     co_return nullptr;
 }
