@@ -17,7 +17,8 @@ AppServiceBase::~AppServiceBase() {
 
 void AppServiceBase::Setup(Log logger, Shared<IHttpRequester> httpRequester) {
     _logger = logger;
-    if (!_resolver) _resolver = MakeShared<DefaultRequestResolver>(logger, std::move(httpRequester));
+    _httpRequester = std::move(httpRequester);
+    if (!_resolver) _resolver = MakeShared<DefaultRequestResolver>(logger, _httpRequester);
 }
 
 std::string AppServiceBase::UrlOf(std::string_view path, std::string_view version) const {

@@ -84,6 +84,7 @@ private:
     /// Offers `parse` a body that is worth reading, and marks the response as failed if it cannot read it.
     void ParseBody(RestResponse& response, const std::function<bool(std::string_view)>& parse) const;
 
+    Shared<IHttpRequester> _httpRequester;
     std::string _endpoint;
     Log _logger;
     Shared<RequestResolver> _resolver;

@@ -28,13 +28,16 @@ DESCRIBE(AppServicesSettings) {
 }
 
 AppServiceSettings* AppServicesSettings::Get(std::string_view serviceId) {
-    const CaseBlindMap<AppServiceSettings*> entries = {
-        {"mailbox", &MailBox},      {"iap_purchases", &IAP},
-        {"profile", &Profile},      {"promo_codes", &PromoCodes},
-        {"top_run", &TopRun},       {"friends", &Friends},
-        {"challenge", &Challenges}, {"data_protection", &DataProtection},
-    };
-    return entries.GetOrDefault(serviceId);
+    if (!_cache) {
+        _cache = CaseBlindMap<AppServiceSettings AppServicesSettings::*>{
+            {"mailbox", &AppServicesSettings::MailBox},      {"iap_purchases", &AppServicesSettings::IAP},
+            {"profile", &AppServicesSettings::Profile},      {"promo_codes", &AppServicesSettings::PromoCodes},
+            {"top_run", &AppServicesSettings::TopRun},       {"friends", &AppServicesSettings::Friends},
+            {"challenge", &AppServicesSettings::Challenges}, {"data_protection", &AppServicesSettings::DataProtection},
+        };
+    }
+    const auto* field = _cache->Find(serviceId);
+    return field ? &(this->**field) : nullptr;
 }
 
 }  // namespace Brantel::Vovezur

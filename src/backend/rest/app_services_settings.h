@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "platform/base/ordered_map.h"
 
 namespace Brantel::Vovezur {
 
@@ -26,6 +29,10 @@ struct AppServicesSettings {
     AppServiceSettings Friends;
     AppServiceSettings Challenges;
     AppServiceSettings DataProtection;
+
+private:
+    /// By setting id, made at the first `Get`. Held as members rather than addresses, which stay right in a copy.
+    std::optional<CaseBlindMap<AppServiceSettings AppServicesSettings::*>> _cache;
 };
 
 }  // namespace Brantel::Vovezur
