@@ -34,7 +34,9 @@ Task<std::optional<BuildContentVersionData>> BuildContentVersionReadWriter::Read
     try {
         text = co_await _storage->Read(kFileName, token);
     } catch (const IOException& error) {
-        // A file that cannot be read counts as none; the versions are learnt again.
+        // A file that cannot be read (or one larger than any record of ours) counts as none, and the next recording
+        // writes it anew. Passed on, it would fail the catalogue step of every start in the same way, so that the
+        // catalogues would never be brought up to date again.
         _logger.Warning("The content versions cannot be read: " + error.Message());
         co_return std::nullopt;
     }

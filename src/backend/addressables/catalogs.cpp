@@ -4,38 +4,31 @@
 #include "libs/core/build_info/details.h"
 #include "platform/assets/remote_catalogs.h"
 #include "platform/base/text.h"
+#include "platform/base/type.h"
 
 namespace Brantel::Addressables::Catalogs {
 namespace {
 
 using Ids = std::vector<std::string>;
 
-std::string Prefixed(std::string_view message) {
-    return fmt::format("Addressables.Catalogs: {}", message);
-}
-
-/// Nothing if the operation failed.
-Task<std::optional<Ids>> Outcome(ContentHandle<Ids> operation) {
-    const Ids ids = co_await operation.GetTask();
-    co_return operation.Status() == ContentStatus::Succeeded ? std::optional(ids) : std::nullopt;
-}
-
 Task<Ids> CheckForUpdates(Log log) {
-    if (auto ids = co_await Outcome(RemoteCatalogs::CheckForUpdates())) co_return std::move(*ids);
-    log.Info(Prefixed("CheckForCatalogUpdates failed Failed"));
-    throw IOException(Prefixed("CheckForCatalogUpdates failed"));
+    ContentHandle<Ids> check = RemoteCatalogs::CheckForUpdates();
+    Ids ids = co_await check.GetTask();
+    if (check.Status() == ContentStatus::Succeeded) co_return ids;
+    log.Info("Addressables.Catalogs: CheckForCatalogUpdates failed " + EnumName(check.Status()));
+    throw IOException("Addressables.Catalogs: CheckForCatalogUpdates failed");
 }
 
 Task<> UpdateCatalogs(Ids ids, Log log) {
     RemoteCatalogs::ClearCachedAddresses();
-    const std::optional<Ids> updated = co_await Outcome(RemoteCatalogs::Update(std::move(ids)));
-    if (!updated) {
-        const std::string message = Prefixed("Updating catalogs has failed");
-        log.Info(message);
-        throw IOException(message);
+    ContentHandle<Ids> update = RemoteCatalogs::Update(std::move(ids));
+    const Ids updated = co_await update.GetTask();
+    if (update.Status() != ContentStatus::Succeeded) {
+        log.Info("Addressables.Catalogs: Updating catalogs has failed");
+        throw IOException("Addressables.Catalogs: Updating catalogs has failed");
     }
-    log.Info(Prefixed("The following catalog handles have been updated:"));
-    for (const std::string& id : *updated) {
+    log.Info("Addressables.Catalogs: The following catalog handles have been updated:");
+    for (const std::string& id : updated) {
         log.Info(" * " + id);
     }
 }
@@ -53,20 +46,23 @@ Task<CatalogUpdateStatus> GetCatalogUpdateStatus(std::string buildId, std::strin
 
 Task<> Update(std::string buildId, std::string contentTag, CancellationToken token, Log log) {
     co_await Yield();
-    if (buildId.empty() || contentTag.empty()) {
-        log.Error(Prefixed("Trying to Update Addressables catalogs with empty ") +
-                  (buildId.empty() ? "buildId" : "contentTag"));
+    if (buildId.empty()) {
+        log.Error("Addressables.Catalogs: Trying to Update Addressables catalogs with empty buildId");
+        co_return;
+    }
+    if (contentTag.empty()) {
+        log.Error("Addressables.Catalogs: Trying to Update Addressables catalogs with empty contentTag");
         co_return;
     }
 
-    log.Info(Prefixed("Updating catalogs... Content Version: " + contentTag));
+    log.Info("Addressables.Catalogs: Updating catalogs... Content Version: " + contentTag);
     try {
         const Ids outdated = co_await CheckForUpdates(log);
         if (!outdated.empty()) co_await UpdateCatalogs(outdated, log);
         co_await UpdateStoredContentTag(log, buildId, contentTag, token);
-        if (outdated.empty()) log.Info(Prefixed("CheckForCatalogUpdates found not catalog to update"));
+        if (outdated.empty()) log.Info("Addressables.Catalogs: CheckForCatalogUpdates found not catalog to update");
     } catch (const std::exception&) {
-        log.Error(Prefixed("Error while updating catalogs"));
+        log.Error("Addressables.Catalogs: Error while updating catalogs");
         throw;
     }
 }
@@ -83,11 +79,11 @@ void DeleteCache(const Log& log) {
     RemoteCatalogs::ClearBundleCache();
     const std::filesystem::path folder = RemoteCatalogs::CatalogCacheFolder();
     std::error_code error;
-    if (!exists(folder, error)) return log.Info(Prefixed("Catalogs Directory does not exist"));
+    if (!exists(folder, error)) return log.Info("Addressables.Catalogs: Catalogs Directory does not exist");
 
-    log.Info(Prefixed("Deleting Catalogs Directory"));
+    log.Info("Addressables.Catalogs: Deleting Catalogs Directory");
     remove_all(folder, error);
-    if (error) log.Error(Prefixed("Error trying to Delete Catalogs Directory " + error.message()));
+    if (error) log.Error("Addressables.Catalogs: Error trying to Delete Catalogs Directory " + error.message());
 }
 
 }  // namespace Brantel::Addressables::Catalogs
