@@ -11,6 +11,7 @@
 #include "meta/challenges/challenge_manager.h"
 #include "meta/challenges/data/challenge_data.h"
 #include "meta/challenges/data/challenge_data_collection.h"
+#include "meta/challenges/data/challenge_set.h"
 #include "meta/challenges/data/elite_challenge.h"
 #include "meta/challenges/data/reward_tier.h"
 #include "meta/challenges/model/challenge_model.h"
@@ -113,6 +114,41 @@ TEST_F(ChallengeManagerTest, TheDailyChallengeRunsInTodaysSlotAndTheFallbacksTak
     EXPECT_EQ(next->CurrentScore, 0);
     const size_t index = static_cast<size_t>(today - fallbacks.begin());
     EXPECT_EQ(next->CurrentSetEntryID, fallbacks[(index + 1) % fallbacks.size()]);
+}
+
+TEST_F(ChallengeManagerTest, ASetCoversItsSlotAndTheFallbacksThenTakeOneWholeDayEach) {
+    const Shared<TimeSlotData> slot = KeyReference<TimeSlotData>::Get("challenge_launch");
+    ASSERT_TRUE(slot);
+    const ScopeExit restore([slot, start = slot->StartTime, end = slot->EndTime] {
+        slot->StartTime = start;
+        slot->EndTime = end;
+    });
+    const DateTime now = AppCore::Time().UTCTime();
+    slot->StartTime = now - TimeSpan::FromHours(1);
+    slot->EndTime = slot->StartTime + TimeSpan::FromDays(1);
+    const ChallengeData& data = DailyData();
+    const Shared<ChallengeSet> set = data.SeasonChallengeSets.front();
+    EXPECT_EQ(data.GetChallengeSetForDate(slot->StartTime), set) << "the slot's very start belongs to its set";
+
+    DateTime start;
+    Shared<ChallengeSet> found;
+    const Shared<ChallengeSetEntry> entry = data.GetChallengeEntryForDate(now, start, found);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->ID, "daily_launch");
+    EXPECT_EQ(found, set);
+    EXPECT_EQ(start, slot->StartTime);
+    EXPECT_EQ(set->GetChallengeEntry(slot->EndTime - TimeSpan::FromMinutes(1), start), entry);
+    EXPECT_EQ(start, slot->StartTime);
+
+    // A day and a half after the last set has ended: the second fallback, started one whole day after that end.
+    const DateTime end = data.GetLatestChallengeSetEndDate();
+    EXPECT_EQ(end, slot->StartTime + entry->Duration());
+    const Shared<ChallengeSetEntry> fallback =
+        data.GetChallengeEntryForDate(end + TimeSpan::FromHours(36), start, found);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->ID, data.FallbackChallengesIds.at(1));
+    EXPECT_EQ(start, end + TimeSpan::FromDays(1));
+    EXPECT_FALSE(found) << "a fallback belongs to no set";
 }
 
 TEST_F(ChallengeManagerTest, ARevealIsKeptUnderTheChallengeAndItsSetsTimeSlot) {
