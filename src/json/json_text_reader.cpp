@@ -39,6 +39,9 @@ struct LastError {
 
 thread_local LastError lastError;
 thread_local StringCache commonStrings;
+/// Shared by every string that a parse on this thread reads, so that escaped strings do not allocate each time.
+thread_local std::string stringParsingBuffer;
+constexpr size_t kStringParsingBufferCapacity = 1024;
 /// The number of `JsonParser::Quiet` scopes that live on this thread.
 thread_local int quietScopes = 0;
 /// The number of `JsonParser::Strict` scopes that live on this thread.
@@ -107,7 +110,12 @@ void RecordFailure(std::string_view json, int index) {
 /// One pass over a text. Each step returns false for malformed text, and fills its result in place.
 class JsonTextReader {
 public:
-    explicit JsonTextReader(std::string_view text) : _text(text), _strict(strictScopes > 0) {}
+    explicit JsonTextReader(std::string_view text)
+        : _text(text), _stringParsingBuffer(stringParsingBuffer), _strict(strictScopes > 0) {
+        if (_stringParsingBuffer.capacity() < kStringParsingBufferCapacity) {
+            _stringParsingBuffer.reserve(kStringParsingBufferCapacity);
+        }
+    }
 
     int Position() const { return SaturatingCast<int>(_position); }
 
@@ -360,7 +368,7 @@ private:
 
     std::string_view _text;
     size_t _position = 0;
-    std::string _stringParsingBuffer;
+    std::string& _stringParsingBuffer;
     std::vector<JsonDict::Entry> _members;
     std::vector<JsonValue> _items;
     bool _strict;
