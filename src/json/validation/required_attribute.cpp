@@ -26,6 +26,8 @@ void RequiredAttribute::AddConstraint(JsonSchema& schema, JsonFieldInfo& field) 
 void RequiredIfAttribute::AddConstraint(JsonSchema& schema, JsonFieldInfo& field) const {
     const std::span<const FieldInfo> siblings = field.Field->declaringType->Fields();
     const auto condition = std::ranges::find(siblings, ConditionFieldPath, &FieldInfo::name);
+    // A condition that names no field of the class could build no rule, and going on would read through a missing
+    // field; the schema's author gets the field's name instead.
     if (condition == siblings.end()) Fail(fmt::format("Condition field {} not found for: ", ConditionFieldPath), field);
 
     const TypeInfo& conditionType = JsonContentType(*condition->type);
