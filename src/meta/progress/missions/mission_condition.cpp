@@ -35,48 +35,90 @@ void MissionConditionHelper::Reset() {
     delete std::exchange(instance, nullptr);
 }
 
+void MissionConditionHelper::HandlePogoDisabled() {
+    ToggleOff(MissionCondition::WithPogoStick);
+}
+
+void MissionConditionHelper::HandlePowerupChanged(const PowerupStateData& state) {
+    switch (state.Type) {
+        case PowerType::SuperSneakers:
+            return state.Enabled ? ToggleOn(MissionCondition::WithSneakers) : ToggleOff(MissionCondition::WithSneakers);
+        case PowerType::Magnet:
+            return state.Enabled ? ToggleOn(MissionCondition::WithMagnet) : ToggleOff(MissionCondition::WithMagnet);
+        case PowerType::Jetpack:
+            if (!state.Enabled) ToggleOff(MissionCondition::WithJetpack);
+            return;
+        default:
+            return;
+    }
+}
+
+void MissionConditionHelper::HandleScoreBoosterAdded() {
+    ToggleOff(MissionCondition::WithoutScoreBooster);
+    ToggleOn(MissionCondition::WithScoreBooster);
+}
+
+void MissionConditionHelper::HandleCoinPickedUp() {
+    RaiseReset(MissionCondition::WithoutCoins);
+}
+
+void MissionConditionHelper::HandleJetpackPickedUp() {
+    RaiseReset(MissionCondition::WithoutPowerups);
+    ToggleOn(MissionCondition::WithJetpack);
+}
+
+void MissionConditionHelper::HandleMagnetPickedUp() {
+    RaiseReset(MissionCondition::WithoutPowerups);
+}
+
+void MissionConditionHelper::HandleSneakersPickedUp() {
+    RaiseReset(MissionCondition::WithoutPowerups);
+}
+
+void MissionConditionHelper::HandlePogoPickedUp() {
+    RaiseReset(MissionCondition::WithoutPowerups);
+    ToggleOn(MissionCondition::WithPogoStick);
+}
+
+void MissionConditionHelper::HandleCharacterFly() {
+    ToggleOn(MissionCondition::WhileInAir);
+}
+
+void MissionConditionHelper::HandleCharacterLand() {
+    ToggleOff(MissionCondition::WhileInAir);
+}
+
+void MissionConditionHelper::HandleFallStarted() {
+    ToggleOn(MissionCondition::WhileInAir);
+}
+
+void MissionConditionHelper::HandleCharacterJump(const JumpEventData& jump) {
+    if (jump.IsUserTriggeredJump) RaiseReset(MissionCondition::WithoutJumps);
+    ToggleOn(MissionCondition::WhileInAir);
+}
+
+void MissionConditionHelper::HandleCharacterRoll() {
+    RaiseReset(MissionCondition::WithoutRolls);
+}
+
 void MissionConditionHelper::Setup() {
     if (std::exchange(_isSetup, true)) return;
-    EventProvider::Powerup_PogoStickDisabled.AddListener(this, [this] { ToggleOff(MissionCondition::WithPogoStick); });
-    EventProvider::Powerup_StateChanged.AddListener(this, [this](const PowerupStateData& state) {
-        switch (state.Type) {
-            case PowerType::SuperSneakers:
-                return state.Enabled ? ToggleOn(MissionCondition::WithSneakers)
-                                     : ToggleOff(MissionCondition::WithSneakers);
-            case PowerType::Magnet:
-                return state.Enabled ? ToggleOn(MissionCondition::WithMagnet) : ToggleOff(MissionCondition::WithMagnet);
-            case PowerType::Jetpack:
-                if (!state.Enabled) ToggleOff(MissionCondition::WithJetpack);
-                return;
-            default:
-                return;
-        }
-    });
-    EventProvider::Powerup_ScoreBoosterAdded.AddListener(this, [this] {
-        ToggleOff(MissionCondition::WithoutScoreBooster);
-        ToggleOn(MissionCondition::WithScoreBooster);
-    });
-    EventProvider::Pickups_Coin.AddListener(this, [this] { RaiseReset(MissionCondition::WithoutCoins); });
-    EventProvider::Pickups_Jetpack.AddListener(this, [this] {
-        RaiseReset(MissionCondition::WithoutPowerups);
-        ToggleOn(MissionCondition::WithJetpack);
-    });
-    EventProvider::Pickups_Magnet.AddListener(this, [this] { RaiseReset(MissionCondition::WithoutPowerups); });
-    EventProvider::Pickups_SuperSneakers.AddListener(this, [this] { RaiseReset(MissionCondition::WithoutPowerups); });
-    EventProvider::Pickups_PogoStick.AddListener(this, [this] {
-        RaiseReset(MissionCondition::WithoutPowerups);
-        ToggleOn(MissionCondition::WithPogoStick);
-    });
+    EventProvider::Powerup_PogoStickDisabled.AddListener(this, [this] { HandlePogoDisabled(); });
+    EventProvider::Powerup_StateChanged.AddListener(
+        this, [this](const PowerupStateData& state) { HandlePowerupChanged(state); });
+    EventProvider::Powerup_ScoreBoosterAdded.AddListener(this, [this] { HandleScoreBoosterAdded(); });
+    EventProvider::Pickups_Coin.AddListener(this, [this] { HandleCoinPickedUp(); });
+    EventProvider::Pickups_Jetpack.AddListener(this, [this] { HandleJetpackPickedUp(); });
+    EventProvider::Pickups_Magnet.AddListener(this, [this] { HandleMagnetPickedUp(); });
+    EventProvider::Pickups_SuperSneakers.AddListener(this, [this] { HandleSneakersPickedUp(); });
+    EventProvider::Pickups_PogoStick.AddListener(this, [this] { HandlePogoPickedUp(); });
     _conditionMask = StartMask;
-    EventProvider::Motor_FlightStarted.AddListener(
-        this, [this](const FlightMode&) { ToggleOn(MissionCondition::WhileInAir); });
-    EventProvider::Motor_Landed.AddListener(this, [this] { ToggleOff(MissionCondition::WhileInAir); });
-    EventProvider::Motor_FallStarted.AddListener(this, [this] { ToggleOn(MissionCondition::WhileInAir); });
-    EventProvider::Motor_JumpStarted.AddListener(this, [this](const JumpEventData& jump) {
-        if (jump.IsUserTriggeredJump) RaiseReset(MissionCondition::WithoutJumps);
-        ToggleOn(MissionCondition::WhileInAir);
-    });
-    EventProvider::Motor_RollStarted.AddListener(this, [this] { RaiseReset(MissionCondition::WithoutRolls); });
+    EventProvider::Motor_FlightStarted.AddListener(this, [this](const FlightMode&) { HandleCharacterFly(); });
+    EventProvider::Motor_Landed.AddListener(this, [this] { HandleCharacterLand(); });
+    EventProvider::Motor_FallStarted.AddListener(this, [this] { HandleFallStarted(); });
+    EventProvider::Motor_JumpStarted.AddListener(this,
+                                                 [this](const JumpEventData& jump) { HandleCharacterJump(jump); });
+    EventProvider::Motor_RollStarted.AddListener(this, [this] { HandleCharacterRoll(); });
     EventProvider::Motor_LaneChangeFinished.AddListener(this, [this] { HandleCharacterChangedLane(); });
 }
 

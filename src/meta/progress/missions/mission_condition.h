@@ -7,6 +7,9 @@
 
 namespace Brantel::Vovezur {
 
+struct JumpEventData;
+struct PowerupStateData;
+
 /// A demand on how a target is reached. Apart from the first three, each value is one bit of the run's mask. The
 /// numbers are stored.
 enum class MissionCondition : int32_t {
@@ -63,6 +66,19 @@ public:
 private:
     void RaiseReset(MissionCondition condition);
     void HandleCharacterChangedLane();
+    void HandlePogoDisabled();
+    void HandlePowerupChanged(const PowerupStateData& state);
+    void HandleScoreBoosterAdded();
+    void HandleCoinPickedUp();
+    void HandleJetpackPickedUp();
+    void HandleMagnetPickedUp();
+    void HandleSneakersPickedUp();
+    void HandlePogoPickedUp();
+    void HandleCharacterFly();
+    void HandleCharacterLand();
+    void HandleFallStarted();
+    void HandleCharacterJump(const JumpEventData& jump);
+    void HandleCharacterRoll();
 
     bool _isSetup = false;
     int32_t _conditionMask = StartMask;

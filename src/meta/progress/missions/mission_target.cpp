@@ -83,17 +83,55 @@ void MissionTargetHelper::Reset() {
     delete std::exchange(instance, nullptr);
 }
 
+void MissionTargetHelper::HandleLetterPickedUp() {
+    Notify(MissionTarget::PickupWordTokens, 1);
+}
+
+void MissionTargetHelper::HandleKeyPickedUp(int keys) {
+    _uncountedRunKeys += std::max(keys, 0);
+    Notify(MissionTarget::PickupKeys, 1);
+    Notify(MissionTarget::CollectKeys, keys);
+}
+
+void MissionTargetHelper::HandleMysteryBoxPickedUp() {
+    Notify(MissionTarget::PickupMysteryBoxes, 1);
+}
+
+void MissionTargetHelper::HandleCharacterJump(const JumpEventData& jump) {
+    if (jump.IsUserTriggeredJump) Notify(MissionTarget::Jump, 1);
+}
+
+void MissionTargetHelper::HandleCharacterRoll() {
+    Notify(MissionTarget::Roll, 1);
+}
+
+void MissionTargetHelper::HandleBlockerPassed() {
+    Notify(MissionTarget::DodgeBarriers, 1);
+}
+
+void MissionTargetHelper::HandleEliteChallengeJoined(const Shared<ChallengeInstanceData>&) {
+    Notify(MissionTarget::JoinRankedRewards, 1);
+}
+
+void MissionTargetHelper::HandleAdVisualizationFinished(const std::string&) {
+    Notify(MissionTarget::WatchAnAd, 1);
+}
+
+void MissionTargetHelper::OnCollectionSeasonCrewUnlocked() {
+    Notify(MissionTarget::CompleteCollectionSeasonCrew, 1);
+}
+
+void MissionTargetHelper::HandleHighScoreChanged(int64_t) {
+    Notify(MissionTarget::BeatHighScore, 1);
+}
+
 void MissionTargetHelper::Setup() {
     if (std::exchange(_isSetup, true)) return;
     _runTimeTotal = 0;
     _runTimeValue = 0;
-    EventProvider::Pickups_Letter.AddListener(this, [this] { Notify(MissionTarget::PickupWordTokens, 1); });
-    EventProvider::Gained_Keys.AddListener(this, [this](const int& keys) {
-        _uncountedRunKeys += std::max(keys, 0);
-        Notify(MissionTarget::PickupKeys, 1);
-        Notify(MissionTarget::CollectKeys, keys);
-    });
-    EventProvider::Pickups_MysteryBox.AddListener(this, [this] { Notify(MissionTarget::PickupMysteryBoxes, 1); });
+    EventProvider::Pickups_Letter.AddListener(this, [this] { HandleLetterPickedUp(); });
+    EventProvider::Gained_Keys.AddListener(this, [this](const int& keys) { HandleKeyPickedUp(keys); });
+    EventProvider::Pickups_MysteryBox.AddListener(this, [this] { HandleMysteryBoxPickedUp(); });
     const PickupTargets powerups[] = {
         {&EventProvider::Pickups_Jetpack, MissionTarget::PickupJetpacks},
         {&EventProvider::Pickups_Magnet, MissionTarget::PickupMagnets},
@@ -109,17 +147,16 @@ void MissionTargetHelper::Setup() {
         });
     }
     EventProvider::Motor_Landed.AddListener(this, [this] { HandleCharacterLand(); });
-    EventProvider::Motor_JumpStarted.AddListener(this, [this](const JumpEventData& jump) {
-        if (jump.IsUserTriggeredJump) Notify(MissionTarget::Jump, 1);
-    });
-    EventProvider::Motor_RollStarted.AddListener(this, [this] { Notify(MissionTarget::Roll, 1); });
+    EventProvider::Motor_JumpStarted.AddListener(this,
+                                                 [this](const JumpEventData& jump) { HandleCharacterJump(jump); });
+    EventProvider::Motor_RollStarted.AddListener(this, [this] { HandleCharacterRoll(); });
     EventProvider::Motor_LaneChangeStarted.AddListener(this,
                                                        [this](const int&) { ResetTarget(MissionTarget::StayInLane); });
     for (auto* stumble :
          {&EventProvider::Motor_Stumble, &EventProvider::Motor_Killed, &EventProvider::Motor_AutoRevive}) {
         stumble->AddListener(this, [this](const Shared<DeathCause>& cause) { HandleCharacterStumble(cause); });
     }
-    EventProvider::Route_BlockerPassed.AddListener(this, [this] { Notify(MissionTarget::DodgeBarriers, 1); });
+    EventProvider::Route_BlockerPassed.AddListener(this, [this] { HandleBlockerPassed(); });
     EventProvider::Gained_Coins.AddListener(this, [this](const int& coins) {
         _uncountedRunCoins += std::max(coins, 0);
         Notify(MissionTarget::PickupCoins, coins);
@@ -134,17 +171,15 @@ void MissionTargetHelper::Setup() {
     session.Points.Current.OnChanged.Add(this, [this] { OnRunPointsChanged(); });
     AppManagers::Shop().PurchaseComplete.Add(this, &MissionTargetHelper::HandlePurchaseComplete);
     AppManagers::Challenges().OnChallengeUpdated.Add(this, &MissionTargetHelper::HandleChallengeUpdated);
-    AppManagers::Challenges().OnEliteChallengeJoined.Add(
-        this, [this](const Shared<ChallengeInstanceData>&) { Notify(MissionTarget::JoinRankedRewards, 1); });
+    AppManagers::Challenges().OnEliteChallengeJoined.Add(this, &MissionTargetHelper::HandleEliteChallengeJoined);
     AppManagers::WordHunt().OnWordHuntCompleted.Add(this, [this] { Notify(MissionTarget::CompleteWords, 1); });
-    AppManagers::AdPlacements().OnAdVisualizationFinished.Add(
-        this, [this](const std::string&) { Notify(MissionTarget::WatchAnAd, 1); });
+    AppManagers::AdPlacements().OnAdVisualizationFinished.Add(this,
+                                                              &MissionTargetHelper::HandleAdVisualizationFinished);
     AppManagers::Profiles().OnProfileLoaded.Add(this, &MissionTargetHelper::OnProfileLoaded);
     AppManagers::TopRun().OnTopRunResult.Add(
         this, [this](const TopRunResult& result) { HandleTopRunResult(result.BracketId); });
     session.OnRunCurrencySpend.Add(this, &MissionTargetHelper::OnRunCurrencySpend);
-    AppManagers::Collections().OnSeasonCrewUnlocked.Add(
-        this, [this] { Notify(MissionTarget::CompleteCollectionSeasonCrew, 1); });
+    AppManagers::Collections().OnSeasonCrewUnlocked.Add(this, &MissionTargetHelper::OnCollectionSeasonCrewUnlocked);
     if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current()) OnProfileLoaded(profile);
 }
 
@@ -191,7 +226,7 @@ void MissionTargetHelper::OnProfileLoaded(const Shared<ProfileModel>& profile) {
     _wallet = profile ? profile->Wallet : nullptr;
     _stats = profile ? profile->Stats : nullptr;
     if (_wallet) _wallet->OnCurrencyUpdated.Add(this, &MissionTargetHelper::HandleCurrencyUpdated);
-    if (_stats) _stats->OnHighScoreChanged.Add(this, [this](int64_t) { Notify(MissionTarget::BeatHighScore, 1); });
+    if (_stats) _stats->OnHighScoreChanged.Add(this, &MissionTargetHelper::HandleHighScoreChanged);
 }
 
 void MissionTargetHelper::HandleRunTime(float deltaTime) {

@@ -9,6 +9,7 @@
 
 namespace Brantel::Vovezur {
 
+struct ChallengeInstanceData;
 struct ChallengeUpdateData;
 
 class ModelBase;
@@ -127,6 +128,16 @@ private:
     void HandleChallengeUpdated(const ChallengeUpdateData& update);
     void OnRunPointsChanged();
     void OnRunCurrencySpend(CurrencyType type, int amount);
+    void HandleLetterPickedUp();
+    void HandleKeyPickedUp(int keys);
+    void HandleMysteryBoxPickedUp();
+    void HandleCharacterJump(const JumpEventData& jump);
+    void HandleCharacterRoll();
+    void HandleBlockerPassed();
+    void HandleEliteChallengeJoined(const Shared<ChallengeInstanceData>& challenge);
+    void HandleAdVisualizationFinished(const std::string& placement);
+    void OnCollectionSeasonCrewUnlocked();
+    void HandleHighScoreChanged(int64_t highScore);
     /// The part of a run's takings that its pickups have not reported yet.
     int UncountedPart(int delta, int& pending);
 
