@@ -88,6 +88,7 @@ TEST(ListOperations, AllStopsAtTheFirstFailureAndRefusesNothing) {
     const std::vector<int>* none = nullptr;
     EXPECT_THROW(Lists::All(none, below3), ArgumentNullException);
     EXPECT_THROW(Lists::All(std::vector{1}, std::function<bool(int)>()), ArgumentNullException);
+    EXPECT_THROW(Lists::Sum(std::vector{1}, std::function<int(int)>()), ArgumentNullException);
 }
 
 TEST(ListOperations, SortByAThreeWayComparison) {

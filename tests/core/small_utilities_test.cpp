@@ -48,6 +48,13 @@ TEST(Checksum, GivesThePublishedDigests) {
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+TEST(Checksum, DigestsTextInTheEncodingAsked) {
+    EXPECT_EQ(Checksum::ComputeSHA256("abc", nullptr), Checksum::ComputeSHA256("abc"));
+    EXPECT_EQ(Checksum::ComputeMD5("ab", Checksum::Encodings::Utf16), Checksum::ComputeMD5(std::string("a\0b\0", 4)));
+    EXPECT_EQ(Checksum::ComputeSHA1("\xC3\xA9", Checksum::Encodings::Utf32),
+              Checksum::ComputeSHA1(std::string("\xE9\0\0\0", 4)));
+}
+
 TEST(ToStringObject, ShowsCollectionsAndMarksEmptyMembers) {
     ToStringObject text(typeid(VerifiedIcons));
     text.AddMember("X", 1);
@@ -55,6 +62,11 @@ TEST(ToStringObject, ShowsCollectionsAndMarksEmptyMembers) {
     text.AddMember("None", nullptr);
     EXPECT_THROW(text.AddMember("x", 2), ArgumentException);
     EXPECT_EQ(text.ToString(), "[VerifiedIcons (X=1, Names=ab,cd, <color=red>None=</color>)]");
+
+    ToStringObject lines(typeid(VerifiedIcons), false);
+    lines.AddMember("X", 1);
+    lines.AddMember("Y", 2);
+    EXPECT_EQ(lines.ToString(), "[VerifiedIcons...\n(\nX=1, \nY=2\n)]\n");
 }
 
 TEST(AssetVerificationHelper, NamesTheNullReferences) {

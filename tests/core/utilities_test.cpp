@@ -51,6 +51,18 @@ TEST(LinkedLists, RefuseLinkedElementsAndAppendToTheFront) {
     EXPECT_THROW(list.AddLast(&a), InvalidOperationException);
     EXPECT_THROW(list.AddLast(&c), InvalidOperationException);
     list.Append(other);
+
+    DoubleLinkedListEnumerator<Node>& walk = list.GetEnumerator();
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), &a);
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(&list.GetEnumerator(), &walk);
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), &a);
+    EXPECT_TRUE(walk.MoveNext() && walk.MoveNext());
+    EXPECT_EQ(walk.Current(), &c);
+    EXPECT_FALSE(walk.MoveNext());
+
     for (Node* expected : {&a, &b, &c}) {
         EXPECT_EQ(list.RemoveFirst(), expected);
     }

@@ -11,6 +11,39 @@ struct ILink {
     T* Previous = nullptr;
 };
 
+template <class T>
+class DoubleLinkedList;
+
+/// The one enumerator of a `DoubleLinkedList`: `GetEnumerator` resets it and hands it out, so a list has one such
+/// enumeration at a time.
+template <class T>
+class DoubleLinkedListEnumerator {
+public:
+    explicit DoubleLinkedListEnumerator(const DoubleLinkedList<T>& list) : _list(&list) {}
+
+    /// Onto the first element; false when there is none. Then onto the next; false past the last.
+    bool MoveNext() {
+        if (_isReset) {
+            _isReset = false;
+            _currentElement = _list->PeekFirst();
+        } else if (_currentElement != nullptr) {
+            _currentElement = _currentElement->Next;
+        }
+        return _currentElement != nullptr;
+    }
+    void Reset() {
+        _isReset = true;
+        _currentElement = nullptr;
+    }
+    T* Current() const { return _currentElement; }
+    void Dispose() {}
+
+private:
+    bool _isReset = true;
+    T* _currentElement = nullptr;
+    const DoubleLinkedList<T>* _list;
+};
+
 /// A list whose elements are its nodes, so that moving one between lists allocates and searches nothing. It owns none
 /// of them.
 template <class T>
@@ -30,8 +63,19 @@ public:
         T* _link;
     };
 
+    // A range-for walks with an iterator of its own. On the one shared enumerator, a walk nested in another walk of
+    // the same list would leave the outer walk at the end, so the outer walk would skip all its later elements.
     Iterator begin() const { return Iterator(_firstLink); }
     Iterator end() const { return Iterator(nullptr); }
+
+    DoubleLinkedList() = default;
+    DoubleLinkedList(const DoubleLinkedList&) = delete;
+    DoubleLinkedList& operator=(const DoubleLinkedList&) = delete;
+
+    DoubleLinkedListEnumerator<T>& GetEnumerator() const {
+        _doubleLinkedListEnumerator.Reset();
+        return _doubleLinkedListEnumerator;
+    }
 
     int Count() const { return _count; }
     T* PeekFirst() const { return _firstLink; }
@@ -89,6 +133,7 @@ private:
         ++_count;
     }
 
+    mutable DoubleLinkedListEnumerator<T> _doubleLinkedListEnumerator{*this};
     T* _firstLink = nullptr;
     T* _lastLink = nullptr;
     int _count = 0;

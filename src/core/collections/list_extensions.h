@@ -13,6 +13,18 @@
 /// What the game does with lists and the standard algorithms do not say in one call.
 namespace Brantel::Lists {
 
+namespace Detail {
+/// True for a callable that can be empty (a function pointer, a `std::function`) and is.
+template <class Callable>
+bool IsNullCallable(const Callable& callable) {
+    if constexpr (std::is_constructible_v<bool, const Callable&>) {
+        return !static_cast<bool>(callable);
+    } else {
+        return false;
+    }
+}
+}  // namespace Detail
+
 template <class List, class Value>
 bool Contains(const List& list, const Value& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -48,6 +60,7 @@ T FindOrDefault(const std::vector<T>& list, const Key& key, KeyOf keyOf) {
 /// Adds in list order, which matters for floats.
 template <class List, class Selector>
 auto Sum(const List& list, Selector selector) {
+    if (Detail::IsNullCallable(selector)) throw ArgumentNullException("supplied selector is null (selector)");
     std::decay_t<std::invoke_result_t<Selector, const typename List::value_type&>> sum{};
     for (const auto& element : list) {
         sum += std::invoke(selector, element);
@@ -86,18 +99,6 @@ void Shuffle(std::vector<T>& list) {
         std::swap(list[GlobalRandom().Range(0, n)], list[n - 1]);
     }
 }
-
-namespace Detail {
-/// True for a callable that can be empty (a function pointer, a `std::function`) and is.
-template <class Callable>
-bool IsNullCallable(const Callable& callable) {
-    if constexpr (std::is_constructible_v<bool, const Callable&>) {
-        return !static_cast<bool>(callable);
-    } else {
-        return false;
-    }
-}
-}  // namespace Detail
 
 /// True when the predicate holds for every element, stopping at the first that fails; true for an empty list.
 template <class List, class Predicate>

@@ -38,22 +38,6 @@ void EventProvider::TryRemoveListener(EventId id, const VovezurDelegate& listene
     }
 }
 
-void EventProvider::AddListenerIgnoringData(EventId id, const VovezurDelegate& listener) {
-    if (auto* withData = dynamic_cast<BaseDataEvent*>(Find(id))) {
-        withData->_dataLessListeners.Add(listener);
-    } else {
-        TryAddListener(id, listener);
-    }
-}
-
-void EventProvider::RemoveListenerIgnoringData(EventId id, const VovezurDelegate& listener) {
-    if (auto* withData = dynamic_cast<BaseDataEvent*>(Find(id))) {
-        withData->_dataLessListeners.Remove(listener);
-    } else {
-        TryRemoveListener(id, listener);
-    }
-}
-
 void EventProvider::TryDispatchEvent(EventId id) {
     BaseEvent* event = Find(id);
     if (auto* plain = dynamic_cast<VovezurEvent*>(event)) {

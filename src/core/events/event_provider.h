@@ -41,10 +41,6 @@ public:
     static void TryAddListener(EventId id, const VovezurDelegate& listener);
     static void TryRemoveListener(EventId id, const VovezurDelegate& listener);
     static void TryDispatchEvent(EventId id);
-    /// For a listener that wants to hear of an event whatever it carries, such as a sound: on a plain event as
-    /// `TryAddListener`, and on one with a payload, without the warning that a mistaken listener gets.
-    static void AddListenerIgnoringData(EventId id, const VovezurDelegate& listener);
-    static void RemoveListenerIgnoringData(EventId id, const VovezurDelegate& listener);
 
     template <class T>
     static void TryAddListener(EventId id, const VovezurDataDelegate<T>& listener) {

@@ -57,7 +57,8 @@ public:
     void RemoveListener(Owner* owner, Method Class::* method) {
         _listeners.Remove(owner, method);
     }
-    /// Removes every method and lambda of one owner.
+    /// Removes every method and lambda of one owner. A lambda listener is equal only to its own copies, so one built
+    /// afresh to remove it finds nothing: without this, a disabled component's lambdas would go on running.
     void RemoveListeners(const Object* owner) { _listeners.RemoveAll(owner); }
 
     bool HasListener(const Listener<Args...>& listener) const { return _listeners.Contains(listener); }

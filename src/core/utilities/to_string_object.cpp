@@ -10,13 +10,22 @@ ToStringObject::ToStringObject(const std::type_info& type, bool isOneLine)
     : _objectTypeName(ShortTypeName(type)), _isOneLine(isOneLine) {}
 
 std::string ToStringObject::ToString() const {
-    std::vector<std::string> members;
-    for (const auto& [name, text] : _members) {
-        members.push_back(text.empty() ? fmt::format("<color=red>{}=</color>", name)
-                                       : fmt::format("{}={}", name, text));
+    constexpr std::string_view kLineBreak = "\n";
+    std::string text = _isOneLine ? fmt::format("[{0} (", _objectTypeName)
+                                  : fmt::format("[{0}...{1}({1}", _objectTypeName, kLineBreak);
+    size_t left = _members.Count();
+    for (const auto& [name, value] : _members) {
+        text += value.empty() ? fmt::format("<color=red>{0}={1}</color>", name, value)
+                              : fmt::format("{0}={1}", name, value);
+        if (--left > 0) {
+            text += ", ";
+            if (!_isOneLine) text += kLineBreak;
+        }
     }
-    if (_isOneLine) return fmt::format("[{} ({})]", _objectTypeName, Strings::Join(members, ", "));
-    return fmt::format("[{}...\n(\n{}\n)]\n", _objectTypeName, Strings::Join(members, ", \n"));
+    if (!_isOneLine) text += kLineBreak;
+    text += ")]";
+    if (!_isOneLine) text += kLineBreak;
+    return text;
 }
 
 }  // namespace Brantel

@@ -39,8 +39,7 @@ void GameAudio::OnEnabled() {
     EventProvider::Audio_StopAll.AddListener(this, [] { AudioHandler::Instance()->StopAllSources(); });
     for (EventAudioMapping& entry : _mapping) {
         entry.Action = {this, [sound = entry.AudioClipInfo] { AudioHandler::Play(sound); }};
-        // A sound plays whatever the event carries, as the key count's length.
-        EventProvider::AddListenerIgnoringData(entry.EventId, entry.Action);
+        EventProvider::TryAddListener(entry.EventId, entry.Action);
     }
     _audioResetHandler.emplace();
 }
@@ -52,7 +51,7 @@ void GameAudio::OnDisabled() {
     EventProvider::Audio_StopCoinCountup.RemoveListeners(this);
     EventProvider::Audio_StopAll.RemoveListeners(this);
     for (const EventAudioMapping& entry : _mapping) {
-        EventProvider::RemoveListenerIgnoringData(entry.EventId, entry.Action);
+        EventProvider::TryRemoveListener(entry.EventId, entry.Action);
     }
     if (_audioResetHandler) _audioResetHandler->Cleanup();
 }
