@@ -1,6 +1,7 @@
 #include "core/collections/double_linked_list.h"
 #include "core/components/component_utilities.h"
 #include "core/data_assets/engine_collection.h"
+#include "core/events/event_id.h"
 #include "core/text/string_builder_extensions.h"
 #include "core/text/string_utility.h"
 #include "core/time/simple_time_data.h"
@@ -94,6 +95,15 @@ TEST(FlagEnums, CombineAndParseOnlyDeclaredValues) {
     EXPECT_THAT(ListEnumFlags(DaysHours), testing::ElementsAre(Days, Hours, DaysHours));
     EXPECT_EQ(Parse("6", None), HoursMinutes);
     EXPECT_EQ(Parse("5", Seconds), Seconds);
+
+    EXPECT_TRUE(EnumUtility::GetFlagsAttribute<SimpleTimeFormat>());
+    EXPECT_FALSE(EnumUtility::GetFlagsAttribute<EventId>());
+    try {
+        EnumUtility::Parse("Pickups_Coin", EventId::Pickups_Key);
+        ADD_FAILURE() << "an enum without the flags mark was parsed";
+    } catch (const InvalidOperationException& error) {
+        EXPECT_STREQ(error.what(), "Instance of type EventId must have attribute of type FlagsAttribute.");
+    }
 }
 
 TEST(NumericToggles, RememberHowTheyBegan) {

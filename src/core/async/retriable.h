@@ -34,7 +34,7 @@ protected:
 /// Repeats an operation while it fails with an error worth retrying: `maxRetries` + 2 attempts at most.
 template <class T, class E>
 struct Retriable {
-    static constexpr int kDefaultMaxRetries = 3;
+    static constexpr int DefaultMaxRetries = 3;
 
     /// Makes an attempt; it is given the component whose routine retries.
     using PromiseMaker = std::function<Promise<T, E>(Component& handler)>;
@@ -44,12 +44,12 @@ struct Retriable {
     using RetryErrorLogger = std::function<void(const E&)>;
 
     static Retriable Make(PromiseMaker makePromise, RetryErrorChecker retryErrorChecker,
-                          int maxRetries = kDefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
+                          int maxRetries = DefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
         return {maxRetries, std::move(makePromise), std::move(retryErrorChecker), std::move(retryErrorLogger)};
     }
 
     static Retriable Make(PromiseMakerWithoutHandler makePromise, RetryErrorChecker retryErrorChecker,
-                          int maxRetries = kDefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
+                          int maxRetries = DefaultMaxRetries, RetryErrorLogger retryErrorLogger = nullptr) {
         return Make([makePromise = std::move(makePromise)](Component&) { return makePromise(); },
                     std::move(retryErrorChecker), maxRetries, std::move(retryErrorLogger));
     }
@@ -63,7 +63,7 @@ struct Retriable {
 
     Promise<T, E> HandleAndReturn(Component& handler) const { return Execute(handler); }
 
-    int maxRetries = kDefaultMaxRetries;
+    int maxRetries = DefaultMaxRetries;
     PromiseMaker makePromise;
     RetryErrorChecker retryErrorChecker;
     /// Optional.

@@ -33,7 +33,7 @@ PersistentDataPathUtility::PersistentDataPathUtility() : ParentPath(AppFolders::
 
 std::string PersistentDataPathUtility::GetStorageLocationDirectory(std::string_view subdirectory) const {
     if (!LeadsDown(subdirectory)) {
-        throw ArgumentException(fmt::format("The subdirectory must be a relative path. value={}", subdirectory));
+        throw ArgumentException(fmt::format("The subdirectory must be a relative path. value={0}", subdirectory));
     }
     return Below(ParentPath, subdirectory);
 }
@@ -41,7 +41,7 @@ std::string PersistentDataPathUtility::GetStorageLocationDirectory(std::string_v
 std::string PersistentDataPathUtility::CreateStorageLocation(std::string_view subdirectory,
                                                              std::string_view filename) const {
     const std::string folder = GetStorageLocationDirectory(subdirectory);
-    if (!LeadsDown(filename)) throw ArgumentException(fmt::format("The filename must exist. value={}", filename));
+    if (!LeadsDown(filename)) throw ArgumentException(fmt::format("The filename must exist. value={0}", filename));
     fs::create_directories(folder);
     return Below(folder, filename);
 }

@@ -21,7 +21,7 @@ int Vector3i::GetHashCode() const {
 }
 
 std::string Vector3i::ToString() const {
-    return fmt::format("[Vector3i] ({},{},{})", x, y, z);
+    return fmt::format("[Vector3i] ({0},{1},{2})", x, y, z);
 }
 
 DESCRIBE(Vector3i) {

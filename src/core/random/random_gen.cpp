@@ -16,9 +16,9 @@ constexpr uint32_t kSeedInPlaceOfZero = 1337;
 constexpr uint32_t kUnsyncedSeed = 666;
 constexpr uint32_t kSeedingMultiplier = 69069;
 constexpr int kTwistOffset = 397;
-constexpr uint32_t kUpperMask = 0x80000000;
-constexpr uint32_t kLowerMask = 0x7FFFFFFF;
-constexpr uint32_t kTwistMatrix = 0x9908B0DF;
+constexpr uint32_t UPPER_MASK = 0x80000000;
+constexpr uint32_t LOWER_MASK = 0x7FFFFFFF;
+constexpr uint32_t MAG01[2] = {0, 0x9908B0DF};
 
 }  // namespace
 
@@ -37,8 +37,8 @@ MTRandomGen::MTRandomGen(uint32_t seed, int increment)
 
 void MTRandomGen::Twist() {
     for (int k = 0; k < kWordCount; ++k) {
-        const uint32_t y = (_mt[k] & kUpperMask) | (_mt[(k + 1) % kWordCount] & kLowerMask);
-        _mt[k] = _mt[(k + kTwistOffset) % kWordCount] ^ (y >> 1) ^ ((y & 1) != 0 ? kTwistMatrix : 0);
+        const uint32_t y = (_mt[k] & UPPER_MASK) | (_mt[(k + 1) % kWordCount] & LOWER_MASK);
+        _mt[k] = _mt[(k + kTwistOffset) % kWordCount] ^ (y >> 1) ^ MAG01[y & 1];
     }
 }
 

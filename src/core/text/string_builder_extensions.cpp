@@ -19,7 +19,7 @@ std::string& ConcatInteger(std::string& buffer, int64_t value, int padAmount, ch
     if (base < 2 || base > std::ssize(kDigits)) throw ArgumentOutOfRangeException("The base must be 2 to 16.");
     auto magnitude = static_cast<uint64_t>(value);
     if (value < 0) {
-        buffer += kMinusChar;
+        buffer += MinusChar;
         magnitude = 0 - magnitude;
     }
 
@@ -52,8 +52,8 @@ std::string& Concat(std::string& buffer, float value, int decimalPlaces, int pad
         fraction = 0;
     }
 
-    if (value < 0 && (whole > 0 || fraction > 0)) buffer += kMinusChar;
-    Concat(buffer, whole, padAmount, padChar) += kDefaultSeparator;
+    if (value < 0 && (whole > 0 || fraction > 0)) buffer += MinusChar;
+    Concat(buffer, whole, padAmount, padChar) += DefaultSeparator;
     return Concat(buffer, fraction, decimalPlaces);
 }
 

@@ -7,22 +7,39 @@
 #include <type_traits>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "platform/base/errors.h"
 #include "platform/base/type.h"
 
 /// Operations on enums whose values are bits. All but the two plain tests throw unless the enum was described with
 /// DESCRIBE_FLAGS.
+namespace Brantel {
+
+/// The mark that DESCRIBE_FLAGS puts on an enum whose values are bits.
+struct FlagsAttribute {};
+
+}  // namespace Brantel
+
 namespace Brantel::EnumExtensions {
 
+/// The enum's flags mark, or null when it has none.
 template <class T>
-bool HasFlagsAttribute() {
-    return TypeOf<T>().IsFlags();
+const FlagsAttribute* GetFlagsAttribute() {
+    static constexpr FlagsAttribute kMark;
+    return TypeOf<T>().IsFlags() ? &kMark : nullptr;
 }
 
 template <class T>
-void CheckFlagsAttribute() {
-    if (HasFlagsAttribute<T>()) return;
-    throw InvalidOperationException("Instance of type " + TypeOf<T>().Name() + " must have attribute of type Flags.");
+bool HasFlagsAttribute() {
+    return GetFlagsAttribute<T>() != nullptr;
+}
+
+template <class T>
+bool CheckFlagsAttribute() {
+    if (HasFlagsAttribute<T>()) return true;
+    throw InvalidOperationException(
+        fmt::format("Instance of type {0} must have attribute of type {1}.", TypeOf<T>().Name(), "FlagsAttribute"));
 }
 
 /// Whether all bits of `entry` are set.
@@ -105,3 +122,40 @@ T Parse(std::string_view text, T defaultValue) {
 }
 
 }  // namespace Brantel::EnumExtensions
+
+namespace Brantel {
+
+/// The enum operations of `EnumExtensions` that take no value, gathered in one class.
+class EnumUtility {
+public:
+    template <class T>
+    static const FlagsAttribute* GetFlagsAttribute() {
+        return EnumExtensions::GetFlagsAttribute<T>();
+    }
+    template <class T>
+    static bool HasFlagsAttribute() {
+        return EnumExtensions::HasFlagsAttribute<T>();
+    }
+    template <class T>
+    static bool CheckFlagsAttribute() {
+        return EnumExtensions::CheckFlagsAttribute<T>();
+    }
+    template <class T>
+    static std::vector<T> GetEnumValues() {
+        return EnumExtensions::GetEnumValues<T>();
+    }
+    template <class T>
+    static std::vector<std::string> GetEnumNames() {
+        return EnumExtensions::GetEnumNames<T>();
+    }
+    template <class T>
+    static int GetEnumIndex(T instance) {
+        return EnumExtensions::GetEnumIndex(instance);
+    }
+    template <class T>
+    static T Parse(std::string_view value, T defaultValue) {
+        return EnumExtensions::Parse(value, defaultValue);
+    }
+};
+
+}  // namespace Brantel

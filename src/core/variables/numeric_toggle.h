@@ -9,10 +9,10 @@ namespace Brantel {
 template <class T>
 class NumericToggle {
 public:
-    static constexpr const char* kDefaultMessage = "(Default)";
-    static constexpr T kUnset = -1;
+    static constexpr const char* DefaultMessage = "(Default)";
+    static constexpr T UnsetInt = -1;
 
-    NumericToggle() : NumericToggle(kUnset, false, kDefaultMessage) {}
+    NumericToggle() : NumericToggle(UnsetInt, false, DefaultMessage) {}
     NumericToggle(T value, bool isEnabled, std::string message) { Initialize(value, isEnabled, std::move(message)); }
 
     void Initialize(T value, bool isEnabled, std::string message) {
