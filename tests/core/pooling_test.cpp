@@ -1,4 +1,5 @@
 #include "core/pooling/pool_manager.h"
+#include "core/time/time_behavior.h"
 #include "platform/scene/transform.h"
 #include "tests/support/expect_log.h"
 #include "tests/support/scene_fixture.h"
@@ -8,7 +9,10 @@ namespace {
 
 class Pools : public SceneFixture {
 protected:
-    Pools() { PoolManager::PoolBalancingBehaviour = &SceneObject::Create("host")->GetTransform(); }
+    Pools() {
+        PoolManager::PoolBalancingBehaviour = &SceneObject::Create("host")->GetTransform();
+        SceneObject::Create("time")->AddComponent<TimeBehavior>();
+    }
 
     Ref<SpawnPool> pool = PoolManager::Pools().Create("Coins");
     Ref<SceneObject> coin = SceneObject::Create("coin");
@@ -68,7 +72,8 @@ TEST_F(Pools, PreloadWithinTheBudgetOnceSwitchedOn) {
     PoolManager::SetBalancingEnabled(true);
     ASSERT_TRUE(RunUntil([] { return !PoolManager::Working(); }));
     EXPECT_EQ(coins->DespawnedCount(), 30);
-    EXPECT_GE(progress.size(), 6u);
+    // The 0 at the start, one after every five, and the 1 at the end.
+    EXPECT_EQ(progress.size(), 8u);
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 1);
 }

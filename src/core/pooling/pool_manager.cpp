@@ -1,12 +1,13 @@
 #include "core/pooling/pool_manager.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/collections/custom_list.h"
+#include "core/time/vovezur_time.h"
 #include "platform/base/clock.h"
-#include "platform/base/sort.h"
 #include "platform/scene/frame_loop.h"
 
 namespace Brantel {
@@ -19,19 +20,24 @@ struct PoolPriority {
     Ref<SpawnPool> Pool;
 };
 
+/// Ascending priority.
+struct PoolPriorityComparer {
+    bool operator()(const PoolPriority& a, const PoolPriority& b) const { return a.Priority - b.Priority < 0; }
+};
+
 class PoolBalancer {
 public:
     void Trigger() {
         if (!enabled) return;
-        _restart = true;
-        if (!IsWorking()) _routine = PoolManager::PoolBalancingBehaviour->StartRoutine(Run());
+        _restartBalancing = true;
+        if (!IsWorking()) _routine = PoolManager::PoolBalancingBehaviour->StartRoutine(PoolBalancing());
     }
 
     void Begin(Listener<float> onProgress) {
         _nextOnProgress = onProgress;
         onProgress(0);
-        _stopPass = true;
-        _restart = true;
+        _forceRestartBalancing = true;
+        _restartBalancing = true;
         Trigger();
     }
 
@@ -40,12 +46,13 @@ public:
     bool enabled = false;
 
 private:
-    Routine Run() {
+    Routine PoolBalancing() {
         co_await NextFrame();
-        while (_restart) {
-            _restart = false;
-            _stopPass = false;
+        while (_restartBalancing) {
+            _restartBalancing = false;
+            _forceRestartBalancing = false;
             _onProgress = std::exchange(_nextOnProgress, nullptr);
+            StartClock();
             co_await RunPass();
             std::exchange(_onProgress, nullptr)(1);
             // A surplus that is all in use asks for another pass, which must not hold this frame.
@@ -62,7 +69,7 @@ private:
                 if (!entry.Pool || index >= entry.Pool->PrefabPools().size()) co_return StopInvalidPass();
                 const Shared<PrefabPool> pool = entry.Pool->PrefabPools()[index];
                 if (!entry.IsSpawnPriority && !IsUsable(*pool)) co_return StopInvalidPass();
-                while (!_stopPass) {
+                while (!_forceRestartBalancing) {
                     if (entry.IsSpawnPriority && pool->TotalCount() < pool->preloadAmount && !IsUsable(*pool))
                         co_return StopInvalidPass();
                     if (!(entry.IsSpawnPriority ? PreloadOne(*pool) : CullOne(*pool))) break;
@@ -71,16 +78,23 @@ private:
                     _onProgress(static_cast<float>(_done) / static_cast<float>(_total));
                     co_await NextFrame();
                 }
-                if (_stopPass) co_return;
+                if (_forceRestartBalancing) co_return;
             }
         }
     }
 
     /// A spawn pool, its object or a template that went away mid-pass leaves the plan stale: the pass ends here, and
     /// the next one is planned from the pools as they are then.
-    void StopInvalidPass() { _stopPass = true; }
+    void StopInvalidPass() { _forceRestartBalancing = true; }
     Routine NextFrame() {
         co_await Wait::Frame();
+        StartClock();
+    }
+
+    /// All the balancing of one frame, over any number of pauses and passes, shares one budget.
+    void StartClock() {
+        if (_frameCount == VovezurTime::frameCount) return;
+        _frameCount = VovezurTime::frameCount;
         _budget = FrameBudget::OfMilliseconds(PoolManager::BalancingBudgetMS);
     }
 
@@ -95,7 +109,7 @@ private:
             *entry++ = {pool->despawnPriority, false, pool};
             _total += pool->GetBalanceOperations();
         }
-        SortBy(_priorities, [](const PoolPriority& entry) { return entry.Priority; });
+        std::sort(_priorities.begin(), _priorities.end(), PoolPriorityComparer());
         return _priorities;
     }
 
@@ -115,7 +129,7 @@ private:
     bool CullOne(PrefabPool& pool) {
         if (!pool.cullDespawned || pool.TotalCount() <= pool.cullAbove) return false;
         if (pool.DespawnedCount() == 0) {
-            _restart = true;
+            _restartBalancing = true;
             _cullingBlocked = true;
             return false;
         }
@@ -130,8 +144,9 @@ private:
     Listener<float> _nextOnProgress;
     int _done = 0;
     int _total = 0;
-    bool _restart = false;
-    bool _stopPass = false;
+    int _frameCount = -1;
+    bool _restartBalancing = false;
+    bool _forceRestartBalancing = false;
     bool _cullingBlocked = false;
 };
 
@@ -173,6 +188,8 @@ PooledInstanceData* PoolManager::GetInstanceData(ObjectArgument instance) {
 
 void PoolManager::DestroyIfInvalid(const Shared<PrefabPool>& pool) {
     if (!pool || !pool->IsInvalid()) return;
+    // By the pool itself, not by its template's name: another live pool of that name would leave the list with its
+    // instances still out, and they could never be despawned into it again.
     if (pool->spawnPool) pool->spawnPool->RemovePrefabPool(*pool);
     pool->SelfDestruct();
 }
