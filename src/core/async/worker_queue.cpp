@@ -15,10 +15,14 @@ Shared<WorkerQueueTask> WorkerQueue::Enqueue(Routine routine) {
     return _tasks.emplace_back(MakeShared<WorkerQueueTask>(std::move(routine)));
 }
 
+void WorkerQueue::OnCreated() {
+    TicksPerIteration = MaxTimePerIteration_ms * 0.001f * static_cast<float>(TimeSpan::kTicksPerSecond);
+}
+
 void WorkerQueue::Process() {
     if (!HasQueuedWork()) return;
     // The frame ends only once the budget is exceeded, not when it is met exactly; one tick more says that.
-    FrameBudget budget(TimeSpan::FromMilliseconds(1) * _budgetMilliseconds + TimeSpan::FromTicks(1));
+    FrameBudget budget(TimeSpan::FromTicks(static_cast<int64_t>(TicksPerIteration) + 1));
     do {
         const Shared<WorkerQueueTask> current = _tasks.front();
         current->State = WorkerQueueTaskState::Executing;

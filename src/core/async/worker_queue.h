@@ -28,14 +28,15 @@ public:
     AtomicListeners<> OnWorkDone;
 
 private:
-    void OnCreated() override { _budgetMilliseconds = MaxTimePerIteration_ms; }
+    void OnCreated() override;
     void OnUpdate() override { Process(); }
     void OnDestroyed() override;
 
     void Process();
 
     std::deque<Shared<WorkerQueueTask>> _tasks;
-    float _budgetMilliseconds = 0;
+    /// The budget in stopwatch ticks.
+    float TicksPerIteration = 0;
 };
 
 }  // namespace Brantel

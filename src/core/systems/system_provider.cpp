@@ -13,30 +13,30 @@ SystemProvider& SystemProvider::Instance() {
 
 int SystemProvider::Register(Shared<IGenericSystem> system) {
     IGenericSystem& added = *system;
-    if (!_systemsByInterface.emplace(added.Interface(), &added).second) {
+    if (!_systemDictionary.emplace(added.Interface(), &added).second) {
         throw ArgumentException(
             fmt::format("The interface of {} is already registered.", ShortTypeName(typeid(added))));
     }
-    _systemsById.emplace(++_idCounter, std::move(system));
+    _systemintDictionary.emplace(++_idCounter, std::move(system));
     return _idCounter;
 }
 
 void SystemProvider::Unregister(int id) {
     const Shared<IGenericSystem> system = GetSystemById(id);
     if (!system) throw KeyNotFoundException(fmt::format("No system is registered under {}.", id));
-    _systemsByInterface.erase(system->Interface());
-    _systemsById.erase(id);
+    _systemDictionary.erase(system->Interface());
+    _systemintDictionary.erase(id);
     system->Destroy();
 }
 
 Shared<IGenericSystem> SystemProvider::GetSystemById(int id) const {
-    const auto found = _systemsById.find(id);
-    return found != _systemsById.end() ? found->second : nullptr;
+    const auto found = _systemintDictionary.find(id);
+    return found != _systemintDictionary.end() ? found->second : nullptr;
 }
 
 IGenericSystem* SystemProvider::Find(std::type_index interface) const {
-    const auto found = _systemsByInterface.find(interface);
-    return found != _systemsByInterface.end() ? found->second : nullptr;
+    const auto found = _systemDictionary.find(interface);
+    return found != _systemDictionary.end() ? found->second : nullptr;
 }
 
 }  // namespace Brantel

@@ -51,8 +51,8 @@ public:
 private:
     IGenericSystem* Find(std::type_index interface) const;
 
-    std::unordered_map<std::type_index, IGenericSystem*> _systemsByInterface;
-    std::map<int, Shared<IGenericSystem>> _systemsById;
+    std::unordered_map<std::type_index, IGenericSystem*> _systemDictionary;
+    std::map<int, Shared<IGenericSystem>> _systemintDictionary;
     int _idCounter = 0;
 };
 

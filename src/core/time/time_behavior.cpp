@@ -16,7 +16,9 @@ DESCRIBE(TimeBehavior) {
 }
 
 void TimeBehavior::ResetFrameSkips(bool shouldReset) {
-    if (shouldReset) _frameSkips = std::max(_framesToSkips, 1);
+    if (!shouldReset) return;
+    _frameSkips = _framesToSkips;
+    _skippingFrames = true;
 }
 
 int TimeBehavior::ExecutionOrder() const {
@@ -29,8 +31,9 @@ void TimeBehavior::OnStart() {
 }
 
 void TimeBehavior::OnUpdate() {
-    if (_frameSkips > 0) {
+    if (_skippingFrames) {
         --_frameSkips;
+        _skippingFrames = _frameSkips > 0;
         return;
     }
     VovezurTime::unscaledDeltaTime = FrameTime::UnscaledDelta();

@@ -20,9 +20,11 @@ private:
     void OnApplicationPause(bool paused) override { ResetFrameSkips(_bootCompleted && !paused); }
 
     int _framesToSkips = 2;
-    /// A longer frame slows the game down instead, so that a stall cannot cut a jump short. 0 for no limit.
+    /// A longer frame slows the game down instead. A stalled frame's whole step would otherwise carry the runner
+    /// through most of a jump's arc at once and land it early. 0 for no limit.
     float _longestStepSeconds = 0;
     int _frameSkips = 0;
+    bool _skippingFrames = false;
     bool _bootCompleted = false;
 };
 
