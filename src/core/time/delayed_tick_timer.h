@@ -13,9 +13,11 @@ public:
 
     /// True when a whole interval has passed since it last was.
     bool Tick() {
-        DeltaTime = static_cast<float>(_sinceLastTick.ElapsedSeconds());
-        if (1 / TargetFPS > DeltaTime) return false;
-        _sinceLastTick.Restart();
+        _ticksCurrent = Clock::Monotonic();
+        _delayTarget = 1 / TargetFPS;
+        DeltaTime = static_cast<float>((_ticksCurrent - _ticksLast).TotalSeconds());
+        if (_delayTarget > DeltaTime) return false;
+        _ticksLast = Clock::Monotonic();
         return true;
     }
 
@@ -27,7 +29,9 @@ private:
     // Measured on the monotonic clock rather than the local wall clock: when the local time goes back (the end of
     // summer time, or the player setting the clock), the time since the last firing would read negative and the timer
     // would stay silent for as long as the clock went back, an hour or more.
-    Stopwatch _sinceLastTick = Stopwatch::StartNew();
+    TimeSpan _ticksLast = Clock::Monotonic();
+    TimeSpan _ticksCurrent;
+    float _delayTarget = 0;
 };
 
 }  // namespace Brantel
