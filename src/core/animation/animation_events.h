@@ -53,8 +53,12 @@ public:
 };
 using AnimationEventListEvent = CallbackList<int>;
 /// A visual effect here is a particle system.
-using VisualEffectEvent = CallbackList<Ref<ParticleSystem>>;
-using AssetEvent = CallbackList<Shared<Asset>>;
+/// The visual effects and assets that events hand on.
+using IVisualEffect = ParticleSystem;
+using IAsset = Asset;
+
+using VisualEffectEvent = CallbackList<Ref<IVisualEffect>>;
+using AssetEvent = CallbackList<Shared<IAsset>>;
 using EngineEventColor = CallbackList<Color>;
 
 /// What to call for one kind of clip event.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/core.h>
+
 #include "platform/base/errors.h"
 
 namespace Brantel {
@@ -21,7 +23,7 @@ public:
 class SwitchDefaultException : public Exception {
 public:
     explicit SwitchDefaultException(const std::string& missingValue)
-        : Exception("Add case for '" + missingValue + "'.") {}
+        : Exception(fmt::format("Add case for '{0}'.", missingValue)) {}
 
     /// For the default branch of such a switch, given the text of the value it met.
     [[noreturn]] static void Throw(std::string_view missingValue) {
