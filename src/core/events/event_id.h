@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Brantel {
 
 /// The events of the bus, by area in thousands. Content may store the numbers, so none is ever reused; a few have no
@@ -218,6 +220,12 @@ enum class EventId {
     PhotoMode_CharacterPlaced = 13014,
     PhotoMode_Rescan = 13015,
     PhotoMode_AR_ConsentGiven = 13016,
+};
+
+/// Equality and hash of event ids by their numbers; the hash is the number itself.
+struct EventIdComparer {
+    bool operator()(EventId a, EventId b) const { return a == b; }
+    std::size_t operator()(EventId id) const { return static_cast<std::size_t>(id); }
 };
 
 }  // namespace Brantel

@@ -10,8 +10,10 @@
 namespace Brantel {
 namespace {
 
-std::unordered_map<EventId, BaseEvent*>& EventMap() {
-    static std::unordered_map<EventId, BaseEvent*> events;
+using EventMapType = std::unordered_map<EventId, BaseEvent*, EventIdComparer, EventIdComparer>;
+
+EventMapType& EventMap() {
+    static EventMapType events;
     return events;
 }
 
