@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,17 @@ public:
 };
 
 template <class StateId>
-struct StateMachineConnection {
-    EventId Trigger;
+class StateMachineConnection : public IStateMachineConnection {
+public:
+    StateMachineConnection(EventId eventId, StateId fromType, StateId toType)
+        : _eventId(eventId), FromType(fromType), ToType(toType) {}
+
+    EventId GetEventId() const override { return _eventId; }
+
+private:
+    EventId _eventId;
+
+public:
     StateId FromType;
     StateId ToType;
 };
@@ -41,7 +51,9 @@ public:
         _stateMap.Set(id, state);
     }
 
-    void AddConnection(EventId trigger, StateId from, StateId to) { _connections.push_back({trigger, from, to}); }
+    void AddConnection(EventId trigger, StateId from, StateId to) {
+        _connections[from].emplace_back(trigger, from, to);
+    }
 
     /// These three throw for a state that is not registered.
     void AddStateExtension(StateId id, Shared<StateExtension> extension) {
@@ -99,9 +111,11 @@ protected:
 
 private:
     StateId RequestedState() const {
-        for (const auto& connection : _connections) {
+        const auto outgoing = _connections.find(_currentStateType);
+        if (outgoing == _connections.end()) return _noChangeState;
+        for (const auto& connection : outgoing->second) {
             if (connection.FromType != _currentStateType) continue;
-            if (_eventContainer->HasTriggered(connection.Trigger)) return connection.ToType;
+            if (_eventContainer->HasTriggered(connection.GetEventId())) return connection.ToType;
         }
         return _noChangeState;
     }
@@ -114,9 +128,8 @@ private:
         // Also when entering throws, or the same transition would be tried again in every frame.
         const ScopeExit finish([&] {
             const StateId left = std::exchange(_currentStateType, next);
-            for (const auto& connection : _connections) {
-                if (connection.FromType == left) _eventContainer->Reset(connection.Trigger);
-            }
+            const auto outgoing = _connections.find(left);
+            if (outgoing != _connections.end()) _eventContainer->ResetFrom(outgoing->second);
         });
         _currentState->EnterState();
     }
@@ -124,7 +137,8 @@ private:
     Shared<State> _currentState;
     StateId _currentStateType{};
     OrderedMap<StateId, Shared<State>> _stateMap;
-    std::vector<StateMachineConnection<StateId>> _connections;
+    /// The connections out of each state, in the order added.
+    std::unordered_map<StateId, std::vector<StateMachineConnection<StateId>>> _connections;
 };
 
 }  // namespace Brantel

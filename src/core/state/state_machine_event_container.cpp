@@ -1,7 +1,5 @@
 #include "core/state/state_machine_event_container.h"
 
-#include <algorithm>
-
 #include "core/events/event_provider.h"
 #include "platform/base/describe.h"
 
@@ -10,35 +8,39 @@ namespace Brantel {
 DESCRIBE(StateMachineEventContainer) {}
 
 bool StateMachineEventContainer::HasTriggered(EventId id) const {
-    return std::ranges::any_of(_entries, [id](const EventEntry& entry) { return entry.id == id && entry.triggered; });
+    const auto found = _triggeredCount.find(id);
+    return found != _triggeredCount.end() && found->second > 0;
 }
 
 void StateMachineEventContainer::HandleEventTriggered(EventId id) {
-    SetTriggered(id, true);
-}
-
-void StateMachineEventContainer::Reset(EventId id) {
-    SetTriggered(id, false);
-}
-
-void StateMachineEventContainer::SetTriggered(EventId id, bool triggered) {
-    for (EventEntry& entry : _entries) {
-        if (entry.id == id) entry.triggered = triggered;
-    }
+    ++_triggeredCount[id];
 }
 
 void StateMachineEventContainer::OnCreated() {
     for (const EventId id : GetEvents()) {
-        _entries.push_back({id, {this, [this, id] { HandleEventTriggered(id); }}});
-        EventProvider::TryAddListener(id, _entries.back().listener);
+        _entries.push_back(std::make_unique<EventEntry>(*this, id));
     }
 }
 
 void StateMachineEventContainer::OnDestroyed() {
-    for (const EventEntry& entry : _entries) {
-        EventProvider::TryRemoveListener(entry.id, entry.listener);
+    for (const std::unique_ptr<EventEntry>& entry : _entries) {
+        entry->Destroy();
     }
-    _entries.clear();
+    _triggeredCount.clear();
+}
+
+StateMachineEventContainer::EventEntry::EventEntry(StateMachineEventContainer& owner, EventId eventId)
+    : _eventId(eventId), _callback(&owner), _listener(&owner, [this] { InvokeCallback(); }) {
+    EventProvider::TryAddListener(_eventId, _listener);
+}
+
+void StateMachineEventContainer::EventEntry::InvokeCallback() const {
+    if (_callback != nullptr) _callback->HandleEventTriggered(_eventId);
+}
+
+void StateMachineEventContainer::EventEntry::Destroy() {
+    EventProvider::TryRemoveListener(_eventId, _listener);
+    _callback = nullptr;
 }
 
 }  // namespace Brantel

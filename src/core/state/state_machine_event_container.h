@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/event_id.h"
@@ -8,13 +10,26 @@
 
 namespace Brantel {
 
-/// Remembers which of a machine's bus events have fired since they were last reset. A connection on an event that
+/// What a machine's connection is taken on.
+class IStateMachineConnection {
+public:
+    virtual ~IStateMachineConnection() = default;
+    virtual EventId GetEventId() const = 0;
+};
+
+/// Counts how often each of a machine's bus events has fired since it was last reset. A connection on an event that
 /// `GetEvents` does not list is never taken.
 class StateMachineEventContainer : public Component {
 public:
     bool HasTriggered(EventId id) const;
     void HandleEventTriggered(EventId id);
-    void Reset(EventId id);
+    /// Sets the count of each connection's event to 0.
+    template <class T>
+    void ResetFrom(const std::vector<T>& connections) {
+        for (const IStateMachineConnection& connection : connections) {
+            _triggeredCount[connection.GetEventId()] = 0;
+        }
+    }
 
 protected:
     virtual std::vector<EventId> GetEvents() const = 0;
@@ -23,15 +38,23 @@ protected:
     void OnDestroyed() override;
 
 private:
-    struct EventEntry {
-        EventId id;
-        Listener<> listener;
-        bool triggered = false;
+    /// Listens by id to one event, and hands it to a callback.
+    class EventEntry {
+    public:
+        EventEntry(StateMachineEventContainer& owner, EventId eventId);
+        EventEntry(const EventEntry&) = delete;
+        EventEntry& operator=(const EventEntry&) = delete;
+        void InvokeCallback() const;
+        void Destroy();
+
+    private:
+        EventId _eventId;
+        StateMachineEventContainer* _callback;
+        Listener<> _listener;
     };
 
-    void SetTriggered(EventId id, bool triggered);
-
-    std::vector<EventEntry> _entries;
+    std::unordered_map<EventId, int, EventIdComparer, EventIdComparer> _triggeredCount;
+    std::vector<std::unique_ptr<EventEntry>> _entries;
 };
 
 }  // namespace Brantel
