@@ -1,6 +1,6 @@
 #include "core/variables/variable_provider.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/base/describe.h"
 
@@ -26,14 +26,32 @@ namespace VariableProvider {
 namespace {
 
 template <class T, class Id>
-GlobalVariable<T>* GetVariable(Id id) {
-    static auto variables = [] {
-        std::map<Id, GlobalVariable<T>> all;
-        for (const Id each : EnumValues<Id>()) {
-            if (each != Id::None) all.try_emplace(each);
-        }
-        return all;
-    }();
+using VariableMap = std::unordered_map<Id, GlobalVariable<T>, VariableIdComparer<Id>, VariableIdComparer<Id>>;
+
+/// One variable for every id but `None`, made once and never added to or taken from.
+template <class T, class Id>
+VariableMap<T, Id> AddAll() {
+    VariableMap<T, Id> all;
+    for (const Id each : EnumValues<Id>()) {
+        if (each != Id::None) all.try_emplace(each);
+    }
+    return all;
+}
+
+struct Variables {
+    VariableMap<float, FloatVariableId> _floats = AddAll<float, FloatVariableId>();
+    VariableMap<int, IntVariableId> _integers = AddAll<int, IntVariableId>();
+    VariableMap<bool, BoolVariableId> _bools = AddAll<bool, BoolVariableId>();
+};
+
+/// Made at the first use, so that code which runs before `main` can use it too.
+Variables& Instance() {
+    static Variables variables;
+    return variables;
+}
+
+template <class T, class Id>
+GlobalVariable<T>* GetVariable(VariableMap<T, Id>& variables, Id id) {
     const auto found = variables.find(id);
     return found != variables.end() ? &found->second : nullptr;
 }
@@ -41,15 +59,15 @@ GlobalVariable<T>* GetVariable(Id id) {
 }  // namespace
 
 GlobalFloat* GetFloat(FloatVariableId id) {
-    return GetVariable<float>(id);
+    return GetVariable(Instance()._floats, id);
 }
 
 GlobalInt* GetInt(IntVariableId id) {
-    return GetVariable<int>(id);
+    return GetVariable(Instance()._integers, id);
 }
 
 GlobalBool* GetBool(BoolVariableId id) {
-    return GetVariable<bool>(id);
+    return GetVariable(Instance()._bools, id);
 }
 
 void SetFloat(FloatVariableId id, float value) {

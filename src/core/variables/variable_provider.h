@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 #include "core/async/atomic_listeners.h"
@@ -39,6 +40,10 @@ using GlobalBool = GlobalVariable<bool>;
 using GlobalInt = GlobalVariable<int>;
 using GlobalFloat = GlobalVariable<float>;
 
+/// Reading and writing a variable that may be absent.
+namespace GlobalVariableExtensionMethods {
+
+/// Zero, or false, for an absent variable.
 template <class T>
 T TryGetValue(const GlobalVariable<T>* variable) {
     return variable != nullptr ? variable->Value() : T{};
@@ -48,6 +53,21 @@ template <class T>
 void TrySetValue(GlobalVariable<T>* variable, T value) {
     if (variable != nullptr) variable->SetValue(value);
 }
+
+}  // namespace GlobalVariableExtensionMethods
+
+using GlobalVariableExtensionMethods::TryGetValue;
+using GlobalVariableExtensionMethods::TrySetValue;
+
+/// Equality and hash of variable ids by their numbers; the hash is the number itself.
+template <class Id>
+struct VariableIdComparer {
+    bool operator()(Id a, Id b) const { return a == b; }
+    std::size_t operator()(Id id) const { return static_cast<std::size_t>(id); }
+};
+using FloatVariableIdComparer = VariableIdComparer<FloatVariableId>;
+using IntVariableIdComparer = VariableIdComparer<IntVariableId>;
+using BoolVariableIdComparer = VariableIdComparer<BoolVariableId>;
 
 /// The variables by which gameplay, interface and sound talk without knowing each other. They live as long as the
 /// process and are never reset.
