@@ -31,13 +31,16 @@ protected:
     virtual Routine Sequence() = 0;
 };
 
+/// What starts routines that are resumed once a frame.
+using IRoutineHandler = Component;
+
 /// Repeats an operation while it fails with an error worth retrying: `maxRetries` + 2 attempts at most.
 template <class T, class E>
 struct Retriable {
     static constexpr int DefaultMaxRetries = 3;
 
     /// Makes an attempt; it is given the component whose routine retries.
-    using PromiseMaker = std::function<Promise<T, E>(Component& handler)>;
+    using PromiseMaker = std::function<Promise<T, E>(IRoutineHandler& handler)>;
     using PromiseMakerWithoutHandler = std::function<Promise<T, E>()>;
     /// Whether an error is worth another attempt.
     using RetryErrorChecker = std::function<bool(const E&)>;

@@ -12,9 +12,18 @@ namespace Brantel {
 /// `==` on the handles compares identity.
 class DataAssetWithName : public ConfigAsset {
 public:
-    const std::string& CachedName() const { return Name(); }
+    /// The name, read at the first use and kept.
+    const std::string& CachedName() const {
+        if (_cacheName.empty()) _cacheName = Name();
+        return _cacheName;
+    }
 
-    friend bool operator==(const DataAssetWithName& a, const DataAssetWithName& b) { return a.Name() == b.Name(); }
+    friend bool operator==(const DataAssetWithName& a, const DataAssetWithName& b) {
+        return a.CachedName() == b.CachedName();
+    }
+
+private:
+    mutable std::string _cacheName;
 };
 
 /// Both null, or equal names.
@@ -29,8 +38,8 @@ class KeyDataAsset : public DataAssetWithName {};
 template <class T>
 struct DataAssetWithNameComparer {
     using Lookup = const Shared<T>&;
-    static std::size_t Hash(Lookup asset) { return Strings::HashIgnoreCase(asset->Name()); }
-    static bool Equal(Lookup a, Lookup b) { return Strings::EqualsIgnoreCase(a->Name(), b->Name()); }
+    static std::size_t Hash(Lookup asset) { return Strings::HashIgnoreCase(asset->CachedName()); }
+    static bool Equal(Lookup a, Lookup b) { return Strings::EqualsIgnoreCase(a->CachedName(), b->CachedName()); }
 };
 
 /// A config asset that is started and stopped like a system. Once loaded it stays, as every config asset does

@@ -23,6 +23,8 @@ class StateMachineEventContainer : public Component {
 public:
     bool HasTriggered(EventId id) const;
     void HandleEventTriggered(EventId id);
+    /// Sets the event's count to 0, for a state that must forget an event latched before it.
+    void Reset(EventId id) { _triggeredCount[id] = 0; }
     /// Sets the count of each connection's event to 0.
     template <class T>
     void ResetFrom(const std::vector<T>& connections) {
