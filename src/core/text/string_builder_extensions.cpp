@@ -16,7 +16,7 @@ constexpr int kMaxDecimalPlaces = 18;
 std::string& ConcatInteger(std::string& buffer, int64_t value, int padAmount, char padChar, int base) {
     // A base of 1 would count digits for ever, one of 0 would divide by zero, and one above 16 would read past the
     // digits.
-    if (base < 2 || base > std::ssize(kDigits)) throw ArgumentOutOfRangeException("The base must be 2 to 16.");
+    if (base < 2 || base > std::ssize(Digits)) throw ArgumentOutOfRangeException("The base must be 2 to 16.");
     auto magnitude = static_cast<uint64_t>(value);
     if (value < 0) {
         buffer += MinusChar;
@@ -29,7 +29,7 @@ std::string& ConcatInteger(std::string& buffer, int64_t value, int padAmount, ch
     }
     buffer.append(std::max(digitCount, padAmount), padChar);
     for (auto digit = buffer.rbegin(); digitCount > 0; --digitCount, ++digit) {
-        *digit = kDigits[magnitude % base];
+        *digit = Digits[magnitude % base];
         magnitude /= base;
     }
     return buffer;

@@ -9,7 +9,7 @@
 namespace Brantel::StringBuilderExtensions {
 
 /// The digits by value, for bases up to 16.
-constexpr std::string_view kDigits = "0123456789ABCDEF";
+constexpr std::string_view Digits = "0123456789ABCDEF";
 constexpr int DefaultDecimalPlaces = 5;
 constexpr char DefaultPadChar = '0';
 constexpr char DefaultSeparator = '.';
