@@ -366,6 +366,8 @@ void Deserialize(const TypedValue& target, const JsonValue& json, JsonContext& c
         RecursiveReadValue(target, json, context);
         context.EndDeserialize();
     } catch (...) {
+        // The failed read leaves its work pending, as it should for a context that is kept; but work on the caller's
+        // own objects would be done through dangling pointers once the caller lets them go after the failure.
         context.ForgetBorrowedValues();
         throw;
     }
