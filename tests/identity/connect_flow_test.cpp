@@ -59,6 +59,8 @@ TEST_F(ConnectFlow, BringsBackTheCloudSaveWithNameAndFriends) {
 
 TEST_F(ConnectFlow, UploadsNothingOverACloudSaveThatCouldNotBeFetched) {
     FailOnce("GET api.brantel.localhost/v1.0/profile", 500);
+    // The upload held back over the copy that could not be fetched is reported as a failed remote write.
+    const ExpectError heldBack("Write Remotely Failed - CloudCopyNotMergedException");
     EXPECT_TRUE(Connect(SignInAccounts::kVeteran));
     EXPECT_EQ(Requests(kUpload), 0u);
 }
