@@ -173,6 +173,32 @@ bool MissionStatusOverview::ShouldShowOnBoarding() const {
     return _showInfoPopup && profile && profile->Missions && !profile->Missions->HasVisitedMissionsScreen;
 }
 
+void MissionStatusOverview::SendFtue() {
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->UISeen) {
+        profile->UISeen->AddFTUEPopup(_id);
+    }
+}
+
+void MissionStatusOverview::HandleOnBoardingShown() {
+    if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Missions) {
+        profile->Missions->SetHasVisitedMissionsScreen(true);
+    }
+}
+
+bool MissionStatusOverview::ShouldShowFlyingScore() const {
+    const int oldSet = _missionsStateSnapshot.CurrentMissionSet;
+    return _showFlyingMultiplier && oldSet != AppManagers::Missions().CurrentMissionSetIndex() &&
+           oldSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1 && _isSetUpdated;
+}
+
+bool MissionStatusOverview::ShouldShowRewardFlow() const {
+    return _showRewardFlow && _isSetUpdated && _toDisplay.HasEntries();
+}
+
+bool MissionStatusOverview::ShouldShowSetTransition() const {
+    return _showSetTransition && _isSetUpdated;
+}
+
 Shared<InfoPopupStateInfo> MissionStatusOverview::GetStateInfo() {
     return InfoPopupStateInfo::Build(InfoHeaderKey, InfoPopupImage, std::string{},
                                      InfoPopupDataBuilder::Begin()
@@ -185,16 +211,8 @@ void MissionStatusOverview::PrepareUIFeedback() {
     MissionsManager& missions = AppManagers::Missions();
     if (ShouldShowOnBoarding()) {
         const Shared<InfoPopupStateInfo> info = GetStateInfo();
-        info->OnOpen.Add(this, [this] {
-            if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->UISeen) {
-                profile->UISeen->AddFTUEPopup(_id);
-            }
-        });
-        info->OnClose.Add(this, [] {
-            if (const Shared<ProfileModel>& profile = AppManagers::Profiles().Current(); profile && profile->Missions) {
-                profile->Missions->SetHasVisitedMissionsScreen(true);
-            }
-        });
+        info->OnOpen.Add(this, [this] { SendFtue(); });
+        info->OnClose.Add(this, [this] { HandleOnBoardingShown(); });
         _feedbackQueue->Enqueue(
             MakeShared<ShowViewWithCallbackUIFeedback>(info, ViewConfigIds::UiMissionInfoPopupView));
     }
@@ -205,9 +223,7 @@ void MissionStatusOverview::PrepareUIFeedback() {
             if (Shared<UIEnqueueFeedback> item = row->TryGetCompletedEnqueueFeedback()) _feedbackQueue->Enqueue(item);
         }
     }
-    const int oldSet = _missionsStateSnapshot.CurrentMissionSet;
-    if (_showFlyingMultiplier && _isSetUpdated && oldSet != missions.CurrentMissionSetIndex() &&
-        oldSet < AppManagers::ScoreMultiplier().MaxMissionMultiplier() - 1) {
+    if (ShouldShowFlyingScore()) {
         if (IsTopBarShowing()) {
             _feedbackQueue->Enqueue(
                 MakeShared<FlyingScoreMultiplierUIFeedback>(ScoreMultiplierType::PermanentMissionSetMultiplier, 1));
@@ -218,7 +234,7 @@ void MissionStatusOverview::PrepareUIFeedback() {
                                                                     ScoreMultiplierType::PermanentMissionSetMultiplier);
         }
     }
-    if (_showRewardFlow && _isSetUpdated && _toDisplay.HasEntries()) {
+    if (ShouldShowRewardFlow()) {
         if (_closeAfterRewardShown && _closeButton) {
             _feedbackQueue->Enqueue(MakeShared<WaitForTapUIFeedback>(_closeButton, _continueTextRoot));
         }
@@ -227,7 +243,7 @@ void MissionStatusOverview::PrepareUIFeedback() {
     } else if (_toDisplay.HasEntries()) {
         std::exchange(_toDisplay, {}).Dismiss();
     }
-    if (_showSetTransition && _isSetUpdated) {
+    if (ShouldShowSetTransition()) {
         const std::vector<Shared<MissionEntry>> next = missions.Model()->ActiveMissions;
         std::vector<Ref<MissionDisplayWidget>> rows;
         for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
@@ -303,8 +319,12 @@ void MissionSlice::OnPrepare() {
 }
 
 bool MissionSlice::TryCustomBackButtonHandling() {
-    if (_feedbackDone) NavigationManager::Instance().GoBack();
+    if (_feedbackDone) HandleBackButton();
     return true;
+}
+
+void MissionSlice::HandleBackButton() {
+    NavigationManager::Instance().GoBack();
 }
 
 void MissionSlice::HandleTabSelected(int index) {

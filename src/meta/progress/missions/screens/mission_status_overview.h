@@ -68,6 +68,13 @@ private:
     void ExecuteFeedback();
     void HandleFeedbackDone();
     bool ShouldShowOnBoarding() const;
+    /// The onboarding popup opened: it counts as seen.
+    void SendFtue();
+    /// The onboarding popup closed: the missions screen counts as visited.
+    void HandleOnBoardingShown();
+    bool ShouldShowFlyingScore() const;
+    bool ShouldShowRewardFlow() const;
+    bool ShouldShowSetTransition() const;
 
     bool _showInfoPopup = false;
     bool _showFlyingMultiplier = true;
@@ -112,6 +119,8 @@ protected:
 
 private:
     DESCRIBED(MissionSlice);
+
+    void HandleBackButton();
 
     Ref<MissionStatusOverview> _missionStatusOverview;
     Ref<TabbedPanel> _achievementStatusOverview;
