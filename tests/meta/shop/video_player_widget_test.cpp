@@ -3,6 +3,9 @@
 #include "app/app_core.h"
 #include "app/services/app_life_cycle.h"
 #include "core/audio/mixer_controller.h"
+#include "messaging/crosspromo/crosspromo_renderers.h"
+#include "messaging/crosspromo/video_data.h"
+#include "meta/shop/video/video_play_button.h"
 #include "meta/shop/video/video_player_data.h"
 #include "meta/shop/video/video_player_widget.h"
 #include "platform/assets/catalog.h"
@@ -13,6 +16,7 @@
 #include "platform/video/video_player.h"
 #include "presentation/audio/audio_manager.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/widgets/buttons/simple_button.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -93,6 +97,31 @@ TEST_F(VideoPlayerWidgetTest, AnAddressedClipLoadsThroughItsLoaderAndADestroyedS
     source->Destroy();
     RunFrames(30);
     EXPECT_EQ(ready, 0);
+}
+
+// Taps while the renderer still loads keep waiting: the video starts once it has loaded, however often it was tapped.
+TEST_F(VideoPlayerWidgetTest, TapsOnAPlayButtonWhileItsVideoLoadsStartItOnceLoaded) {
+    Catalog::AddInline("test_video_play_button", "template", R"({ "components": { "RawImage": {}, "VideoPlayer": {},
+            "VideoXpRenderer": { "rawImage": ".:RawImage", "player": ".:VideoPlayer", "renderTextureSize": 32,
+                "autoPlay": false },
+            "SimpleButton": {}, "VideoPlayerPlayButtonWidget": { "renderer": ".:VideoXpRenderer",
+                "playButton": ".:SimpleButton", "playIcon": "icon", "previewContainer": "preview" } },
+            "children": { "icon": {}, "preview": {} } })");
+    for (const int taps : {1, 2, 3}) {
+        const Ref<SceneObject> object = Instantiate(Assets::Load<SceneTemplate>("test_video_play_button")->Root());
+        const Ref<CrossPromo::VideoXpRenderer> renderer = object->GetComponent<CrossPromo::VideoXpRenderer>();
+        renderer->Initialize(MakeShared<CrossPromo::VideoDataClip>(Assets::Load<VideoClip>("shop_trailer")));
+        const Ref<SimpleButton> button = object->GetComponent<SimpleButton>();
+        for (int tap = 0; tap < taps; ++tap)
+            button->OnClick.Invoke();
+        ASSERT_FALSE(renderer->IsPlaying()) << "still loading";
+        EXPECT_TRUE(RunUntil([&] { return renderer->IsPlaying(); }, 60)) << taps << " taps";
+        EXPECT_FALSE(object->Find("icon")->IsActiveSelf());
+
+        button->OnClick.Invoke();
+        EXPECT_FALSE(renderer->IsPlaying()) << "a tap while it plays pauses";
+        EXPECT_TRUE(object->Find("icon")->IsActiveSelf());
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void VideoPlayerPlayButtonWidget::OnClick() {
         _hasEnded = false;
         _renderer->Player()->SetFrame(0);
     }
-    if (_renderer->IsPlaying() || _waitingForLoad) {
+    if (_renderer->IsPlaying()) {
         SetActive(_playIcon, true);
         SetActive(_previewContainer, _renderer->Player()->Frame() == 0);
         _renderer->Pause();
@@ -78,8 +78,8 @@ void VideoPlayerPlayButtonWidget::OnClick() {
     SetActive(_playIcon, false);
     SetActive(_previewContainer, false);
     _renderer->Play();
-    if (!_renderer->IsPlaying()) {
-        // Not loaded yet: it starts once it is.
+    if (!_renderer->IsPlaying() && !_waitingForLoad) {
+        // Not loaded yet: it starts once it is. Taps while it loads keep waiting on the one listener.
         _waitingForLoad = true;
         _renderer->OnLoaded.Add(this, &VideoPlayerPlayButtonWidget::OnRendererLoaded);
     }

@@ -15,8 +15,8 @@ class SimpleButton;
 class TextureLoader;
 
 /// A play and pause button over a video renderer, with a preview until the first picture. A tap while the video loads
-/// starts it once loaded; another tap before that pauses instead. At the end the video stops on its last picture: with
-/// replay allowed a tap plays it from the start, without it the button takes no more taps.
+/// starts it once loaded, and so does every further tap before that. At the end the video stops on its last picture:
+/// with replay allowed a tap plays it from the start, without it the button takes no more taps.
 class VideoPlayerPlayButtonWidget : public Component {
 public:
     void InitializeUrl(const std::string& id, const std::string& url, bool allowReplay);
