@@ -52,6 +52,7 @@ void ShopWidget::OnCreated() {
 }
 
 void ShopWidget::OnDestroyed() {
+    if (AppManagers::HasInstance()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
     CleanupElement();
     UIRecycleScrollingElement::OnDestroyed();
 }

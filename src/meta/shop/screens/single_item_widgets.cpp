@@ -458,6 +458,8 @@ void SingleItemSlotsShopWidget::BuildSlot(const Shared<ProductData>& product, Re
     if (!widget) return;
     widget->GetObject().SetActive(true);
     widget->SetRenderElements(_renderCamera, _modelRoot, _orthoCamera, nullptr);
+    // A card that hides after its product is bought would leave its row, or this whole widget, standing empty in the
+    // page with no update of the layout; the callback drops the empty row and hides this widget when none is left.
     const Ref<SingleItemSlotsShopWidget> self = this;
     widget->BuildElement(data, _parentSlot, [self](ShopWidget&) {
         if (self) self->OnSlotHidden();
