@@ -180,8 +180,7 @@ void ShopScrollablePanel::AddShopWidget(Ref<ShopWidget> prefab, Shared<ShopWidge
 void ShopScrollablePanel::HideEmptyLayoutGroups() {
     for (const Ref<SceneObject>& group : _layoutGroupObjects) {
         if (!group) continue;
-        const std::span<SceneObject* const> children = group->ChildSpan();
-        group->SetActive(std::ranges::any_of(children, [](const SceneObject* child) { return child->IsActiveSelf(); }));
+        group->SetActive(!group->ChildSpan().empty());
     }
 }
 
