@@ -194,10 +194,7 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
         // The mission is not skipped here: with the coins bought, the player presses the button again.
         notEnough->Show(
             price.CurrencyType, price.Value - wallet.GetCurrency(price.CurrencyType),
-            [notEnough](bool) {
-                if (notEnough) notEnough->Dismiss(true, false);
-            },
-            true);
+            [](bool success) { HandlePurchaseFlowComplete(success); }, true);
         return;
     }
     // The coins paid count towards other open spending missions, unless this mission is one itself.
@@ -205,6 +202,12 @@ void MissionDisplayWidget::HandleCompleteMissionWithCurrency() {
         price, _activeMission->Target == MissionTarget::SpendCoins ? RewardOrigin::MissionSkip : RewardOrigin::Default);
     missions.SetMissionAsPurchased(_activeMission->Index);
     OnMissionStateChanged();
+}
+
+void MissionDisplayWidget::HandlePurchaseFlowComplete(bool) {
+    if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
+        notEnough->Dismiss(true, false);
+    }
 }
 
 Shared<UIEnqueueFeedback> MissionDisplayWidget::TryGetProgressEnqueueFeedback() {
@@ -236,15 +239,22 @@ void MissionProgressUIFeedback::StartProgress() {
     const float target = std::clamp(_entry->GetNormalizedProgress(progress), 0.0f, 1.0f);
     SimpleProgressBar& bar = *_row->ProgressBar();
     if (target != bar.Value()) {
-        bar.OnDoneAnimating.Add(this, [this] {
-            _row->ProgressBar()->OnDoneAnimating.RemoveAll(this);
-            _barDone = true;
-            CheckTermination();
-        });
+        bar.OnDoneAnimating.Add(this, [this] { OnBarDone(); });
         bar.To(target, config.ProgressBarDuration);
     } else {
         _barDone = true;
     }
+    StartScoredProgressAnimation();
+}
+
+void MissionProgressUIFeedback::OnBarDone() {
+    _row->ProgressBar()->OnDoneAnimating.RemoveAll(this);
+    _barDone = true;
+    CheckTermination();
+}
+
+void MissionProgressUIFeedback::StartScoredProgressAnimation() {
+    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
     CountUp count{.CurrentValue = static_cast<float>(_entry->ClaimedProgress),
                   .TargetValue = static_cast<float>(_entry->Progress),
                   .TargetCap = static_cast<float>(_entry->Goal),
@@ -253,17 +263,19 @@ void MissionProgressUIFeedback::StartProgress() {
                   .MaxCountTime = config.MaxCountTime,
                   .Delay = config.CountingUpDelay,
                   .Format = config.ProgressFormat,
-                  .Callback = [this] {
-                      _numberDone = true;
-                      _row->CompleteProgressBar();
-                      CheckTermination();
-                  }};
+                  .Callback = [this] { OnNumberDone(); }};
     _count = TweenExtensions::TweenValueCountUp(_row->ProgressText(), count);
     if (_count) {
         _count.SetOwner(this);
     } else {
-        count.Callback();  // A negative count starts nothing, and is done at once.
+        OnNumberDone();  // A negative count starts nothing, and is done at once.
     }
+}
+
+void MissionProgressUIFeedback::OnNumberDone() {
+    _numberDone = true;
+    _row->CompleteProgressBar();
+    CheckTermination();
 }
 
 void MissionProgressUIFeedback::CheckTermination() {
@@ -277,48 +289,74 @@ void MissionProgressUIFeedback::Dismiss() {
 }
 
 void MissionCompletedUIFeedback::Execute() {
-    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
+    UpdateCompleteGroups();
+    CompletedTextSequence();
+}
+
+void MissionCompletedUIFeedback::UpdateCompleteGroups() {
     _row->InProgressGroupRoot()->SetActive(false);
     _row->CompletedGroupRoot()->SetActive(false);
     _row->Checkmark()->SetActive(false);
     _row->CompletedText()->SetActive(false);
     _row->CompletedGroupRoot()->SetActive(true);
+}
+
+void MissionCompletedUIFeedback::CompletedTextSequence() {
+    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
     const Ref<Transform> text = &_row->CompletedText()->GetTransform();
     text->SetLocalScale(Vector3{config.CompletedMinScale});
     _row->CompletedText()->SetActive(true);
-    _sequence = TweenSequence::Start(_row)
-                    .AppendInterval(config.CompletedTextDelay)
-                    .Append(Tweens::Scale(text, config.CompletedMaxScale, config.CompletedDuration))
-                    .AppendInterval(config.CheckmarkDelay)
-                    .AppendCallback([this] {
-                        _row->Checkmark()->SetActive(true);
-                        Terminate();
-                    });
-    _sequence.SetUnscaled().SetOwner(this);
+    _textSequence = TweenSequence::Start(_row)
+                        .AppendInterval(config.CompletedTextDelay)
+                        .Append(Tweens::Scale(text, config.CompletedMaxScale, config.CompletedDuration))
+                        .AppendCallback([this] { CheckmarkSequence(); });
+    _textSequence.SetUnscaled().SetOwner(this);
+}
+
+void MissionCompletedUIFeedback::CheckmarkSequence() {
+    _checkmarkSequence =
+        TweenSequence::Start(_row).AppendInterval(_row->FeedbackConfig().CheckmarkDelay).AppendCallback([this] {
+            _row->Checkmark()->SetActive(true);
+            Terminate();
+        });
+    _checkmarkSequence.SetUnscaled().SetOwner(this);
 }
 
 void MissionCompletedUIFeedback::Dismiss() {
-    _sequence.Kill();
+    _textSequence.Kill();
+    _checkmarkSequence.Kill();
 }
 
 void MissionSwapUIFeedback::Execute() {
-    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
-    const Ref<Transform> row = &_row->GetTransform();
-    _sequence = TweenSequence::Start(_row)
-                    .AppendInterval(config.ScaleDownDelay)
-                    .Append(Tweens::Scale(row, config.DisplayMinScale, config.ScaleDownDuration)
-                                .SetEase(config.ScaleAnimationCurve))
-                    .AppendCallback([this] {
-                        _row->TerminateDisplay();
-                        _row->InitDisplay(_next);
-                    })
-                    .AppendInterval(config.RestoreDelay)
-                    .Append(Tweens::Scale(row, 1.0f, config.RestoreDuration).SetEase(config.ScaleAnimationCurve))
-                    .AppendCallback([this] {
-                        if (const auto callback = std::exchange(_callback, nullptr)) callback();
-                        Terminate();
-                    });
+    _sequence = TweenSequence::Start(_row);
+    StartScaleDownDisplayTween();
+    _sequence.AppendCallback([this] { SwapInfo(); });
+    StartRestoreScaleDisplayTween();
+    _sequence.AppendCallback([this] { OnSequenceDone(); });
     _sequence.SetUnscaled().SetOwner(this);
+}
+
+void MissionSwapUIFeedback::StartScaleDownDisplayTween() {
+    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
+    _sequence.AppendInterval(config.ScaleDownDelay)
+        .Append(Tweens::Scale(&_row->GetTransform(), config.DisplayMinScale, config.ScaleDownDuration)
+                    .SetEase(config.ScaleAnimationCurve));
+}
+
+void MissionSwapUIFeedback::SwapInfo() {
+    _row->TerminateDisplay();
+    _row->InitDisplay(_next);
+}
+
+void MissionSwapUIFeedback::StartRestoreScaleDisplayTween() {
+    const MissionDisplayFeedbackConfig& config = _row->FeedbackConfig();
+    _sequence.AppendInterval(config.RestoreDelay)
+        .Append(Tweens::Scale(&_row->GetTransform(), 1.0f, config.RestoreDuration).SetEase(config.ScaleAnimationCurve));
+}
+
+void MissionSwapUIFeedback::OnSequenceDone() {
+    if (const auto callback = std::exchange(_callback, nullptr)) callback();
+    Terminate();
 }
 
 void MissionSwapUIFeedback::Dismiss() {

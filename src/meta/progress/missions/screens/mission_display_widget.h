@@ -69,6 +69,8 @@ public:
     Shared<UIEnqueueFeedback> TryGetSwapEnqueueFeedback(Shared<MissionEntry> next, std::function<void()> callback);
     /// The coin skip: takes the price and completes the mission, when the wallet holds it.
     void HandleCompleteMissionWithCurrency();
+    /// Whatever the buy flow's outcome, it closes; the player presses the skip again.
+    static void HandlePurchaseFlowComplete(bool success);
 
     const Shared<MissionEntry>& ActiveMission() const { return _activeMission; }
     const MissionDisplayFeedbackConfig& FeedbackConfig() const { return _feedbackConfig; }
@@ -128,6 +130,9 @@ public:
 
 private:
     void StartProgress();
+    void OnBarDone();
+    void StartScoredProgressAnimation();
+    void OnNumberDone();
     void CheckTermination();
 
     Ref<MissionDisplayWidget> _row;
@@ -147,8 +152,13 @@ public:
     void Dismiss() override;
 
 private:
+    void UpdateCompleteGroups();
+    void CompletedTextSequence();
+    void CheckmarkSequence();
+
     Ref<MissionDisplayWidget> _row;
-    TweenSequence _sequence;
+    TweenSequence _textSequence;
+    TweenSequence _checkmarkSequence;
 };
 
 /// Shrinks a row, gives it the next set's mission, and grows it back.
@@ -161,6 +171,11 @@ public:
     void Dismiss() override;
 
 private:
+    void StartScaleDownDisplayTween();
+    void SwapInfo();
+    void StartRestoreScaleDisplayTween();
+    void OnSequenceDone();
+
     Ref<MissionDisplayWidget> _row;
     Shared<MissionEntry> _next;
     std::function<void()> _callback;
