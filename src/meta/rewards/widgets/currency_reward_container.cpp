@@ -48,9 +48,6 @@ void CurrencyRewardContainer::SetData(Shared<RewardItemData> reward) {
     } else if (_currencyImage) {
         _currencyImage->SetCurrencyAsPack(type, reward->Value);
         if (_overrideSprite) _currencyImage->ForceSetSprite(_overrideSprite);
-    } else if (_iconImage) {
-        _iconImage->SetSprite(_overrideSprite ? _overrideSprite
-                                              : _itemVisualsSystem->GetCurrencyPackIcon(type, reward->Value));
     }
     if (_inlineCurrencyIcon) {
         _inlineCurrencyIcon->SetSprite(visuals->Icon());
@@ -60,12 +57,7 @@ void CurrencyRewardContainer::SetData(Shared<RewardItemData> reward) {
 
 void CurrencyRewardContainer::SetCurrencyImage(Shared<Sprite> sprite) {
     _overrideSprite = std::move(sprite);
-    if (!_overrideSprite) return;
-    if (_currencyImage) {
-        _currencyImage->ForceSetSprite(_overrideSprite);
-    } else if (_iconImage) {
-        _iconImage->SetSprite(_overrideSprite);
-    }
+    if (_overrideSprite && _currencyImage) _currencyImage->ForceSetSprite(_overrideSprite);
 }
 
 void CurrencyRewardContainer::SetAmountText(CurrencyType type, int amount) {
