@@ -341,8 +341,8 @@ int SingleItemSlotsShopWidget::RowCount(int products, int itemsPerRow) {
 }
 
 bool SingleItemSlotsShopWidget::ShouldShowWidget(const ShopWidgetData& data) {
-    // Only while one of its cards would show: always shown, a row whose promotion offers nothing to show would stand
-    // in the page, and in a promotion group, as an empty band between the cards.
+    // Only while one of its cards would show: always shown, a row whose products are all owned would keep its
+    // promotion group showing, headline and timer over an offer with nothing left to buy.
     const Shared<PromotionData> promotion = PromotionNamed(data.Promotion);
     if (!promotion) return false;
     return std::ranges::any_of(promotion->ProductsData, [&](const Shared<ProductData>& product) {
