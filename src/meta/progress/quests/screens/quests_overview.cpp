@@ -146,15 +146,17 @@ void QuestsOverview::OnCreated() {
     quests.OnQuestSectionClaimed.Add(this, &QuestsOverview::OnQuestSectionClaimed);
     quests.OnRefreshQuestSet.Add(this, &QuestsOverview::OnQuestsRefreshed);
     quests.OnQuestReset.Add(this, &QuestsOverview::OnQuestsReset);
-    AppManagers::Shop().PurchaseComplete.Add(this, [this](const Shared<ProductData>& product) {
-        if (!product) return;
-        const bool multiplier = std::ranges::any_of(product->Items, [](const Shared<RewardItemData>& item) {
-            return item && item->Type == RewardType::ScoreMultiplier;
-        });
-        if (!multiplier) return;
-        _noAccessOverlay->SetActive(false);
-        ShowTryReactivate();
+    AppManagers::Shop().PurchaseComplete.Add(this, &QuestsOverview::OnPurchasedProduct);
+}
+
+void QuestsOverview::OnPurchasedProduct(const Shared<ProductData>& product) {
+    if (!product) return;
+    const bool multiplier = std::ranges::any_of(product->Items, [](const Shared<RewardItemData>& item) {
+        return item && item->Type == RewardType::ScoreMultiplier;
     });
+    if (!multiplier) return;
+    _noAccessOverlay->SetActive(false);
+    ShowTryReactivate();
 }
 
 void QuestsOverview::OnDestroyed() {

@@ -21,6 +21,8 @@ class Transform;
 
 namespace Brantel::Vovezur {
 
+struct ProductData;
+
 class ButtonBase;
 class ImageLoader;
 class QuestCountdownWidget;
@@ -92,6 +94,8 @@ private:
     void ShowSeasonHeader(bool running);
     void ShowInactive();
     void ShowTryReactivate();
+    /// A bought score multiplier may give access: the board offers to try again.
+    void OnPurchasedProduct(const Shared<ProductData>& product);
     void SetupAsActive();
     void BuildTabs();
     void OnTabSelected(const Shared<QuestSectionInstanceData>& section, int index);
