@@ -47,6 +47,7 @@ void CurrencyRewardContainer::SetData(Shared<RewardItemData> reward) {
         Show3DModel(_itemVisualsSystem->GetCurrencyPackMenuModel(type, reward->Value));
     } else if (_currencyImage) {
         _currencyImage->SetCurrencyAsPack(type, reward->Value);
+        // A sprite forced before the reward arrives would otherwise be replaced by the pack's own.
         if (_overrideSprite) _currencyImage->ForceSetSprite(_overrideSprite);
     }
     if (_inlineCurrencyIcon) {
