@@ -141,6 +141,10 @@ TEST_F(GameBoot, NoListenerOrSenderMistakesWhatAnEventCarries) {
     const Testing::LogCapture log;
     Boot();
     for (const std::string& message : log.Messages()) {
+        // A listener that takes no data may listen to an event that carries some, through the event's wrapper: that
+        // warns by design, and the listener is still called. A payload of the wrong type, or a dispatch that reaches
+        // nobody, is the mistake looked for here.
+        if (message.ends_with("- Adding to Wrapper") || message.ends_with("- Removing from Wrapper")) continue;
         EXPECT_THAT(message, Not(HasSubstr("Invalid data type")));
     }
 }
