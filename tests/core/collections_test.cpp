@@ -91,6 +91,21 @@ TEST(ListOperations, AllStopsAtTheFirstFailureAndRefusesNothing) {
     EXPECT_THROW(Lists::Sum(std::vector{1}, std::function<int(int)>()), ArgumentNullException);
 }
 
+TEST(ListOperations, RefuseANullFunctionButNotAnAbsentListWhereTheyGiveADefault) {
+    const std::function<bool(int)> noPredicate;
+    EXPECT_THROW(Lists::CountElements(std::vector{1}, noPredicate), ArgumentNullException);
+    EXPECT_THROW(Lists::FirstOrDefault(std::vector{1}, noPredicate), ArgumentNullException);
+    EXPECT_THROW(Lists::FindOrDefault(std::vector{1}, 1, std::function<int(int)>()), ArgumentNullException);
+    const std::vector<int>* none = nullptr;
+    EXPECT_EQ(Lists::FirstOrDefault(none), 0);
+
+    std::vector<std::string> letters{"a", "b", "c"};
+    Lists::RemoveUnorderedAt(letters, 0);
+    EXPECT_THAT(letters, testing::ElementsAre("c", "b"));
+    EXPECT_THROW(Lists::RemoveUnorderedAt(letters, 2), ArgumentOutOfRangeException);
+    EXPECT_THROW(Lists::RemoveUnorderedAt(letters, -1), ArgumentOutOfRangeException);
+}
+
 TEST(ListOperations, SortByAThreeWayComparison) {
     std::vector<std::string> words = {"ccc", "a", "bb"};
     Lists::Sort(words, [](const std::string& a, const std::string& b) {

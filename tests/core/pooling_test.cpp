@@ -183,6 +183,23 @@ TEST_F(Pools, PoolsMadeWhilePlayingAreListedInTheRuntimeGroupUntilRemoved) {
     EXPECT_FALSE(coins->Contains(gem));
 }
 
+TEST_F(Pools, TheListViewWalksEachTemplatePoolFromItsOldestInstance) {
+    const Ref<SceneObject> gem = SceneObject::Create("gem");
+    const auto firstCoin = pool->Spawn(coin);
+    const auto firstGem = pool->Spawn(gem);
+    const auto secondCoin = pool->Spawn(coin);
+    ASSERT_EQ(pool->Count(), 3);
+    EXPECT_EQ((*pool)[0], firstCoin);
+    EXPECT_EQ((*pool)[1], secondCoin);
+    EXPECT_EQ((*pool)[2], firstGem);
+    EXPECT_THROW((*pool)[3], std::out_of_range);
+    EXPECT_THROW((*pool)[-1], std::out_of_range);
+
+    pool->Despawn(secondCoin);
+    pool->Despawn(firstCoin);
+    EXPECT_EQ(coins->Despawned(), (std::vector<Ref<SceneObject>>{secondCoin, firstCoin}));
+}
+
 TEST_F(Pools, ANewInstanceIsAnnouncedBeforeItIsNumberedAndAnAdoptedOneAfter) {
     std::vector<std::string> announced;
     PoolManager::OnObjectInstantiated.Add(pool.Get(),

@@ -25,7 +25,6 @@ public:
     bool MoveNext() {
         if (_isReset) {
             _isReset = false;
-            _currentElement = _list->PeekFirst();
         } else if (_currentElement != nullptr) {
             _currentElement = _currentElement->Next;
         }
@@ -33,7 +32,7 @@ public:
     }
     void Reset() {
         _isReset = true;
-        _currentElement = nullptr;
+        _currentElement = _list->PeekFirst();
     }
     T* Current() const { return _currentElement; }
     void Dispose() {}
@@ -103,6 +102,8 @@ public:
     T* RemoveLast() { return Remove(_lastLink); }
 
     bool Contains(const T* link) const {
+        // A lone link can only be the element of a list of one.
+        if (link == nullptr || (!HasNeighbour(link) && _count != 1)) return false;
         for (const T& element : *this) {
             if (&element == link) return true;
         }

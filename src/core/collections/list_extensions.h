@@ -23,6 +23,11 @@ bool IsNullCallable(const Callable& callable) {
         return false;
     }
 }
+
+template <class Callable>
+void RequirePredicate(const Callable& predicate) {
+    if (IsNullCallable(predicate)) throw ArgumentNullException("supplied predicate is null (predicate)");
+}
 }  // namespace Detail
 
 template <class List, class Value>
@@ -32,6 +37,7 @@ bool Contains(const List& list, const Value& value) {
 
 template <class List, class Predicate>
 int CountElements(const List& list, Predicate matches) {
+    Detail::RequirePredicate(matches);
     return static_cast<int>(std::count_if(list.begin(), list.end(), matches));
 }
 
@@ -45,8 +51,15 @@ T FirstOrDefault(const std::vector<T>& list) {
     return ElementAtOrDefault(list, 0);
 }
 
+/// The default for no list too.
+template <class T>
+T FirstOrDefault(const std::vector<T>* list) {
+    return list != nullptr ? FirstOrDefault(*list) : T{};
+}
+
 template <class T, class Predicate>
 T FirstOrDefault(const std::vector<T>& list, Predicate matches) {
+    Detail::RequirePredicate(matches);
     const auto found = std::find_if(list.begin(), list.end(), matches);
     return found != list.end() ? *found : T{};
 }
@@ -54,6 +67,7 @@ T FirstOrDefault(const std::vector<T>& list, Predicate matches) {
 /// The first element whose `keyOf(element)` equals the key.
 template <class T, class Key, class KeyOf>
 T FindOrDefault(const std::vector<T>& list, const Key& key, KeyOf keyOf) {
+    Detail::RequirePredicate(keyOf);
     return FirstOrDefault(list, [&](const T& element) { return std::invoke(keyOf, element) == key; });
 }
 
@@ -77,10 +91,16 @@ bool Remove(std::vector<T>& list, const Value& value) {
     return true;
 }
 
+template <class T, class Value>
+bool ContainsElement(const std::vector<T>& array, const Value& element) {
+    return Contains(array, element);
+}
+
 /// Moves the last element into the gap.
 template <class T>
 void RemoveUnorderedAt(std::vector<T>& list, int index) {
-    std::swap(At(list, index), list.back());
+    if (index < 0 || index >= std::ssize(list)) throw ArgumentOutOfRangeException();
+    std::swap(list[static_cast<std::size_t>(index)], list.back());
     list.pop_back();
 }
 

@@ -38,6 +38,14 @@ std::vector<Ref<SceneObject>> PrefabPool::Spawned() const {
     return instances;
 }
 
+std::vector<Ref<SceneObject>> PrefabPool::Despawned() const {
+    std::vector<Ref<SceneObject>> instances;
+    for (const PooledInstanceData& record : _despawned) {
+        if (record.instance) instances.push_back(record.instance);
+    }
+    return instances;
+}
+
 bool PrefabPool::Contains(ObjectArgument instance) const {
     if (IsInvalid()) {
         AppLegacyLoggers::Instance().PoolManager.ErrorFormat("SpawnPool {0}: PrefabPool.prefabGO is null",

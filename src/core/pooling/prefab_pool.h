@@ -64,6 +64,8 @@ public:
     int TotalCount() const { return SpawnedCount() + DespawnedCount(); }
     /// A copy of the list of instances in use, oldest first.
     std::vector<Ref<SceneObject>> Spawned() const;
+    /// A copy of the list of parked instances, parked last at the end.
+    std::vector<Ref<SceneObject>> Despawned() const;
     /// Whether the template has been destroyed.
     bool IsInvalid() const { return !prefab; }
     bool Contains(ObjectArgument instance) const;

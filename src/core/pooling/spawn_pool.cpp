@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "core/pooling/pool_manager.h"
@@ -182,6 +183,8 @@ Routine SpawnPool::DespawnAfter(Ref<SceneObject> instance, float seconds) {
 }
 
 void SpawnPool::DespawnAll() {
+    // Over a copy taken first rather than despawning each pool's first instance until its list is empty: an instance
+    // destroyed outside the pool keeps its record in the list, no despawn can take it off, and that loop would not end.
     for (const Ref<SceneObject>& instance : Spawned()) {
         if (IsSpawned(instance)) Despawn(instance);  // One may take others with it.
     }
@@ -203,6 +206,15 @@ std::vector<Ref<SceneObject>> SpawnPool::Spawned() const {
         std::ranges::copy(pool->Spawned(), std::back_inserter(instances));
     }
     return instances;
+}
+
+Ref<SceneObject> SpawnPool::operator[](int index) const {
+    for (const Shared<PrefabPool>& pool : _prefabPools) {
+        if (index < 0) break;
+        if (index < pool->SpawnedCount()) return pool->Spawned().at(static_cast<size_t>(index));
+        index -= pool->SpawnedCount();
+    }
+    throw std::out_of_range("The index is past the last spawned instance.");
 }
 
 int SpawnPool::Count() const {
@@ -279,7 +291,7 @@ void SpawnPool::Clear() {
 }
 
 void SpawnPool::WipeSpawnPool() {
-    StopAllRoutines();
+    Clear();
     for (const Shared<PrefabPool>& pool : std::exchange(_prefabPools, {})) {
         const Ref<SceneObject> prefab = pool->prefab;
         pool->SelfDestruct();

@@ -65,6 +65,8 @@ public:
     Ref<SceneObject> GetPrefab(ObjectArgument instance) const;
     /// A copy of the list of instances in use.
     std::vector<Ref<SceneObject>> Spawned() const;
+    /// The instance at that place in `Spawned()`; throws `std::out_of_range` past its end.
+    Ref<SceneObject> operator[](int index) const;
     int Count() const;
     std::string ToString() const;
 

@@ -7,6 +7,7 @@
 #include "core/pooling/pool_manager.h"
 #include "libs/core/crash_reports.h"
 #include "libs/core/logging/app_legacy_loggers.h"
+#include "platform/base/argument_exceptions.h"
 #include "platform/base/text.h"
 
 namespace Brantel {
@@ -25,7 +26,8 @@ Ref<SpawnPool> SpawnPoolsDict::Create(std::string_view poolName, Ref<SceneObject
 
     if (!owner) owner = SceneObject::Create(std::string(poolName) + "Pool");
     auto pool = std::make_unique<SpawnPool>();
-    pool->poolName = name;
+    // The name the pool takes from its object when it is created: without "Pool", then without "(Clone)".
+    pool->poolName = Strings::Replace(name, "(Clone)", "");
     return owner->AddComponent(std::move(pool)).As<SpawnPool>();
 }
 
@@ -41,7 +43,8 @@ Ref<SpawnPool> SpawnPoolsDict::operator[](std::string_view poolName) const {
     const Ref<SpawnPool> pool = Find(poolName);
     if (!pool) {
         CrashReports::LogVovezurException(
-            fmt::format("A Pool with the name '{0}' not found. \nPools={1}", poolName, ToString()));
+            fmt::format("A Pool with the name '{0}' not found. \nPools={1}", poolName, ToString()),
+            std::make_exception_ptr(KeyNotFoundException(fmt::format("The pool '{0}' is not registered.", poolName))));
     }
     return pool;
 }
