@@ -129,6 +129,8 @@ TEST_F(ChallengeManagerTest, ASetCoversItsSlotAndTheFallbacksThenTakeOneWholeDay
     const ChallengeData& data = DailyData();
     const Shared<ChallengeSet> set = data.SeasonChallengeSets.front();
     EXPECT_EQ(data.GetChallengeSetForDate(slot->StartTime), set) << "the slot's very start belongs to its set";
+    EXPECT_EQ(data.GetChallengeSetForDate(slot->EndTime), set) << "and so does its very end";
+    EXPECT_FALSE(data.GetChallengeSetForDate(slot->EndTime.AddTicks(1)));
 
     DateTime start;
     Shared<ChallengeSet> found;

@@ -47,8 +47,8 @@ void ClaimableItemWidget::OnCreated() {
 }
 
 void ClaimableItemWidget::OnDestroyed() {
-    if (_button) _button->OnClick.RemoveAll(this);
-    if (_adsButton) _adsButton->OnWatchedAdSuccess.RemoveAll(this);
+    if (_button) _button->OnClick.Remove(this, &ClaimableItemWidget::OnRewardClicked);
+    if (_adsButton) _adsButton->OnWatchedAdSuccess.Remove(this, &ClaimableItemWidget::OnAdDonePlaying);
     if (_tooltipId > 0) AppManagers::Tooltips().HideTooltip(_tooltipId);
     AppCore::Network().OnChanged.RemoveAll(this);
 }

@@ -84,7 +84,13 @@ void ChallengeData::GetRequirementsMultiplier(int scoreMultiplier, float& requir
 Shared<ChallengeSet> ChallengeData::GetChallengeSetForDate(DateTime date) const {
     for (const Shared<ChallengeSet>& set : SeasonChallengeSets) {
         if (!set) continue;
-        const TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(set->TimeSlot(), date);
+        TimeSlotStatus status = SchedulerManager::GetTimeSlotStatus(set->TimeSlot(), date);
+        // The scheduler leaves a single occurrence's end instant outside it, while a set keeps both of its ends: at
+        // that instant the occurrence is the one that ends there.
+        if (!status.Happening) {
+            const TimeSlotStatus before = SchedulerManager::GetTimeSlotStatus(set->TimeSlot(), date.AddTicks(-1));
+            if (before.Happening && before.EndTime == date) status = before;
+        }
         if (status.StartTime <= date && date <= status.EndTime) return set;
     }
     return nullptr;

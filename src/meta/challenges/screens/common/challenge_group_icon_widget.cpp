@@ -44,9 +44,9 @@ void ChallengeGroupIconWidget::OnCreated() {
 }
 
 void ChallengeGroupIconWidget::OnDestroyed() {
-    if (_tooltipButton) _tooltipButton->OnClick.RemoveAll(this);
+    if (_tooltipButton) _tooltipButton->OnClick.Remove(this, &ChallengeGroupIconWidget::OnShowTooltip);
     _popupItem.clear();
-    if (_tooltipInstanceId > 0) AppManagers::Tooltips().HideTooltip(_tooltipInstanceId);
+    if (_tooltipInstanceId >= 0) AppManagers::Tooltips().HideTooltip(_tooltipInstanceId);
     _tooltipInstanceId = -1;
 }
 
@@ -77,6 +77,7 @@ int ChallengeGroupIconWidget::ShownIcons() const {
 }
 
 void ChallengeGroupIconWidget::OnShowTooltip() {
+    // A header without info items has no icons either, and its tooltip would open as an empty frame over the card.
     if (_popupItem.empty()) return;
     TooltipManager& tooltips = AppManagers::Tooltips();
     // Another tap would stack a second tooltip on the first, and only the newest id is kept, so the older one

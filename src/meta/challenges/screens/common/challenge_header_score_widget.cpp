@@ -49,7 +49,7 @@ void ChallengeHeaderScoreWidget::OnCreated() {
 }
 
 void ChallengeHeaderScoreWidget::OnDestroyed() {
-    if (_infoButton) _infoButton->OnClick.RemoveAll(this);
+    if (_infoButton) _infoButton->OnClick.Remove(this, &ChallengeHeaderScoreWidget::HandleShowOnboardingPopup);
 }
 
 void ChallengeHeaderScoreWidget::Initialize(Shared<ChallengeInstanceData> instance) {

@@ -103,7 +103,7 @@ void ChallengeReviveHeaderWidget::Initialize(Shared<ChallengeInstanceData> insta
     if (!instance) return;
     ChallengeHeaderWidget::Initialize(std::move(instance));
     if (_countdownActive == nullptr) return;
-    _countdownActive->OnChanged.RemoveAll(this);
+    _countdownActive->OnChanged.Remove(this, &ChallengeReviveHeaderWidget::OnCountdownActiveChanged);
     _countdownActive->OnChanged.Add(this, &ChallengeReviveHeaderWidget::OnCountdownActiveChanged);
 }
 
@@ -113,7 +113,9 @@ void ChallengeReviveHeaderWidget::OnCountdownActiveChanged(bool active) {
 }
 
 void ChallengeReviveHeaderWidget::OnDisabled() {
-    if (_countdownActive != nullptr) _countdownActive->OnChanged.RemoveAll(this);
+    if (_countdownActive != nullptr) {
+        _countdownActive->OnChanged.Remove(this, &ChallengeReviveHeaderWidget::OnCountdownActiveChanged);
+    }
 }
 
 }  // namespace Brantel::Vovezur

@@ -45,12 +45,14 @@ void ChallengeProgressWidget::OnCreated() {
 void ChallengeProgressWidget::OnEnabled() {
     BaseProgressWidget::OnEnabled();
     InitChallenge();
-    Challenges().OnChallengeRewardCollected.RemoveAll(this);
+    Challenges().OnChallengeRewardCollected.Remove(this, &ChallengeProgressWidget::HandleRewardCollected);
     Challenges().OnChallengeRewardCollected.Add(this, &ChallengeProgressWidget::HandleRewardCollected);
 }
 
 void ChallengeProgressWidget::OnDisabled() {
-    if (AppManagers::HasInstance()) Challenges().OnChallengeRewardCollected.RemoveAll(this);
+    if (AppManagers::HasInstance()) {
+        Challenges().OnChallengeRewardCollected.Remove(this, &ChallengeProgressWidget::HandleRewardCollected);
+    }
 }
 
 void ChallengeProgressWidget::InitChallenge() {

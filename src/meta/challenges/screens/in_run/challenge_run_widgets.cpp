@@ -159,7 +159,9 @@ void HoverboardChallengeSuccessBanner::OnCreated() {
 }
 
 void HoverboardChallengeSuccessBanner::OnDestroyed() {
-    if (_buyHoverboardButton) _buyHoverboardButton->OnClick.RemoveAll(this);
+    if (_buyHoverboardButton) {
+        _buyHoverboardButton->OnClick.Remove(this, &HoverboardChallengeSuccessBanner::OnHoverboardButtonClicked);
+    }
     if (_tooltipInstanceId > 0) AppManagers::Tooltips().HideTooltip(_tooltipInstanceId);
 }
 

@@ -81,7 +81,8 @@ void ChallengeTab::OnCreated() {
 
 void ChallengeTab::OnDestroyed() {
     CancelFetch();
-    if (AppManagers::HasInstance()) AppManagers::Shop().PurchaseComplete.RemoveAll(this);
+    if (AppManagers::HasInstance())
+        AppManagers::Shop().PurchaseComplete.Remove(this, &ChallengeTab::OnPurchaseComplete);
     RemoveButtonListeners();
 }
 
@@ -103,8 +104,8 @@ void ChallengeTab::AddButtonListeners() {
 }
 
 void ChallengeTab::RemoveButtonListeners() {
-    if (_multiplierBundleButton) _multiplierBundleButton->OnClick.RemoveAll(this);
-    if (_claimAllButton) _claimAllButton->OnClick.RemoveAll(this);
+    if (_multiplierBundleButton) _multiplierBundleButton->OnClick.Remove(this, &ChallengeTab::OpenMultiplierBundle);
+    if (_claimAllButton) _claimAllButton->OnClick.Remove(this, &ChallengeTab::HandleClaimAllPressed);
 }
 
 void ChallengeTab::OnEnabled() {
@@ -172,8 +173,8 @@ void ChallengeTab::PickAndShowBottomUI() {
         _notEnoughModifierText->SetText([this] { return GetLocalizedNotEnoughMultiplierText(); });
         _notEnoughModifierIconText->SetText(
             AppManagers::Localization().FormatString("x{0}", AppManagers::Localization().FormatNumber(multiplier)));
-        // The bundle with the score multiplier, while a promotion sells it.
-        _multiplierBundleButton->GetObject().SetActive(AppManagers::Shop().GetActiveMultiplierPromotion() != nullptr);
+        const std::optional<std::string> bundle = AppManagers::Shop().GetActiveBundleWithMultiplier();
+        _multiplierBundleButton->GetObject().SetActive(bundle && !bundle->empty());
         return;
     }
     const bool running = challenges.IsRunning(*_challengeInstance);

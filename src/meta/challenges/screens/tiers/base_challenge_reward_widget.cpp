@@ -86,7 +86,7 @@ void AdEnabledChallengeTierWidget::OnCreated() {
 }
 
 void AdEnabledChallengeTierWidget::OnDestroyed() {
-    if (_adsButton) _adsButton->OnWatchedAdSuccess.RemoveAll(this);
+    if (_adsButton) _adsButton->OnWatchedAdSuccess.Remove(this, &AdEnabledChallengeTierWidget::OnAdDonePlaying);
     BaseChallengeRewardWidget::OnDestroyed();
 }
 

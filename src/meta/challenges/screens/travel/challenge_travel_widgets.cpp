@@ -572,7 +572,9 @@ void ChallengeCostWidget::OnCreated() {
 }
 
 void ChallengeCostWidget::OnDestroyed() {
-    if (AppManagers::HasInstance()) Challenges().OnChallengeRefreshedByEvents.RemoveAll(this);
+    if (AppManagers::HasInstance()) {
+        Challenges().OnChallengeRefreshedByEvents.Remove(this, &ChallengeCostWidget::OnChallengeCleared);
+    }
 }
 
 void ChallengeCostWidget::Initialize(Shared<ChallengeInstanceData> instance, AccessState state, bool accessEnabled) {

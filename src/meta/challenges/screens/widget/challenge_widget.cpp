@@ -178,7 +178,7 @@ void ChallengeWidget::OnDisabled() {
     if (!_lastRewardSubscribed) return;
     _lastRewardSubscribed = false;
     if (const Ref<RewardViewSystem> rewardView = GetSystem<RewardViewSystem>()) {
-        rewardView->OnLastRewardShown.RemoveAll(this);
+        rewardView->OnLastRewardShown.Remove(this, &ChallengeWidget::RebuildUI);
     }
 }
 
@@ -353,6 +353,7 @@ void ChallengeWidget::AnimateProgress() {
     const float share = static_cast<float>(_animatingTiers.size()) / static_cast<float>(_tierWidgets.size());
     const float curve = _durationSelectionCurve.Evaluate(share);
     const float totalTime = _minDuration + (_maxDuration - _minDuration) * curve;
+    // Tiers of no weight would divide by zero and put every tween's length at infinity.
     const float ratio = weights > 0 ? totalTime / weights : 0.0f;
 
     _animatingTiers.front()
@@ -492,6 +493,8 @@ void ChallengeWidget::OnEnterEliteTiers() {
     for (size_t i = 0; i < eliteEntries.size(); ++i) {
         _eliteTierWidgets.push_back(NewEliteTierWidget(eliteEntries[i], static_cast<int>(i)));
     }
+    // The description field holds one: a second one would stay on the card after every rebuild, as nothing could
+    // destroy it.
     if (!_eliteDescriptionWidget) {
         _eliteDescriptionWidget = Instantiate(*_eliteDescriptionWidgetPrefab, {.Parent = _contentRoot});
     }
