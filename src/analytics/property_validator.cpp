@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "analytics/analytics_data_event.h"
 #include "platform/base/text.h"
 #include "platform/base/type.h"
@@ -25,8 +27,10 @@ std::optional<int32_t> ToInt32(const RawValue& value) {
         return static_cast<int32_t>(*integer);
     }
     if (const auto* real = std::get_if<double>(&value)) {
-        if (!(*real >= INT32_MIN && *real <= INT32_MAX)) return std::nullopt;
-        return static_cast<int32_t>(std::lround(*real));
+        // Halves go to the even neighbour, as the general conversion of numbers rounds them.
+        const double rounded = std::nearbyint(*real);
+        if (!(rounded >= INT32_MIN && rounded <= INT32_MAX)) return std::nullopt;
+        return static_cast<int32_t>(rounded);
     }
     if (const auto* text = std::get_if<std::string>(&value)) return Strings::ParseInt(Strings::Trim(*text));
     return std::nullopt;

@@ -348,7 +348,7 @@ TEST_F(EventControllerTest, SharedFeatureEventsTakeTheirTiersClaimTypesAndRequir
     const SdkRecord lateRecord{late->Name, late->Raw()};
     EXPECT_EQ(lateRecord.Integer("tiers"), 6);
     EXPECT_EQ(lateRecord.Integer("claim_type"), 4);
-    const auto mega = CalendarSharedEvent::AsMegaRewardClaim(calendar, CalendarClaimMethod::LateAds);
+    const auto mega = CalendarSharedEvent::AsMegaRewardClaim(calendar, CalendarClaimMethod::LateAds, 5);
     const SdkRecord megaRecord{mega->Name, mega->Raw()};
     EXPECT_EQ(megaRecord.Integer("tier_no"), 999);
     EXPECT_EQ(megaRecord.Integer("claim_type"), 1);

@@ -124,6 +124,12 @@ TEST_F(FacadeTest, TheSchemaReportsEveryBrokenRuleAndNothingWhenAllHold) {
                                 {"offered", std::string("1")},
                                 {"prev_ms", int64_t{0}}};
     EXPECT_EQ(validator->Validate("test_event", good), std::nullopt);
+    // A real converts with halves to the even neighbour: -0.5 is 0, 39.5 is 40.
+    RawParameters reals = good;
+    reals[1].second = 39.5;
+    reals[4].second = -0.5;
+    EXPECT_THAT(validator->Validate("test_event", reals).value(),
+                ElementsAre("Invalid value - score_multiplier needs to be between 1 & 39 but it's 40"));
 
     const RawParameters bad = {{"score_multiplier", int64_t{40}},
                                {"offered", int64_t{2}},

@@ -39,7 +39,8 @@ void SetRunNumbersIfInRun(Parameters& parameters, const AnalyticsHelper& helper)
     parameters.SetGameNo(AnalyticsValues::GameNumber());
 }
 
-/// Adds up the amounts of one kind of item, stopping at the largest amount that a record can hold.
+/// Adds up the amounts of one kind of item, stopping at the largest amount that a record can hold: a sum that
+/// wrapped past it would report a negative count of what the player owns.
 void Increase(IntMap& items, const std::string& key, int32_t amount) {
     const int32_t* known = items.Find(key);
     const int64_t sum = int64_t{known != nullptr ? *known : 0} + amount;
@@ -134,6 +135,8 @@ void EconomyAnalyticsEventManager::LogBuyItemEvent(std::shared_ptr<IntMap> use, 
 }
 
 void EconomyAnalyticsEventManager::LogBuyItemEvent(const ProductData& product) {
+    // A product without a cost has nothing to report as used; following the missing cost would throw into the
+    // purchase that called.
     if (!IsEnabled() || !product.Cost) return;
     LogBuyItemEvent(GetCurrencyParam(*product.Cost), GetItemsParamFromProduct(product));
 }

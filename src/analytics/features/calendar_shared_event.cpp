@@ -38,7 +38,8 @@ std::unique_ptr<CalendarSharedEvent> CalendarSharedEvent::AsClaim(const Calendar
 }
 
 std::unique_ptr<CalendarSharedEvent> CalendarSharedEvent::AsMegaRewardClaim(const CalendarInstanceData& calendar,
-                                                                            CalendarClaimMethod claimMethod) {
+                                                                            CalendarClaimMethod claimMethod,
+                                                                            int32_t /*tierIndex*/) {
     return AsClaim(calendar, claimMethod, MegaRewardTier);
 }
 

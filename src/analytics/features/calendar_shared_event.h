@@ -25,9 +25,9 @@ public:
 
     static std::unique_ptr<CalendarSharedEvent> AsClaim(const CalendarInstanceData& calendar,
                                                         CalendarClaimMethod claimMethod, int32_t tierIndex);
-    /// Its tier is always `MegaRewardTier`.
+    /// Its tier is always `MegaRewardTier`, whatever tier index is given.
     static std::unique_ptr<CalendarSharedEvent> AsMegaRewardClaim(const CalendarInstanceData& calendar,
-                                                                  CalendarClaimMethod claimMethod);
+                                                                  CalendarClaimMethod claimMethod, int32_t tierIndex);
     static SharedFeatureClaimType GetClaimType(CalendarClaimMethod claimMethod);
 };
 

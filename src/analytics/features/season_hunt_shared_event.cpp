@@ -37,8 +37,7 @@ std::unique_ptr<SeasonHuntSharedEvent> SeasonHuntSharedEvent::AsClaim(const Seas
     auto event = Make<SeasonHuntSharedEvent>(NameClaimed);
     event->WithDefaultParameters(FeatureId, hunt.ID(), AnalyticsValues::Location())
         .WithRunInfo(runNumber)
-        .WithClaimInfo(SharedFeatureClaimType::Default, hunt.NumberOfNonRepeatingTiers, tierIndex,
-                       SharedFeaturePlacementType::Default);
+        .WithClaimInfo(GetClaimType(), hunt.NumberOfNonRepeatingTiers, tierIndex, SharedFeaturePlacementType::Default);
     return event;
 }
 

@@ -24,6 +24,8 @@ public:
     static std::unique_ptr<SeasonHuntSharedEvent> AsClaim(const SeasonHunt& hunt, int32_t tierIndex, int32_t runNumber);
     /// "Keys" for a skipped tier, "TokenPickups" for one reached by tokens.
     static std::string GetUnlockType(bool unlockedWithKeys);
+    /// A season hunt tier is always claimed as it stands.
+    static SharedFeatureClaimType GetClaimType() { return SharedFeatureClaimType::Default; }
 };
 
 }  // namespace Brantel::Vovezur

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "libs/analytics/analytics_constants.h"
+#include "libs/core/build_info/details.h"
 #include "libs/core/crypt/base64.h"
 #include "libs/core/crypt/digests.h"
 #include "platform/base/clock.h"
@@ -189,7 +190,7 @@ void WriteValue(std::string& out, const ParameterValue& value) {
         void operator()(int64_t number) const { out += std::to_string(number); }
         void operator()(bool flag) const { out += flag ? "true" : "false"; }
         void operator()(float number) const {
-            // JSON has no infinities or NaN.
+            // JSON has no infinities or NaN: written as they stand, they would make the whole chunk invalid.
             if (!std::isfinite(number)) {
                 out += "null";
             } else {
@@ -267,9 +268,16 @@ int64_t GetUnixTimeInMillis(DateTime time) {
     return ticks / TimeSpan::kTicksPerMillisecond;
 }
 
-std::string GetInstallerSourceOrError() {
-    // A desktop build is installed by no store; the package itself is the source.
-    return "package";
+std::optional<std::string> GetInstallerSourceOrError() {
+    return GetInstallerSourceOrError(&Build::NativeUtilities::GetInstallerPackageName);
+}
+
+std::optional<std::string> GetInstallerSourceOrError(const std::function<std::optional<std::string>()>& query) {
+    try {
+        return query();
+    } catch (const std::exception& failure) {
+        return std::string(failure.what());
+    }
 }
 
 std::string GetMD5Hash(std::string_view bytes) {

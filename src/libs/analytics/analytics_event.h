@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "libs/analytics/core_parameters.h"
@@ -82,8 +83,10 @@ int64_t GetMsTicksSinceDeviceStartup();
 /// The platform's counter; a test may replace it (null restores the real one).
 void SetTickSourceForTesting(std::function<uint32_t()> source);
 int64_t GetUnixTimeInMillis(DateTime time);
-/// The installing store's package name, or the failure's message.
-std::string GetInstallerSourceOrError();
+/// The installing store's package name (absent when no store installed the program), or the failure's message.
+std::optional<std::string> GetInstallerSourceOrError();
+/// The same over another query, for a test.
+std::optional<std::string> GetInstallerSourceOrError(const std::function<std::optional<std::string>()>& query);
 /// Base64 of the MD5 digest.
 std::string GetMD5Hash(std::string_view bytes);
 

@@ -171,11 +171,7 @@ std::string ChunksStorageController::FetchDataFromFile(const std::string& key) {
         _log.Warning("Analytics dropped the damaged file " + key);
         return {};
     }
-    std::string data = AnalyticsEventLogKeeper::Unmark(content);
-    if (!content.empty() && !content.ends_with(AnalyticsEventLogKeeper::Marker)) {
-        _log.Warning("Analytics dropped the cut file " + key);
-    }
-    return data;
+    return AnalyticsEventLogKeeper::Unmark(content);
 }
 
 std::optional<std::string> ChunksStorageController::RestoreBuffer() {
@@ -329,7 +325,8 @@ void PersistentAnalyticsEventLog::Append(const std::string& json) {
 void PersistentAnalyticsEventLog::CreateEventChunk() {
     if (_bufferSize.load() == 0) return;
     std::string data = ByteArrayExtensions::Combine(_eventsBuffer);
-    // The file first, so that the queue never holds a chunk that has none.
+    // The file first: queued before a chunk write that then failed, the events stayed in the buffer as well as in the
+    // queue, and were sent twice.
     _controller->Store(data);
     _controller->ConsumeBuffer();
     _chunksSize += static_cast<int64_t>(data.size());

@@ -125,7 +125,7 @@ SessionHandler::SessionHandler(IAppStateListener* listener, IDataStorage* storag
                                Shared<AnalyticsPackageSettings> settings, CorePropertySetter coreSetter,
                                EventPoster poster, Log log)
     : _listener(listener),
-      _storage(storage),
+      _sessionDataStorage(storage),
       _packageSettings(std::move(settings)),
       _coreSetter(std::move(coreSetter)),
       _postFunc(std::move(poster)),
@@ -143,8 +143,8 @@ void SessionHandler::Start() {
 }
 
 void SessionHandler::OnNewSession() {
-    const int32_t number = _storage->SessionNo() + 1;
-    _storage->SetSessionNo(number);
+    const int32_t number = _sessionDataStorage->SessionNo() + 1;
+    _sessionDataStorage->SetSessionNo(number);
     {
         const std::lock_guard lock(_lockObject);
         _sessionTimeWatch = Stopwatch::StartNew();

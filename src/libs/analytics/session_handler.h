@@ -96,7 +96,7 @@ private:
     void StopEngagementTracker();
 
     IAppStateListener* _listener;
-    IDataStorage* _storage;
+    IDataStorage* _sessionDataStorage;
     Shared<AnalyticsPackageSettings> _packageSettings;
     CorePropertySetter _coreSetter;
     EventPoster _postFunc;

@@ -110,6 +110,13 @@ TEST(AnalyticsEventTest, AFailedChipsetQueryIsAskedOncePerFactory) {
     EXPECT_EQ(chipset->calls, 2);
 }
 
+TEST(AnalyticsEventTest, TheInstallSourceIsTheStoresPackageOrTheFailureMessage) {
+    EXPECT_EQ(Utils::GetInstallerSourceOrError([] { return std::optional<std::string>("store.app"); }), "store.app");
+    EXPECT_EQ(Utils::GetInstallerSourceOrError([] { return std::optional<std::string>(); }), std::nullopt);
+    EXPECT_EQ(Utils::GetInstallerSourceOrError([]() -> std::optional<std::string> { throw Exception("no store"); }),
+              "no store");
+}
+
 TEST(AnalyticsSettingsTest, AnOverlayTakesNumbersOfOneOrMoreAndAlwaysTheFlags) {
     AnalyticsPackageSettings settings;
     AnalyticsPackageSettings overlay;

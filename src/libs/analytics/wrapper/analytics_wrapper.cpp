@@ -105,16 +105,17 @@ void SessionData::SetRegionCode(std::string value) {
 }
 
 EventData::Parameters SessionData::GetFBEventParameters() const {
-    return EventData::Parameters::From(GetSDKEventParameters());
+    EventData::Parameters fb;
+    fb.Add("lang", _gameLanguage).Add("region_code", _regionCode).Add("consent", _consent).Add("age", int64_t{_age});
+    return fb;
 }
 
-/// In the order of the SDK's copy.
 SessionParameters SessionData::GetSDKEventParameters() const {
     SessionParameters p;
+    p.SetAge(_age);
+    p.SetConsent(_consent);
     p.SetGameLanguage(_gameLanguage);
     p.SetRegionCode(_regionCode);
-    p.SetConsent(_consent);
-    p.SetAge(_age);
     return p;
 }
 

@@ -391,7 +391,7 @@ void CalendarManager::ClaimMegaReward(const Shared<CalendarInstanceData>& instan
 
 void CalendarManager::SendAnalyticsEvent(const CalendarInstanceData& instance, int dayIndex, CalendarClaimMethod method,
                                          bool isMegaReward) const {
-    AppManagers::Analytics().LogEvent(isMegaReward ? *CalendarSharedEvent::AsMegaRewardClaim(instance, method)
+    AppManagers::Analytics().LogEvent(isMegaReward ? *CalendarSharedEvent::AsMegaRewardClaim(instance, method, dayIndex)
                                                    : *CalendarSharedEvent::AsClaim(instance, method, dayIndex));
     if (!FeaturesToggleManager::IsFeatureOn("analytics_feature_events")) return;
     const int claimType = method == CalendarClaimMethod::LateAds        ? 1
