@@ -44,7 +44,6 @@ void MissionsManager::Initialize() {
     targets.TargetUpdate.Add(this, &MissionsManager::OnTargetUpdate);
     targets.TargetReset.Add(this, &MissionsManager::OnTargetReset);
     MissionConditionHelper::Instance().ConditionReset.Add(this, &MissionsManager::OnConditionReset);
-    if (profiles.Current() && Data()) InitializeMissions();
 }
 
 void MissionsManager::InitializeMissions() {
@@ -58,6 +57,8 @@ void MissionsManager::InitializeMissions() {
 
 Shared<MissionSetData> MissionsManager::GetMissionSet(int index) const {
     const Shared<MissionsData>& data = Data();
+    // A negative index, as an edited or cut profile file may hold, would read before the start of either list; it
+    // finds no set.
     if (data && index >= 0 && index < std::ssize(data->StorySets)) return data->StorySets[index];
     if (data && !data->RepeatableSets.empty() && index >= 0) {
         const int story = static_cast<int>(data->StorySets.size());

@@ -21,7 +21,7 @@ namespace Brantel::Vovezur {
 DESCRIBE(QuestRewardData) {
     FIELD(TargetPoints, "targetPoints", kRequired, kForceSerialize);
     FIELD(GroupId, "groupId");
-    FIELD(Rewards, "rewards", kRequired, kForceSerialize, ArrayMinItemsAttribute(1));
+    FIELD(RewardWithFallbacks, "rewards", kRequired, kForceSerialize, ArrayMinItemsAttribute(1));
 }
 
 DESCRIBE(QuestGlobalData) {
@@ -30,7 +30,7 @@ DESCRIBE(QuestGlobalData) {
     FIELD(SunsetPeriod, "sunsetPeriodSecs", kRequired, kForceSerialize);
     FIELD(ColorSchema, "colorSchema", kRequired, kForceSerialize);
     FIELD(AccessRequirement, "accessRequirement");
-    FIELD(ProgressionRewards, "progressionRewards", kRequired, kForceSerialize);
+    FIELD(QuestRewards, "progressionRewards", kRequired, kForceSerialize);
 }
 
 DESCRIBE(QuestDataCollection) {

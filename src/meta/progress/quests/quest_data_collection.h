@@ -21,7 +21,7 @@ struct QuestRewardData {
     int TargetPoints = 0;
     /// The page of the season meter.
     int GroupId = 0;
-    RewardWithFallbackList Rewards;
+    RewardWithFallbackList RewardWithFallbacks;
 };
 
 /// The season: its time slot (whose start and duration bound it; repeats do not count), who may take part, and the
@@ -38,7 +38,7 @@ struct QuestGlobalData {
     std::string ColorSchema;
     /// None counts as met. It should hold a base score-multiplier requirement, whose target the board shows.
     Shared<RequirementsCollection> AccessRequirement;
-    std::vector<Shared<QuestRewardData>> ProgressionRewards;
+    std::vector<Shared<QuestRewardData>> QuestRewards;
 };
 
 /// The section "quests" of the game data.

@@ -77,7 +77,6 @@ void QuestManager::Initialize() {
     targets.TargetReset.Add(this, &QuestManager::OnTargetReset);
     MissionConditionHelper::Instance().ConditionReset.Add(this, &QuestManager::OnConditionReset);
     EventProvider::State_PlayerStartedRun.AddListener(this, [this] { CalculateQuestStateBeforeRun(); });
-    if (profiles.Current() && Data()) HandleProfileLoaded();
 }
 
 void QuestManager::HandleProfileLoaded() {
@@ -86,8 +85,11 @@ void QuestManager::HandleProfileLoaded() {
     _questModel = profile->Quests;
     const Shared<QuestDataCollection>& data = Data();
     _enabled = data && data->GlobalData && data->GlobalData->Enabled;
+    // A profile loaded in place of another (a sign-in) would otherwise go on counting runs into the objectives of the
+    // profile it replaced.
     _dirtyCachedEntries = true;
     OnReadyToInitialize();
+    // Once only: a second load would add the handler again, and each update would build the season twice.
     if (!HasAccess() && !_listensToMultiplier) {
         _listensToMultiplier = true;
         AppManagers::ScoreMultiplier().OnScoreMultiplierUpdated.Add(this, &QuestManager::OnScoreMultiplierUpdated);
@@ -185,12 +187,12 @@ void QuestManager::ProcessQuests(DateTime now) {
         AppManagers::Scheduler().ObserveTimeSlot(GlobalSlotPrefix + global.TimeSlotId, now, global.GlobalStartTime(),
                                                  global.GlobalEndTime(), *profile);
     }
-    for (int i = 0; i < std::ssize(global.ProgressionRewards); ++i) {
-        const Shared<QuestRewardData>& rung = global.ProgressionRewards[i];
+    for (int i = 0; i < std::ssize(global.QuestRewards); ++i) {
+        const Shared<QuestRewardData>& rung = global.QuestRewards[i];
         auto instance = MakeShared<ProgressRewardInstanceData>();
         if (rung) {
             instance->PointsToUnlock = rung->TargetPoints;
-            instance->Rewards = rung->Rewards;
+            instance->Rewards = rung->RewardWithFallbacks;
             instance->GroupId = rung->GroupId;
         }
         instance->Index = i;
@@ -213,7 +215,8 @@ bool QuestManager::TryRefreshQuests() {
 bool QuestManager::TryRefreshSection(QuestSectionInstanceData& state) {
     const Shared<QuestDataCollection>& data = Data();
     if (!data || !data->GlobalData) return false;
-    // A section that the data no longer has stays as it is until the season is cleaned up.
+    // A section that the data no longer has stays as it is until the season is cleaned up: its strategy would read
+    // section data that is not there.
     const Shared<QuestSectionData> section = data->GetQuestSection(state.Id);
     if (!section) return false;
     if (!GetQuestSectionStrategy(state.Type).ResolveRefreshSection(*this, *data->GlobalData, *section, Now(), state)) {
@@ -375,7 +378,9 @@ bool QuestManager::TryKeyRefreshQuestSet(const Shared<QuestSectionInstanceData>&
             [this, self = Ref<QuestManager>(this), state, price, notEnough](bool bought) {
                 if (notEnough) notEnough->Dismiss(true, false);
                 if (!self || !bought) return;
-                // The flow may have been left open across a day: only a refresh that is still allowed is charged.
+                // The flow may have been left open across a day: only a refresh that is still allowed is charged, or
+                // the keys would go for a set that can no longer be refreshed. A purchase that left the wallet short
+                // of the price charges nothing either: taken down to zero, it would sell the refresh for less.
                 const DateTime later = Now();
                 WalletModel& paying = *AppManagers::Profiles().Current()->Wallet;
                 if (!state->IsRefreshAllowed(later, PaidRefreshType::Keys) ||

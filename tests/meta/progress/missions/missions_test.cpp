@@ -465,8 +465,10 @@ TEST_F(MissionRowTest, ProgressCountsUpFromWhatWasSeenAndTheBarTurnsCompleteAtTh
 }
 
 TEST_F(MissionRowTest, AnExactMissionPastItsGoalEmptiesItsBarAndAStampedOneOffersNothing) {
-    UseMissions(
-        {{MissionTarget::Jump, MissionCondition::Exactly, 10}, {MissionTarget::Roll, MissionCondition::None, 4}});
+    UseMissions({{MissionTarget::Jump, MissionCondition::Exactly, 10},
+                 {MissionTarget::Roll, MissionCondition::None, 4},
+                 {MissionTarget::Roll, MissionCondition::Exactly, 10}});
+    Entry(2).ClaimedProgress = Entry(2).Progress = 12;
     Entry(0).ClaimedProgress = 5;
     Entry(0).Progress = 12;
     Entry(1).ClaimedProgress = Entry(1).Progress = 4;
@@ -491,6 +493,11 @@ TEST_F(MissionRowTest, AnExactMissionPastItsGoalEmptiesItsBarAndAStampedOneOffer
     EXPECT_TRUE(ShowsComplete(*claimed));
     EXPECT_FALSE(claimed->TryGetProgressEnqueueFeedback());
     EXPECT_FALSE(claimed->TryGetCompletedEnqueueFeedback());
+
+    // Seen past its goal, an exact mission fills its bar without the colours of a mission done.
+    const Ref<MissionDisplayWidget> over = MakeRow(2);
+    EXPECT_FLOAT_EQ(over->ProgressBar()->Value(), 1.0f);
+    EXPECT_FALSE(ShowsComplete(*over));
 }
 
 TEST_F(MissionRowTest, ACoinSkipCountsItsPriceTowardsSpendingUnlessItSkipsASpendingMission) {

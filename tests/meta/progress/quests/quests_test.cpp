@@ -37,6 +37,7 @@
 #include "meta/rewards/visuals/ui_item_visuals_system.h"
 #include "meta/widgets/flying_currency_counter.h"
 #include "platform/canvas/graphics/image.h"
+#include "platform/canvas/input/scroll_view.h"
 #include "platform/canvas/rect_mask.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
@@ -637,6 +638,28 @@ TEST_F(QuestBoardTest, ASeasonRebuiltWhileTheBoardIsOpenBringsItsOwnTabs) {
     EXPECT_EQ(Shown<QuestSectionButton>().size(), 1u);
     EXPECT_EQ(Board()->SelectedSection(), Model().QuestInstances.At("daily"));
     EXPECT_EQ(Shown<QuestObjectiveWidget>().size(), Objectives("daily").size());
+}
+
+TEST_F(QuestBoardTest, ABoardRedrawnWhileOpenStaysOnItsTabWhereThePlayerScrolled) {
+    ProcessAt(kSeasonStart.AddDays(2.5));
+    for (const std::string id : {"daily", "weekly"}) {
+        std::vector<Shared<QuestObjectiveEntry>>& objectives = Objectives(id);
+        const QuestObjectiveEntry first = *objectives.front();
+        for (int copy = 0; copy < 12; ++copy)
+            objectives.push_back(MakeShared<QuestObjectiveEntry>(first));
+    }
+    OpenBoard();
+    const Shared<QuestSectionInstanceData> open = Board()->SelectedSection();
+    ScrollView& list = *Board()->GetObject().Find("activeView/panel/list")->GetComponent<ScrollView>();
+    list.SetNormalizedPosition(kAxisY, 0.3f);
+    RunFrames(2);
+    const float scrolled = list.NormalizedPosition().y;
+    ASSERT_LT(scrolled, 0.9f) << "the list is long enough to scroll";
+
+    AppManagers::Quests().OnQuestReset();
+    RunFrames(3);
+    EXPECT_EQ(Board()->SelectedSection(), open);
+    EXPECT_NEAR(list.NormalizedPosition().y, scrolled, 0.01f);
 }
 
 TEST_F(QuestBoardTest, TheSeasonMeterPaysAReachedRungOnceAndWhatWasSeenOnlyMovesUp) {

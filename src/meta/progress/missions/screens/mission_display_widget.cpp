@@ -115,7 +115,7 @@ void MissionDisplayWidget::InitButtons() {
 }
 
 void MissionDisplayWidget::InitProgressBar() {
-    const float value = std::clamp(_activeMission->GetNormalizedProgress(_activeMission->ClaimedProgress), 0.0f, 1.0f);
+    const float value = _activeMission->GetNormalizedProgress(_activeMission->ClaimedProgress);
     _progressBar->SetValue(value);
     SetBarColors(value == 1.0f);
     SetProgressText(_activeMission->ClaimedProgress, _activeMission->Goal);

@@ -76,14 +76,11 @@ void MissionStatusOverview::OnCreated() {
     _feedbackQueue = MakeShared<UIFeedbackQueue>();
     _feedbackQueue->OnDone.Add(this, &MissionStatusOverview::HandleFeedbackDone);
     _inputBlocker->SetActive(false);
+    _maxMissionSet = AppManagers::ScoreMultiplier().MaxMissionMultiplier();
+    if (_infoButton) _infoButton->OnClick.Add(this, &MissionStatusOverview::HandleShowInfoPopup);
 }
 
 void MissionStatusOverview::UpdatePanel() {
-    _maxMissionSet = AppManagers::ScoreMultiplier().MaxMissionMultiplier();
-    if (_infoButton) {
-        _infoButton->OnClick.RemoveAll(this);
-        _infoButton->OnClick.Add(this, &MissionStatusOverview::HandleShowInfoPopup);
-    }
     Prepare();
     if (!_isFeedbackQueueExecuting) {
         _showRoutine.Stop();
@@ -160,9 +157,8 @@ void MissionStatusOverview::UpdateHeader(int setNumber) {
     const int step = std::min(setNumber, maximum);
     const bool rising = step < maximum;
     _scoreMultiplierIconRoot->SetActive(rising);
-    // A last set whose data names no bonus reward would show an empty reward card; it shows none.
-    _bonusRewardWidget->GetObject().SetActive(!rising && _missionsStateSnapshot.Reward);
-    if (!rising && _missionsStateSnapshot.Reward) _bonusRewardWidget->SetData(_missionsStateSnapshot.Reward);
+    _bonusRewardWidget->GetObject().SetActive(!rising);
+    if (!rising) _bonusRewardWidget->SetData(_missionsStateSnapshot.Reward);
     _headerText->SetText([setNumber] { return Format(Translate(TitleKey), setNumber); });
     _currentMultiplierText->SetText(
         [step, maximum] { return Format(Translate(ScoreMultiplierKey), Format("{0}/{1}", step, maximum)); });
@@ -285,15 +281,12 @@ void MissionStatusOverview::HandleFeedbackDone() {
 
 void MissionStatusOverview::PrepareHide() {
     _feedbackQueue->Clear();
-    // A cleared queue never reports its end: left set, the flag would refuse every later show of a panel that
-    // outlives its view's hide, as the pause screen's does, and its blocker would stay over the rows.
-    _isFeedbackQueueExecuting = false;
-    _inputBlocker->SetActive(false);
     for (const Ref<MissionDisplayWidget>& row : _missionDisplays) {
         row->TerminateDisplay();
         row->OnMissionStateChanged.RemoveAll(this);
     }
     if (_infoButton) _infoButton->OnClick.RemoveAll(this);
+    _feedbackQueue->OnDone.RemoveAll(this);
     // A show still waiting for its frames would claim the progress on a panel that is going away, and the player would
     // never see it animate.
     _showRoutine.Stop();

@@ -79,6 +79,7 @@ void QuestObjectiveWidget::OnDestroyed() {
 void QuestObjectiveWidget::SetData(const Shared<QuestObjectiveEntry>& entry) {
     _sequence.Kill(true);
     _entry = entry;
+    // A row pooled while a paid refresh shrank it (that animation is cut, not completed) would come back at no size.
     GetTransform().SetLocalScale(Vector3{1});
     _description->SetText([entry, color = _questTargetColor] {
         return LocalizationHelper::GetMissionDescription(entry->Target, entry->Condition, entry->Goal,

@@ -175,6 +175,8 @@ void QuestsOverview::OnDestroyed() {
 
 void QuestsOverview::OnEnabled() {
     TabbedPanel::OnEnabled();
+    // While quests are off the board is not decided under its maintenance overlay: in a global sunset that would
+    // claim the objectives of a feature that is switched off.
     if (!Quests().Enabled() || !Quests().Model()) {
         for (const Ref<SceneObject>& view :
              {_activeView, _outOfSeasonView, _noAccessOverlay, _globalSunsetOverlay, _localSunsetOverlay}) {
@@ -229,6 +231,8 @@ void QuestsOverview::OnQuestsReset() {
         _colorReceiver->ApplySchema(data->GlobalData->ColorSchema);
     }
     _noAccessOverlay->SetActive(false);
+    // Decided afresh: a claim overlay left from a sunset that has since passed would cover the board of the next
+    // season, with nothing left to claim behind its button.
     _globalSunsetOverlay->SetActive(false);
     const DateTime now = Now();
     QuestModel& model = *quests.Model();
@@ -326,10 +330,11 @@ void QuestsOverview::SetupAsActive() {
         if (_seasonMeter) _seasonMeter->SetupMeter();
     } else {
         toOpen = _lastSelectedSection;
+        // It keeps its own tab index: recorded as 0, the next refill or local claim would light the first tab over
+        // the rows of another.
         openIndex = _lastSelectedIndex;
     }
     if (!toOpen) return;
-    _lastSelectedSection = nullptr;
     OnTabSelected(toOpen, openIndex);
     _sectionRadioGroup->Initialize(true, openIndex);
     for (int i = 0; i < std::ssize(_sectionButtons); ++i) {
@@ -488,7 +493,7 @@ void QuestsOverview::OnClaimGlobalSunsetClick() {
         // The rungs' claims and their rewards land as one: written apart, a kill between them kept the claims and lost
         // the rewards.
         AppManagers::Profiles().WriteAllTogether();
-        if (!response.TryShowAsFlying(&_claimGlobalButton->GetTransform())) return ShowTryReactivate();
+        response.TryShowAsFlying(&_claimGlobalButton->GetTransform());
     }
     ShowTryReactivate();
 }
