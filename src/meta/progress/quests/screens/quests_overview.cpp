@@ -237,6 +237,8 @@ void QuestsOverview::OnQuestsReset() {
     const DateTime now = Now();
     QuestModel& model = *quests.Model();
     if (!quests.HasAccess()) {
+        // The views behind the panel are hidden: left as the template or an earlier visit had them, they would show
+        // tabs and rows of a season that the player cannot enter around it.
         _activeView->SetActive(false);
         _outOfSeasonView->SetActive(false);
         _localSunsetOverlay->SetActive(false);
