@@ -59,6 +59,8 @@ void FlyingSpriteController::Initialize(std::vector<FlyingSpriteSetup> setups,
 
 void FlyingSpriteController::OnStart() {
     if (!_pool) _pool = PoolManager::Pools().Find(kPoolName);
+    if (!_itemVisuals) _itemVisuals = GetSystem<UIItemVisualsSystem>();
+    if (_contentRoot && !_contentZ) _contentZ = _contentRoot->Position().z;
 }
 
 // A listener is kept once: one that registers again, as on each enabling, would otherwise stay on the list after it
@@ -166,10 +168,13 @@ void FlyingSpriteController::TriggerFlyingSprite(CurrencyType type, int amount, 
         if (visuals) prefab = visuals->GetFlyingCurrencyPrefab();
     }
     if (!prefab) return;
+    // A listener may want a currency that it has no counter for on this screen; following its missing destination
+    // would throw in the middle of the reward view.
     const std::optional<Vector3> target = GetDestination(*listener, type);
     if (!target) return;
 
-    const float contentZ = _contentRoot->Position().z;
+    if (!_contentZ) _contentZ = _contentRoot->Position().z;
+    const float contentZ = *_contentZ;
     auto operation = MakeShared<FlyingSpriteOperation>();
     operation->NumSpawns = setup->SpritesForAmount(amount);
     operation->Prefab = prefab;

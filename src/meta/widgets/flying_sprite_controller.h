@@ -88,6 +88,9 @@ private:
     std::vector<Ref<Component>> _listeners;
     Ref<SpawnPool> _pool;
     Ref<UIItemVisualsSystem> _itemVisuals;
+    /// The content root's world depth, taken once before the first frame (or the first flight); every flight keeps to
+    /// it.
+    std::optional<float> _contentZ;
 };
 
 }  // namespace Brantel::Vovezur

@@ -46,6 +46,7 @@ DESCRIBE(TopMenuBar) {
     FIELD(_tooltipRoot, OptionalReference());
     FIELD(_enableEventCoins);
     METHOD(ShowMultiplierTip);
+    METHOD(ShowCurrencyView);
 }
 
 DESCRIBE(MultiplierDisplayWidget) {
@@ -56,11 +57,14 @@ bool TopMenuBar::IsVisible(TopBarElementsVisibility elements, TopBarElementsVisi
     return (static_cast<int>(elements) & static_cast<int>(value)) == static_cast<int>(value);
 }
 
+// Whether the bar is up is its own flag, not whether it is active in the hierarchy: while a parent hides it, the
+// bar would otherwise subscribe again at the next showing, and every gain would fly to it twice.
 void TopMenuBar::Show(TopBarElementsVisibility elements) {
     if (!_shown) {
         _shown = true;
         GetObject().SetActive(true);
         RefreshMultiplierLabel();
+        EventProvider::Pop_Multiplier.AddListener(this, [this] { Pop(); });
         if (_eventCoinsMiniBar) _eventCoinsMiniBar->Init();
         Subscribe();
     }
@@ -82,7 +86,6 @@ void TopMenuBar::Hide() {
 }
 
 void TopMenuBar::Subscribe() {
-    EventProvider::Pop_Multiplier.AddListener(this, [this] { Pop(); });
     ScoreMultiplierManager& multiplier = AppManagers::ScoreMultiplier();
     multiplier.OnScoreMultiplierIncreased.Add(this, &TopMenuBar::PlayFlyToAnimation);
     multiplier.OnScoreMultiplierUpdated.Add(this, &TopMenuBar::RefreshMultiplierLabel);
@@ -184,6 +187,8 @@ void TopMenuBar::ShowEventCoinsTemporary(bool show, Ref<RectTransform> root, boo
 
 void TopMenuBar::ShowMultiplierTip() {
     if (!_multiplierIcon) return;
+    // A second tap would stack a second tip over the first, and the first, its id forgotten, would stay up after
+    // the bar hides.
     if (_tooltipInstanceId) AppManagers::Tooltips().HideTooltip(*_tooltipInstanceId);
     const Ref<SceneObject> container = _tooltipRoot ? _tooltipRoot : Ref<SceneObject>(&GetObject());
     _tooltipInstanceId = AppManagers::Tooltips().ForceShowTooltip(
