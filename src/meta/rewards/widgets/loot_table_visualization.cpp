@@ -79,6 +79,8 @@ Shared<LootTableEntryData> GetGivableEntryData(Shared<LootTableEntryData> entry,
            !rewards.IsEntryValid(entry)) {
         if (fallbackIndex < 0 || fallbackIndex >= std::ssize(table.FallbackBehaviours)) return nullptr;
         const RollFallbackData& fallback = table.FallbackBehaviours[fallbackIndex];
+        // A reward fallback that names no reward gives nothing, as a roll finds; copying its missing entry would throw
+        // and take the whole list of the box down with it.
         if (fallback.Behaviour != RollFallbackBehaviour::Reward || !fallback.Reward) return nullptr;
         auto replacement = MakeShared<LootTableEntryData>(*fallback.Reward);
         replacement->Weight = entry->Weight;
