@@ -11,6 +11,7 @@
 #include "meta/inventory/item_identifiers.h"
 #include "meta/rewards/reward_origin.h"
 #include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/purchase_flow_controller.h"
 #include "meta/shop/shop_data.h"
@@ -253,6 +254,25 @@ TEST_F(ShopTest, TheFreeBoxComesBackAfterItsWait) {
     EXPECT_FALSE(Holds(R"({"type":"RemainingDailyGiftsToday","value":"3"})"));
     Shop().HandleCollectFreeLootBox();
     EXPECT_TRUE(Shop().CanGetFreeLootBoxFromAds());
+}
+
+// The short-of-tokens popup collects the free token box as the first-time popup does: a box that a save gave and whose
+// claim it lost is claimed when its purchase is refused as bought, and a purchase that gave nothing leaves it to
+// collect.
+TEST_F(ShopTest, TheShortOfTokensPopupClaimsTheFreeTokenBoxOnlyOnceItWasGiven) {
+    for (const PurchaseEventData& refused :
+         {PurchaseEventData::BuildFailure(nullptr, PurchaseError::None), PurchaseEventData::BuildDeferred(nullptr)}) {
+        EXPECT_FALSE(NotEnoughOtherCurrencySlice::ClaimFreeTokenBox(refused));
+        EXPECT_FALSE(Shop().HasCollectedFreeTokenBox());
+    }
+    const PurchaseEventData bought = Shop().TryPurchaseProduct(Product(ShopManager::FreeTokeBoxProductId));
+    ASSERT_TRUE(bought.IsSuccess());
+    bought.DerivedRewardResponse.Dismiss();
+    Profile().Shop->FreeTokenBoxClaimed = false;
+    const PurchaseEventData again = Shop().TryPurchaseProduct(Product(ShopManager::FreeTokeBoxProductId));
+    ASSERT_EQ(again.Status, PurchaseStatus::AlreadyPurchased);
+    EXPECT_TRUE(NotEnoughOtherCurrencySlice::ClaimFreeTokenBox(again));
+    EXPECT_TRUE(Shop().HasCollectedFreeTokenBox());
 }
 
 // The group's running deal stays in the shop after its board is owned, with nothing left to sell: the requirement asks

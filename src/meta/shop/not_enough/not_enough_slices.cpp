@@ -470,13 +470,19 @@ Task<> NotEnoughOtherCurrencySlice::HandleTryPurchaseTokenBox() {
 Task<> NotEnoughOtherCurrencySlice::HandleCollectFreeTokenBox() {
     GoBack();
     const Shared<ProductData> product = _buyableProduct;
-    const PurchaseEventData result = co_await _purchaseFlow.DoPurchase(product, true);
-    // Marked claimed whatever the result, a purchase that failed would use up the one free box without giving it.
-    if (!result.IsSuccess()) co_return;
+    ClaimFreeTokenBox(co_await _purchaseFlow.DoPurchase(product, true));
+}
+
+bool NotEnoughOtherCurrencySlice::ClaimFreeTokenBox(const PurchaseEventData& result) {
+    // Marked claimed whatever the result, a purchase that failed would use up the one free box without giving it. A box
+    // bought already was given, by a save that kept the box and lost its claim: left unclaimed, it would be offered
+    // as free at every visit, and refused as bought at every tap.
+    if (!result.IsSuccess() && result.Status != PurchaseStatus::AlreadyPurchased) return false;
     AppManagers::Shop().SetFreeTokenBoxClaimed();
     InGameNotificationsManager& notifications = AppManagers::InGameNotifications();
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxGift());
     notifications.ClearNotifications(InGameNotificationsHelper::FreeTokenBoxMain());
+    return true;
 }
 
 void NotEnoughOtherCurrencySlice::OnClose(bool goBack) {

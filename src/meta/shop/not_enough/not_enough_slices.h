@@ -104,6 +104,9 @@ public:
 
     void Close() { OnClose(true); }
     void TryPurchase();
+    /// Marks the free token box claimed, and clears its badges, when the purchase that collects it gave it or finds
+    /// it given before. Tells whether it did.
+    static bool ClaimFreeTokenBox(const PurchaseEventData& result);
     bool TryCustomBackButtonHandling() override {
         OnClose(true);
         return true;
