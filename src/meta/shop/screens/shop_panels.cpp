@@ -109,6 +109,12 @@ void ShopScrollablePanel::OnStart() {
     AppManagers::IAP().OnProductsRestored.Add(this, &ShopScrollablePanel::OnIAPRestored);
 }
 
+void ShopScrollablePanel::OnDestroyed() {
+    StorePanel::OnDestroyed();
+    GameDataManager::Instance().OnGameDataProcessed.RemoveAll(this);
+    if (AppManagers::HasInstance()) AppManagers::IAP().OnProductsRestored.RemoveAll(this);
+}
+
 void ShopScrollablePanel::BuildShopPage(bool allowAutoScroll) {
     if (_parentSlice) {
         if (const Shared<ShopStateInfo> info = _parentSlice->FindStateInfo<ShopStateInfo>()) _stateInfo = info;
@@ -321,6 +327,8 @@ void OffersPanel::ShowEventCoinsBar(bool show, Ref<RectTransform> root, bool imm
     if (const Ref<TopMenuBar> bar = World::FindFirst<TopMenuBar>(Inactive::Include)) {
         bar->ShowEventCoinsTemporary(show, root, immediate);
     }
+    // Pinned over a bare list, the bar's event-coin balance stands among the event-coin prices of the cards that pass
+    // under it, in the same pills: the player could not tell what they hold from what a half-hidden card costs.
     if (_eventCoinsPlate) _eventCoinsPlate->SetActive(show && root);
 }
 

@@ -103,8 +103,8 @@ protected:
     virtual const ShopData::Layout* GetLayoutData() const = 0;
     virtual void OnHandleViewportChange(bool /*inViewport*/) {}
 
-    /// Its listeners go with it.
     void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     DESCRIBED(ShopScrollablePanel);

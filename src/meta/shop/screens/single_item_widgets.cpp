@@ -188,7 +188,8 @@ void SingleItemProductShopWidget::SetRenderElements(Ref<Camera> renderCamera, Re
 
 void SingleItemProductShopWidget::RefreshWidget() {
     if (!_shopWidgetData) return;
-    // The base's build refreshes before the product is taken; the entry names it already.
+    // The base's build refreshes before the product is taken, and a refresh without one logs "No Product set" as an
+    // error: a false alarm on every build of every card. The entry names the product already, so it is taken here.
     if (!_productData) _productData = _shopWidgetData->Product();
     if (!_productData) return LogNoProduct(*_shopWidgetData);
     _rewardWidget->SetData(_productData->GetMainItem());
@@ -401,6 +402,8 @@ void SingleItemSlotsShopWidget::CleanContent() {
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (*child) Despawn(*child);
     }
+    // The rest of the widget's own clean-up: its cards have had theirs above.
+    ShopWidget::CleanupElement();
     _slots.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "privacy/localization/localization_helper.h"
+#include "ui/widgets/layout/ui_element_spawner.h"
 
 namespace Brantel::Vovezur {
 
@@ -28,7 +29,7 @@ DESCRIBE(PromotionInfoItem) {
 
 DESCRIBE(PromotionInfoWidget) {
     FIELD(_rowTemplate);
-    FIELD(_rowsRoot);
+    FIELD(_spawner);
     FIELD(_positionRoot, OptionalReference());
     FIELD(_canvasRoot);
     METHOD(Close);
@@ -125,8 +126,7 @@ void PromotionInfoWidget::ApplyPromotionData(const RewardList& items) {
     Cleanup();
     for (const Shared<RewardItemData>& item : items) {
         if (!item) continue;
-        const Ref<PromotionInfoItem> row = Instantiate(_rowTemplate, &_rowsRoot->GetObject());
-        row->GetObject().SetActive(true);
+        const Ref<PromotionInfoItem> row = _spawner->Spawn(_rowTemplate);
         row->SetData(*item);
         _rows.push_back(row);
     }
@@ -134,7 +134,7 @@ void PromotionInfoWidget::ApplyPromotionData(const RewardList& items) {
 
 void PromotionInfoWidget::Cleanup() {
     for (const Ref<PromotionInfoItem>& row : _rows) {
-        if (row) row->GetObject().Destroy();
+        if (row) _spawner->Despawn(row->GetObject());
     }
     _rows.clear();
 }

@@ -14,6 +14,8 @@ class TextLabel;
 
 namespace Brantel::Vovezur {
 
+class UIElementSpawner;
+
 class BaseLocalized;
 
 /// One row of the info panel: an item of a bundle, named, with its amount or picture, marked when the player owns it.
@@ -53,7 +55,8 @@ private:
     void Cleanup();
 
     Ref<PromotionInfoItem> _rowTemplate;
-    Ref<Transform> _rowsRoot;
+    /// Makes the rows under the list's root and takes them back.
+    Ref<UIElementSpawner> _spawner;
     Ref<Transform> _positionRoot;
     Ref<SceneObject> _canvasRoot;
     std::vector<Ref<PromotionInfoItem>> _rows;
