@@ -1,5 +1,6 @@
 #include "core/collections/double_linked_list.h"
 #include "core/components/component_utilities.h"
+#include "core/data_assets/data_asset_with_name.h"
 #include "core/data_assets/engine_collection.h"
 #include "core/events/event_id.h"
 #include "core/text/string_builder_extensions.h"
@@ -88,12 +89,27 @@ TEST(AssetCollections, FindTheFirstOfANameInAnyCaseOrTheDefault) {
     EXPECT_FALSE(found);
 }
 
+TEST(NamedAssets, CountCaseAsEqualityButNotAsTheComparer) {
+    const auto coin = MakeShared<KeyDataAsset>(), lowerCoin = MakeShared<KeyDataAsset>();
+    coin->SetName("Coin");
+    lowerCoin->SetName("coin");
+    EXPECT_FALSE(*coin == *lowerCoin);
+    EXPECT_FALSE(coin->Equals(lowerCoin.Get()));
+    EXPECT_FALSE(coin->Equals(MakeShared<Asset>().Get()));
+
+    using Comparer = DataAssetWithNameComparer<KeyDataAsset>;
+    EXPECT_TRUE(Comparer::Equal(coin, lowerCoin));
+    EXPECT_EQ(Comparer::Hash(coin), Comparer::Hash(lowerCoin));
+}
+
 TEST(FlagEnums, CombineAndParseOnlyDeclaredValues) {
     using namespace EnumExtensions;
     using enum SimpleTimeFormat;
     EXPECT_EQ(RemoveEnumFlag(AddEnumFlag(DaysHours, Minutes), Days), HoursMinutes);
     EXPECT_THAT(ListEnumFlags(DaysHours), testing::ElementsAre(Days, Hours, DaysHours));
     EXPECT_EQ(Parse("6", None), HoursMinutes);
+    EXPECT_EQ(Parse(" +6 ", None), HoursMinutes);
+    EXPECT_EQ(Parse("+-6", None), None);
     EXPECT_EQ(Parse("5", Seconds), Seconds);
 
     EXPECT_TRUE(EnumUtility::GetFlagsAttribute<SimpleTimeFormat>());

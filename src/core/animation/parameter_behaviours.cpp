@@ -49,9 +49,13 @@ void SetLoopRandomIntParameterBehaviour::OnStateUpdate(Animator& animator, const
 }
 
 void VariableAnimationSelector::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/, int layer) {
-    // The animator takes an integer for a float parameter too.
-    if (StateMachineBehaviourUtility::IsLayerActive(animator, layer)) {
-        animator.SetInteger(_selectionParameter, TryGetValue(_variable));
+    if (!StateMachineBehaviourUtility::IsLayerActive(animator, layer)) return;
+    const int value = TryGetValue(_variable);
+    const AnimatorParameter* parameter = animator.FindParameter(_selectionParameter);
+    if (parameter == nullptr || parameter->Type == AnimatorParameterType::Int) {
+        animator.SetInteger(_selectionParameter, value);
+    } else {
+        animator.SetFloat(_selectionParameter, static_cast<float>(value));
     }
 }
 

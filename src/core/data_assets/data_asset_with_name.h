@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/assets/asset.h"
@@ -21,6 +22,13 @@ public:
     friend bool operator==(const DataAssetWithName& a, const DataAssetWithName& b) {
         return a.CachedName() == b.CachedName();
     }
+    /// False for no asset and for an asset that is not a named one.
+    bool Equals(const Asset* other) const {
+        const auto* named = dynamic_cast<const DataAssetWithName*>(other);
+        return named != nullptr && *this == *named;
+    }
+    /// Agrees with `==`: the hash of the name, case and all.
+    std::size_t GetHashCode() const { return std::hash<std::string>{}(CachedName()); }
 
 private:
     mutable std::string _cacheName;

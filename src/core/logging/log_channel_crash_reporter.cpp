@@ -17,15 +17,14 @@ void LogChannelCrashReporter::CrashReporterWarning(const std::string& message) {
 }
 
 void LogChannelCrashReporter::CrashReporterException(const std::string& message, const std::exception_ptr& error) {
-    Report(VovezurException(message, error));
+    if (ShouldLog(LogLevel::Error)) Report(VovezurException(message, error));
 }
 
 void LogChannelCrashReporter::CrashReporterException(const std::exception_ptr& error) {
-    Report(VovezurException(error));
+    if (ShouldLog(LogLevel::Error)) Report(VovezurException(error));
 }
 
 void LogChannelCrashReporter::Report(const VovezurException& report) {
-    if (!ShouldLog(LogLevel::Error)) return;
     Error(report.ToString());
     CrashReports::LogException(std::make_exception_ptr(report));
 }

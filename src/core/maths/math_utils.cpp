@@ -184,7 +184,9 @@ bool RaySphereIntersect(const Ray& ray, float radius, float& distance) {
     // or undefined distance.
     if (a == 0.0f || discriminant < 0.0f) return false;
 
-    // This form of the two roots never subtracts nearly equal numbers.
+    // q takes the sign of b, so that -b and the root of the discriminant are added, never subtracted: with the other
+    // sign, a ray that starts far from a small sphere (b squared far above 4ac) would lose most digits of the nearer
+    // root, and a hit would be placed off the sphere.
     const float q = -0.5f * (b + std::copysign(std::sqrt(discriminant), b));
     const auto [nearer, farther] = std::minmax({q / a, q != 0.0f ? c / q : 0.0f});
     if (farther < 0.0f) return false;

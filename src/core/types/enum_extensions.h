@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -115,8 +117,25 @@ std::vector<T> ListEnumFlags(T value) {
 /// Reads the exact name or the number of one declared value.
 template <class T>
 T Parse(std::string_view text, T defaultValue) {
-    for (const T value : GetEnumValues<T>()) {
-        if (text == EnumName(value) || text == std::to_string(static_cast<int64_t>(value))) return value;
+    const std::vector<T> values = GetEnumValues<T>();
+    for (const T value : values) {
+        if (text == EnumName(value)) return value;
+    }
+    // A number as an integer reads: spaces around it and a sign in front are allowed.
+    std::string_view digits = text;
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.front())))
+        digits.remove_prefix(1);
+    while (!digits.empty() && std::isspace(static_cast<unsigned char>(digits.back())))
+        digits.remove_suffix(1);
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.starts_with('-')) return defaultValue;
+    }
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return defaultValue;
+    for (const T value : values) {
+        if (static_cast<int64_t>(value) == number) return value;
     }
     return defaultValue;
 }

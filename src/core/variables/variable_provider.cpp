@@ -70,6 +70,8 @@ GlobalBool* GetBool(BoolVariableId id) {
     return GetVariable(Instance()._bools, id);
 }
 
+// `None` and unknown numbers have no variable, and setting one does nothing: following the missing variable would
+// throw out of the gameplay or interface code that set it, and end its frame's work half done.
 void SetFloat(FloatVariableId id, float value) {
     TrySetValue(GetFloat(id), value);
 }
