@@ -93,6 +93,7 @@ public:
     void Clear();
     /// Also forgets the templates.
     void WipeSpawnPool();
+    bool DontDestroyOnLoad() const { return _dontDestroyOnLoad; }
     void SetDontDestroyOnLoad(bool keep);
 
     Ref<SceneObject> InstantiatePrefab(const SceneObject& prefab, Vector3 position, Quaternion rotation) const;

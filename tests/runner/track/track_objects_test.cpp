@@ -9,6 +9,7 @@
 #include "privacy/dataprotection/data_protection_manager.h"
 #include "runner/character/input/brantel_input.h"
 #include "runner/powers/pickups/pickup.h"
+#include "runner/track/chunks/chunk_asset_placer.h"
 #include "runner/track/entities/falling_train.h"
 #include "runner/track/entities/moving_train.h"
 #include "runner/track/entities/track_controller.h"
@@ -16,6 +17,7 @@
 #include "runner/track/spawning/spawn_location.h"
 #include "runner/track/spawning/spawner.h"
 #include "runner/track/themes/themed_asset.h"
+#include "runner/track/themes/themed_track.h"
 #include "tests/runner/track/route_fixture.h"
 #include "tests/support/pump.h"
 
@@ -89,6 +91,31 @@ TEST(TrackControllerDynamic, ShadeEachPieceByItsNeighboursShadows) {
         EXPECT_EQ(Vovezur::TrackControllerDynamic::GetTrackType(test.shadow, test.before, test.after, false),
                   test.ground);
     }
+}
+
+TEST_F(TrackObjectsTest, ADynamicPieceTakesItsLanesOnlyWhileItIsEnabled) {
+    const Ref<SceneObject> piece = SpawnJson(R"({ "extends": "track_piece" })");
+    const auto controller = piece->GetComponent<TrackControllerDynamic>();
+    std::vector<Ref<ChunkAssetPlacer>> lanes;
+    for (const char* name : {"leftLane", "middleLane", "rightLane"}) {
+        lanes.push_back(piece->Find(name)->GetComponent<ChunkAssetPlacer>());
+        SceneObject::Create("rails", lanes.back())->AddComponent<ThemedTrack>();
+    }
+    const auto spawnAll = [&] {
+        for (const Ref<ChunkAssetPlacer>& lane : lanes) {
+            lane->AlertOnAssetSpawned();
+        }
+    };
+    spawnAll();
+    EXPECT_TRUE(controller->IsDoneInitializing());
+
+    piece->SetActive(false);
+    EXPECT_FALSE(controller->IsDoneInitializing());
+    spawnAll();  // Heard by nobody: the piece has let go of its lanes.
+    piece->SetActive(true);
+    EXPECT_FALSE(controller->IsDoneInitializing());
+    spawnAll();
+    EXPECT_TRUE(controller->IsDoneInitializing());
 }
 
 TEST_F(TrackObjectsTest, ItemsKeepTheirDistanceAcrossFramesAndTheWorldReset) {

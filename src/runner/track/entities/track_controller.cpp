@@ -57,11 +57,18 @@ TrackType TrackControllerDynamic::GetTrackType(bool hasShadow, bool previousHasS
     return showTracks ? TrackShadowStartEnd : GroundShadowStartEnd;
 }
 
-void TrackControllerDynamic::OnCreated() {
+void TrackControllerDynamic::OnEnabled() {
     for (std::size_t lane = 0; lane < kLaneCount; ++lane) {
         Lanes()[lane]->OnAssetSpawned.Add(
             this, [this, lane] { _tracks[lane] = Lanes()[lane]->GetComponentInChildren<ThemedTrack>(); });
     }
+}
+
+void TrackControllerDynamic::OnDisabled() {
+    for (const Ref<ChunkAssetPlacer>& lane : Lanes()) {
+        if (lane) lane->OnAssetSpawned.RemoveAll(this);
+    }
+    _tracks = {};
 }
 
 bool TrackControllerDynamic::IsDoneInitializing() const {

@@ -65,8 +65,8 @@ private:
     DESCRIBED(TrackControllerDynamic);
     static constexpr std::size_t kLaneCount = 3;
 
-    void OnCreated() override;
-    void OnDisabled() override { _tracks = {}; }
+    void OnEnabled() override;
+    void OnDisabled() override;
     std::array<Ref<ChunkAssetPlacer>, kLaneCount> Lanes() const { return {_leftLane, _middleLane, _rightLane}; }
     bool ShowTracks(const Shared<ThemedAssetType>& assetType) const;
     void SetAll(TrackType type) const;
