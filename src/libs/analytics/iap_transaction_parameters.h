@@ -7,25 +7,25 @@ namespace Brantel::Analytics {
 
 class IAPTransactionClickParameters : public EventParameters {
 public:
-    BRANTEL_TEXT_PARAMETER(ProductID, "product_id")
-    BRANTEL_TEXT_PARAMETER(ProductType, "product_type")
-    BRANTEL_TEXT_PARAMETER(SalesID, "sales_id")
-    BRANTEL_TEXT_PARAMETER(SalesType, "sales_type")
-    BRANTEL_FLOAT_PARAMETER(LocalCurrencyValue, "value_local")
-    BRANTEL_TEXT_PARAMETER(CurrencyCode, "currency")
+    BRANTEL_TEXT_SETTER(ProductID, "product_id")
+    BRANTEL_TEXT_SETTER(ProductType, "product_type")
+    BRANTEL_TEXT_SETTER(SalesID, "sales_id")
+    BRANTEL_TEXT_SETTER(SalesType, "sales_type")
+    BRANTEL_FLOAT_SETTER(LocalCurrencyValue, "value_local")
+    BRANTEL_TEXT_SETTER(CurrencyCode, "currency")
 };
 
 class IAPTransactionParameters : public EventParameters {
 public:
-    BRANTEL_INT_PARAMETER(IAPStatus, "iap_status")
-    BRANTEL_TEXT_PARAMETER(ProductID, "product_id")
-    BRANTEL_TEXT_PARAMETER(ProductType, "product_type")
-    BRANTEL_TEXT_PARAMETER(SalesID, "sales_id")
-    BRANTEL_TEXT_PARAMETER(SalesType, "sales_type")
-    BRANTEL_INT_PARAMETER(InternalErrorCode, "internal_error_code")
-    BRANTEL_FLOAT_PARAMETER(LocalCurrencyValue, "value_local")
-    BRANTEL_TEXT_PARAMETER(CurrencyCode, "currency")
-    BRANTEL_TEXT_PARAMETER(TransactionID, "transaction_id")
+    BRANTEL_INT_SETTER(IAPStatus, "iap_status")
+    BRANTEL_TEXT_SETTER(ProductID, "product_id")
+    BRANTEL_TEXT_SETTER(ProductType, "product_type")
+    BRANTEL_TEXT_SETTER(SalesID, "sales_id")
+    BRANTEL_TEXT_SETTER(SalesType, "sales_type")
+    BRANTEL_INT_SETTER(InternalErrorCode, "internal_error_code")
+    BRANTEL_FLOAT_SETTER(LocalCurrencyValue, "value_local")
+    BRANTEL_TEXT_SETTER(CurrencyCode, "currency")
+    BRANTEL_TEXT_SETTER(TransactionID, "transaction_id")
 };
 
 }  // namespace Brantel::Analytics

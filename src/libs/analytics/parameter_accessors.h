@@ -12,20 +12,29 @@ inline ParameterValue TextValue(const std::optional<std::string>& text) {
     return *text;
 }
 
-// One setter, and for generated classes one getter, per parameter; the key is fixed and the kind kept.
-#define BRANTEL_TEXT_PARAMETER(Name, key)                     \
+// One setter per parameter; the key is fixed and the kind kept. The library's own classes have setters only, and
+// are read through their map; the generated classes have one getter per parameter as well.
+#define BRANTEL_TEXT_SETTER(Name, key)                        \
     void Set##Name(const std::optional<std::string>& value) { \
         SetParameter(key, TextValue(value));                  \
-    }                                                         \
-    std::string Name() const {                                \
-        return Get<std::string>(key);                         \
     }
-#define BRANTEL_PARAMETER(Name, key, Type)                   \
+#define BRANTEL_SETTER(Name, key, Type)                      \
     void Set##Name(Type value) {                             \
         SetParameter(key, ParameterValue(std::move(value))); \
-    }                                                        \
-    Type Name() const {                                      \
-        return Get<Type>(key);                               \
+    }
+#define BRANTEL_INT_SETTER(Name, key) BRANTEL_SETTER(Name, key, int32_t)
+#define BRANTEL_BOOL_SETTER(Name, key) BRANTEL_SETTER(Name, key, bool)
+#define BRANTEL_FLOAT_SETTER(Name, key) BRANTEL_SETTER(Name, key, float)
+
+#define BRANTEL_TEXT_PARAMETER(Name, key) \
+    BRANTEL_TEXT_SETTER(Name, key)        \
+    std::string Name() const {            \
+        return Get<std::string>(key);     \
+    }
+#define BRANTEL_PARAMETER(Name, key, Type) \
+    BRANTEL_SETTER(Name, key, Type)        \
+    Type Name() const {                    \
+        return Get<Type>(key);             \
     }
 #define BRANTEL_INT_PARAMETER(Name, key) BRANTEL_PARAMETER(Name, key, int32_t)
 #define BRANTEL_LONG_PARAMETER(Name, key) BRANTEL_PARAMETER(Name, key, int64_t)

@@ -7,10 +7,10 @@ namespace Brantel::Analytics {
 
 class SessionParameters : public EventParameters {
 public:
-    BRANTEL_INT_PARAMETER(Age, "age")
-    BRANTEL_TEXT_PARAMETER(Consent, "consent")
-    BRANTEL_TEXT_PARAMETER(GameLanguage, "lang")
-    BRANTEL_TEXT_PARAMETER(RegionCode, "region_code")
+    BRANTEL_INT_SETTER(Age, "age")
+    BRANTEL_TEXT_SETTER(Consent, "consent")
+    BRANTEL_TEXT_SETTER(GameLanguage, "lang")
+    BRANTEL_TEXT_SETTER(RegionCode, "region_code")
 };
 
 /// "user_engagement" carries no custom parameters.

@@ -5,6 +5,7 @@
 #include "libs/analytics/analytics_event.h"
 #include "libs/analytics/analytics_settings.h"
 #include "libs/analytics/bootstrap_parameters.h"
+#include "libs/analytics/generated/run_events.h"
 #include "libs/core/settings/settings_reader.h"
 #include "platform/assets/files.h"
 #include "platform/sdk/crash_service.h"
@@ -62,12 +63,17 @@ TEST(AnalyticsEventTest, WritesEveryKindOfValueAsValidJson) {
 }
 
 TEST(AnalyticsEventTest, GettersReadBackStrictly) {
+    Generated::RunFinishParameters run;
+    EXPECT_THROW(run.RunNo(), KeyNotFoundException);
+    run.SetParameter("run_no", std::string("5"));
+    EXPECT_THROW(run.RunNo(), InvalidCastException);
+    run.SetParameter("run_no", std::monostate{});
+    EXPECT_THROW(run.RunNo(), NullReferenceException);
+    run.SetSeasonId(std::nullopt);
+    EXPECT_EQ(run.SeasonId(), "") << "a text stored as null reads as null";
+
     BootstrapStepParameters step;
-    EXPECT_THROW(step.TimeMS(), KeyNotFoundException);
-    step.SetParameter("time_ms", std::string("5"));
-    EXPECT_THROW(step.TimeMS(), InvalidCastException);
     step.SetParameter("time_ms", std::monostate{});
-    EXPECT_THROW(step.TimeMS(), NullReferenceException);
     step.SetItem(std::nullopt);
     EXPECT_EQ(AnalyticsJson::Serialize(*step.Parameters()), R"({"time_ms":null,"item":null})");
 }
