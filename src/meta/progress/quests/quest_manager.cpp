@@ -103,6 +103,8 @@ void QuestManager::HandleProfileMerged() {
     _entriesByTarget.clear();
     _entriesByCondition.clear();
     _dirtyCachedEntries = true;
+    // A model restored from the cloud is a new object in the profile: kept, the old one would go on taking the
+    // progress and the claims, unsaved.
     const Shared<ProfileModel>& profile = AppManagers::Profiles().Current();
     if (profile && profile->Quests) _questModel = profile->Quests;
     OnReadyToInitialize();
