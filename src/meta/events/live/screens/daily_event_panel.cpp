@@ -176,6 +176,8 @@ void BonusWednesdayPanel::MakeRenderRig() {
 }
 
 void BonusWednesdayPanel::PlaceUnderModelsRoot(const Ref<Transform>& model) {
+    // Neither the tab nor the popup has a camera of its own to hand over. Waiting for one, the render image would
+    // stay an empty frame under the product's name, and the details button would lead to a product never shown.
     if (!_modelsRoot) MakeRenderRig();
     model->SetParent(_modelsRoot, Keep::LocalPose);
     _eventRender->SetTarget(&_modelsRoot->GetObject());

@@ -102,42 +102,14 @@ void SeasonHuntTokenLoader::OnDestroyed() {
 }
 
 void SeasonHuntTokenRenderImage::SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot) {
-    if (!renderCamera || !modelRoot) return;
     _renderImage->SetCamera(std::move(renderCamera));
-    _modelRoot = modelRoot;
-    _renderImage->SetTarget(&modelRoot->GetObject());
+    _renderImage->SetTarget(modelRoot ? Ref<SceneObject>(&modelRoot->GetObject()) : nullptr);
 }
 
 void SeasonHuntTokenRenderImage::LoadToken() {
-    if (!_modelRoot) MakeRenderRig();
-    _tokenLoader->GetTransform().SetParent(_modelRoot, Keep::LocalPose);
-    _tokenLoader->OnTokenLoaded.RemoveAll(this);
+    _tokenLoader->OnTokenLoaded.Remove(this, &SeasonHuntTokenRenderImage::OnTokenLoaded);
     _tokenLoader->OnTokenLoaded.Add(this, &SeasonHuntTokenRenderImage::OnTokenLoaded);
-    _renderImage->SetEnabled(true);
     _tokenLoader->LoadToken();
-}
-
-void SeasonHuntTokenRenderImage::MakeRenderRig() {
-    // Far below the track and the menu's stage, where no other camera looks. The camera draws nothing itself, only
-    // the render image's command list into its texture.
-    _ownRig = SceneObject::Create("SeasonTokenRenderRig");
-    _ownRig->GetTransform().SetPosition({0, -6000, 0});
-    const Ref<Camera> camera = _ownRig->AddComponent<Camera>();
-    camera->SetFieldOfView(30);
-    camera->SetNearClip(0.1f);
-    camera->SetFarClip(20);
-    camera->SetClearing(ClearMode::Nothing);
-    camera->SetCullingMask(LayerMask{});
-    camera->SetSeesAtmosphere(false);
-    camera->SetDepth(-100);
-    _renderImage->SetCamera(camera);
-    // The tokens are about 160 across in the interface; a hundredth of that fills most of the view at this distance.
-    const Ref<SceneObject> root = SceneObject::Create("SeasonTokenModel", _ownRig);
-    root->GetTransform().SetLocalPosition({0, 0, 3.6f});
-    root->GetTransform().SetLocalScale(Vector3(0.01f));
-    // The token models face along x, as the canvas turns them; this turns one to face the camera.
-    root->GetTransform().SetLocalEulerAngles({0, 90, 0});
-    _modelRoot = &root->GetTransform();
 }
 
 void SeasonHuntTokenRenderImage::OnTokenLoaded() {
@@ -145,20 +117,8 @@ void SeasonHuntTokenRenderImage::OnTokenLoaded() {
     _renderImage->SetDirty();
 }
 
-void SeasonHuntTokenRenderImage::Cleanup() {
-    if (_tokenLoader) {
-        _tokenLoader->OnTokenLoaded.RemoveAll(this);
-        _tokenLoader->GetTransform().SetParent(&GetTransform(), Keep::LocalPose);
-    }
-    if (_renderImage) {
-        _renderImage->SetTarget(nullptr);
-        _renderImage->SetEnabled(false);
-    }
-}
-
 void SeasonHuntTokenRenderImage::OnDestroyed() {
-    Cleanup();
-    if (_ownRig) _ownRig->Destroy();
+    if (_tokenLoader) _tokenLoader->OnTokenLoaded.Remove(this, &SeasonHuntTokenRenderImage::OnTokenLoaded);
 }
 
 // The thumbnail.

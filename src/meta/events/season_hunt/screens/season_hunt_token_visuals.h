@@ -52,15 +52,12 @@ private:
     Ref<SceneObject> _instance;
 };
 
-/// The 3D token drawn by a render image: the image renders the loader's object once the token is in it. The loader's
-/// object stands under the model root while a token is shown; without a camera and a model root it makes a rig of
-/// its own, far below the world, as a cell with no render scene has none to give.
+/// The 3D token drawn by a render image: once the loader has its token, the image renders the loader's object through
+/// the camera that it was given.
 class SeasonHuntTokenRenderImage final : public Component {
 public:
     void SetRenderElements(Ref<Camera> renderCamera, Ref<Transform> modelRoot);
     void LoadToken();
-    /// Takes the loader's object back and stops drawing.
-    void Cleanup();
 
     const Ref<RenderImage>& Image() const { return _renderImage; }
     const Ref<SeasonHuntTokenLoader>& Loader() const { return _tokenLoader; }
@@ -68,14 +65,11 @@ public:
 private:
     DESCRIBED(SeasonHuntTokenRenderImage);
 
-    void MakeRenderRig();
     void OnTokenLoaded();
     void OnDestroyed() override;
 
     Ref<RenderImage> _renderImage;
     Ref<SeasonHuntTokenLoader> _tokenLoader;
-    Ref<Transform> _modelRoot;
-    Ref<SceneObject> _ownRig;
 };
 
 /// A thumbnail tile of season tokens: the token's picture and the amount in the thumbnail's format.
