@@ -219,7 +219,10 @@ struct MeterStateDataV1 {
     bool IsAvailable = false;
 };
 
-class CollectionModelV1 final : public ModelBase {
+/// The model as a stored version before 3 reads it; versions 1 and 2 have the same fields, and each version needs a
+/// class of its own since the migrators are found by the class that a file was read as.
+template <int Version>
+class StoredCollectionModel final : public ModelBase {
 public:
     std::string_view Identifier() const override { return CollectionModel::StaticIdentifier; }
     std::string_view FileName() const override { return CollectionModel::FilePath; }
@@ -232,25 +235,16 @@ public:
     DateTime LastUpdate;
 };
 
-class CollectionModelV2 final : public ModelBase {
-public:
-    std::string_view Identifier() const override { return CollectionModel::StaticIdentifier; }
-    std::string_view FileName() const override { return CollectionModel::FilePath; }
-
-    CollectionModel::Instances CollectionInstances;
-    CollectionModel::Instances SeasonalCollectionInstances;
-    std::vector<MeterStateDataV1> MeterLevelClaimed;
-    bool Viewed = false;
-    bool MeterViewed = false;
-    DateTime LastUpdate;
-};
+using CollectionModelV1 = StoredCollectionModel<1>;
+using CollectionModelV2 = StoredCollectionModel<2>;
 
 DESCRIBE(MeterStateDataV1) {
     FIELD(Claimed);
     FIELD(IsAvailable);
 }
 
-DESCRIBE(CollectionModelV1) {
+template <int Version>
+void DescribeStoredFields(TypeBuilder<StoredCollectionModel<Version>>& type) {
     FIELD(CollectionInstances, "collectionsState");
     FIELD(SeasonalCollectionInstances, "seasonalCollectionsState");
     FIELD(MeterLevelClaimed, "meterLevelClaimed");
@@ -259,13 +253,12 @@ DESCRIBE(CollectionModelV1) {
     FIELD(LastUpdate, "lastUpdate");
 }
 
+DESCRIBE(CollectionModelV1) {
+    DescribeStoredFields(type);
+}
+
 DESCRIBE(CollectionModelV2) {
-    FIELD(CollectionInstances, "collectionsState");
-    FIELD(SeasonalCollectionInstances, "seasonalCollectionsState");
-    FIELD(MeterLevelClaimed, "meterLevelClaimed");
-    FIELD(Viewed, "viewed");
-    FIELD(MeterViewed, "meterViewed");
-    FIELD(LastUpdate, "lastUpdate");
+    DescribeStoredFields(type);
 }
 
 namespace {
@@ -286,12 +279,11 @@ Shared<CollectionModel> FromOldForm(const TOld& other) {
     return model;
 }
 
-class CollectionModelMigratorV1 final : public ModelMigrator<CollectionModelV1, CollectionModel> {
-    Shared<CollectionModel> MigrateInner(const CollectionModelV1& other) override { return FromOldForm(other); }
-};
-
-class CollectionModelMigratorV2 final : public ModelMigrator<CollectionModelV2, CollectionModel> {
-    Shared<CollectionModel> MigrateInner(const CollectionModelV2& other) override { return FromOldForm(other); }
+template <int Version>
+class StoredCollectionModelMigrator final : public ModelMigrator<StoredCollectionModel<Version>, CollectionModel> {
+    Shared<CollectionModel> MigrateInner(const StoredCollectionModel<Version>& other) override {
+        return FromOldForm(other);
+    }
 };
 
 class CollectionModelMerger final : public ModelMerger<CollectionModel> {
@@ -301,8 +293,8 @@ class CollectionModelMerger final : public ModelMerger<CollectionModel> {
 };
 
 const ModelDeclaration kCollections(&ProfileModel::Collections, 3, [](ModelRules& rules) {
-    rules.Migrator<CollectionModelMigratorV1>(1);
-    rules.Migrator<CollectionModelMigratorV2>(2);
+    rules.Migrator<StoredCollectionModelMigrator<1>>(1);
+    rules.Migrator<StoredCollectionModelMigrator<2>>(2);
     rules.Merger<CollectionModelMerger>();
 });
 

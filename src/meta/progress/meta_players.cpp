@@ -6,10 +6,17 @@
 #include "backend/rest/friend_metrics.h"
 #include "identity/identity_model.h"
 #include "platform/base/describe.h"
+#include "platform/base/format.h"
 #include "platform/base/text.h"
 #include "profile/profile_manager.h"
 
 namespace Brantel::Vovezur {
+
+namespace {
+
+constexpr auto ProfilePictureIdFormat = "{0}_profile_picture";
+
+}  // namespace
 
 DESCRIBE(PlayerMetaData) {
     FIELD(key);
@@ -61,6 +68,10 @@ std::string MetaPlayer::GetName() const {
 
 std::string MetaPlayer::GetProfilePictureUrl() const {
     return IsMe ? AppManagers::Profiles().Current()->Identity->ProfilePictureUrl.value_or("") : ProfilePictureUrl;
+}
+
+std::string MetaPlayer::GetProfilePictureId() const {
+    return Format(ProfilePictureIdFormat, uid);
 }
 
 void FriendMetaPlayer::SetMetrics(const FriendMetrics& metrics) {

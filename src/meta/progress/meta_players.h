@@ -50,7 +50,7 @@ struct MetaPlayer : BaseMetaPlayer {
     std::string GetName() const;
     std::string GetProfilePictureUrl() const;
     /// The id under which the picture is cached.
-    std::string GetProfilePictureId() const { return uid + "_profile_picture"; }
+    std::string GetProfilePictureId() const;
 
     std::string Name;
     std::string ProfilePictureUrl;

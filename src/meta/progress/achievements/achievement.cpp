@@ -6,7 +6,9 @@
 #include "json/validation/bound_attributes.h"
 #include "json/validation/required_attribute.h"
 #include "json/validation/validatable_data_attribute.h"
+#include "messaging/notifications/in_game_notifications_helper.h"
 #include "meta/rewards/reward_item_data.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 
 namespace Brantel::Vovezur {
@@ -117,7 +119,7 @@ int Achievement::GetHighestClaimableTier() const {
 }
 
 std::string Achievement::NotificationPath() const {
-    return "quests.achievements." + Type() + std::to_string(CurrentTier);
+    return InGameNotificationsHelper::AchievementNotification(Type() + std::to_string(CurrentTier));
 }
 
 bool Achievement::SortsBefore(const Achievement& other) const {
@@ -125,7 +127,7 @@ bool Achievement::SortsBefore(const Achievement& other) const {
     if (IsTierCompleted() != other.IsTierCompleted()) return IsTierCompleted();
     if (CurrentTier != other.CurrentTier) return CurrentTier > other.CurrentTier;
     if (ProgressRatio != other.ProgressRatio) return ProgressRatio > other.ProgressRatio;
-    return Type() > other.Type();
+    return CompareInvariant(other.Type(), Type()) < 0;
 }
 
 }  // namespace Brantel::Vovezur

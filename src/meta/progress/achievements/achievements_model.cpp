@@ -50,7 +50,7 @@ void MergeAchievements(AchievementsModel& kept, const AchievementsModel& other) 
         if (const Shared<AchievementState> ours = kept.GetByType(theirs->Type)) {
             ours->Merge(*theirs);
         } else {
-            kept.Achievements.push_back(MakeShared<AchievementState>(*theirs));
+            kept.Achievements.push_back(theirs);
         }
     }
 }

@@ -40,7 +40,6 @@ void EvaluateBrackets(const std::vector<Shared<TournamentMetaPlayer>>& bestFirst
             const bool hasRoom = limit == 0 || count < limit;
             if ((i == 0 || score > 0) && score >= definition.GetBracketEntryCondition(id, sorted) && hasRoom) {
                 store(*player, id);
-                if (i != top) count = 0;
                 ++count;
                 top = i;
                 break;

@@ -81,8 +81,9 @@ struct TopRunResult {
     DerivedRewardResponse Granted;
 };
 
-/// Places players, best first, from the highest bracket down. A bracket takes players up to its limit; only the
-/// lowest takes a score of 0, and it takes every player that fits nowhere above, limit or not.
+/// Places players, best first, from the highest bracket down. A bracket takes players up to its limit, and only the
+/// lowest takes a score of 0. A player that fits nowhere keeps the bracket it had, and the count of the bracket being
+/// filled starts again, so the player after it may still enter there.
 void EvaluateBrackets(const std::vector<Shared<TournamentMetaPlayer>>& bestFirst,
                       const std::vector<std::string>& sorted, const TopRunTournamentDefinition& definition,
                       const std::function<int64_t(const TournamentMetaPlayer&)>& scoreOf,

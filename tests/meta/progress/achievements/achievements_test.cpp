@@ -108,7 +108,8 @@ TEST(AchievementTest, SavedStatesMergeFieldByField) {
     MergeAchievements(kept, other);
     const AchievementState& keys = *kept.GetByType("PickupKeys");
     EXPECT_EQ(std::tuple(keys.Progress, keys.Tier, keys.LastCompletedTier), std::tuple(10, 2, 0));
-    ASSERT_TRUE(kept.GetByType("Jackpots"));
+    // A state with no counterpart joins the kept list as it is.
+    EXPECT_EQ(kept.GetByType("Jackpots"), other.Achievements[1]);
 }
 
 TEST(TrophiesTest, ASetIsCountedClaimedAndMergedByItsTrophies) {

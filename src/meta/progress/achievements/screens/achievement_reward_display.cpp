@@ -126,6 +126,8 @@ void AchievementRewardDisplay::HandleOpened() {
     PlayOpen();
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _onOpen.Invoke();
+    // The prompt would go on asking the player to tap to open a bag that is already opening; it comes back, as
+    // "tap to continue", when the opening ends.
     _tapToContinueText->GetObject().SetActive(false);
     _canRoutine.Stop();
     _canRoutine = StartRoutine(ShowCanSoon());

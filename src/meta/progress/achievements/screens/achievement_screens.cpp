@@ -140,7 +140,8 @@ void AchievementWidget::BuildAchievement(const Shared<Achievement>& achievement)
     }
     UpdateInfo();
     if (!achievement || achievement->CurrentTier == _currentTier) return;
-    // A tier was claimed meanwhile: its marker glows out, and the badge moves on to the next tier's path.
+    // A tier was claimed meanwhile: its marker glows out. The badge moves on to the next tier's path: left on the
+    // claimed tier's, whose notice the claim removed, it would hide that the next tier is reached already.
     if (_glowFade && _currentTier >= 0 && _currentTier < std::ssize(_completedMarkers)) {
         _glowFade->SetActive(true);
         _glowFade->SetParent(_completedMarkers[_currentTier], Keep::LocalPose);
@@ -234,6 +235,8 @@ void AchievementWidget::ApplyLook(Look look) {
             if (_sparkle) _sparkle->SetActive(lastTier);
             break;
     }
+    // A recycled row that last showed a fully claimed achievement would otherwise keep the loot-box target hidden on
+    // an achievement that still has tiers to earn.
     if (look != Look::Complete && _lootBoxTargetGroup) _lootBoxTargetGroup->SetActive(true);
     if (_tierColorImage) _tierColorImage->SetColor(tier);
     if (_background) _background->SetColor(background);
@@ -258,7 +261,7 @@ void AchievementWidget::UpdateInfo() {
 }
 
 void AchievementWidget::Collect() {
-    if (!_achievement || !_achievement->IsTierCompleted() || _achievement->IsAchievementCompleted()) return;
+    if (!_achievement) return;
     AppManagers::InGameNotifications().RemoveNotification(_achievement->NotificationPath(),
                                                           UINotificationType::Generic);
     _collectButton->SetActive(false);
@@ -276,6 +279,7 @@ void AchievementTrophyWidget::UpdateInfo() {
     const Ref<UIItemVisualsSystem> visuals = GetSystem<UIItemVisualsSystem>();
     const bool allTicked = achievement.IsTierCompleted() || achievement.IsAchievementCompleted();
     for (size_t i = 0; i < _trophySlots.size(); ++i) {
+        // A slot past the set's trophies would show the template's picture as one more trophy to earn.
         const bool shown = set && i < set->Targets.size();
         _trophySlots[i]->GetObject().SetActive(shown);
         // A trophy without art of its own keeps the slot's.

@@ -240,7 +240,11 @@ void TopRunPanel::ShowTopRun() {
     _listWidgets->SetActive(true);
     _header->SetHeaderInfo(group);
     _weekFinishedGroup->SetActive(HasUnclaimedReward());
-    if (rebuilt || _socialChange) _list->CleanupElements(true);
+    if (rebuilt || _socialChange) {
+        _list->CleanupElements(true);
+        if (_localRow) _localRow->CleanupPlayerData();
+        _localRow = nullptr;
+    }
     _list->SetProvider(Ref<IRecycleScrollingProvider>(this));
     _list->NotifyNewData(true);
     if (!wereVisible) _autoScrolled = false;
@@ -429,6 +433,7 @@ void TopRunPanel::BuildElement(UIRecycleScrollingElement& element, int index, UI
     auto* row = dynamic_cast<TopRunScoreWidget*>(&element);
     const Shared<TournamentMetaPlayer> player = PlayerAt(index);
     if (row == nullptr || !player) return;
+    if (player->IsMe) _localRow = row;
     if (row->Player() == player && !_socialChange) return row->RefreshWidget();
     HideTooltipOf(*row);
     row->BuildWidget(player, index);

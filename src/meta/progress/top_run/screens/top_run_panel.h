@@ -99,6 +99,8 @@ private:
     Ref<TopRunScoreWidget> _frozenRow;
     Ref<Slice> _parentView;
     Shared<TopRunGroup> _shownGroup;
+    /// The last row built for the local player, whose player is forgotten when the rows are built anew.
+    Ref<TopRunScoreWidget> _localRow;
     /// Keyed without regard to case, as the brackets' ids of the game data and of the service may differ in it.
     CaseBlindMap<Ref<TopRunBracketWidget>> _bracketWidgets;
     std::optional<int> _tooltipId;

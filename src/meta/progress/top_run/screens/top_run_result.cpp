@@ -91,6 +91,8 @@ void GetResultSlice::OnPrepare() {
     _rankingText->SetText(result.Rewards.empty() ? Translate(NoRewardsKey)
                                                  : Translate(AppManagers::TopRun().GetBracketName(result.BracketId)));
     _showMedal = false;
+    // The view is reused from one claim to the next: the medal of an earlier week would otherwise stand beside, or in
+    // place of, this week's.
     _medalRoot->GetObject().DestroyChildren();
     const TopRunBracketConfig* config = _bracketVisuals->FindBracketConfig(result.BracketId);
     if (config != nullptr && config->MedalModel) {
@@ -108,6 +110,7 @@ void GetResultSlice::OnPrepare() {
     _textGroup->SetActive(false);
     _flair2D->SetActive(false);
     _flair3D->SetActive(false);
+    // Shown from the start, the medal would stand over the character before the tap that is to bring it forward.
     _medalRoot->GetObject().SetActive(false);
     _overlay->SetActive(true);
     _tapToHighFive->SetActive(true);
