@@ -86,6 +86,17 @@ TEST_F(DataProcessorTest, TheFirstSaleWinsAndTheNextProcessingUndoesIt) {
     EXPECT_FALSE(GameData().Shop->GetProductGroup("singleUse")->ContainsProduct(Product("coins_small")));
 }
 
+TEST_F(DataProcessorTest, AProductWithoutAPriceTakesAReplacementButNoPriceSale) {
+    Product("headstart_single")->Cost = nullptr;
+    Product("mystery_box")->Cost = nullptr;
+    ApplySales(R"([{"productID":"headstart_single","discountPercentage":0.5},
+        {"productID":"headstart_single","discountPrice":{"currencyType":"Keys","value":1}},
+        {"productID":"mystery_box","replacementProduct":"token_box"}])");
+    EXPECT_FALSE(Product("headstart_single")->ProductSalesInfo);
+    EXPECT_EQ(Product("mystery_box")->Items.at(0)->ID, "token_box");
+    EXPECT_TRUE(Product("mystery_box")->ProductSalesInfo);
+}
+
 TEST_F(DataProcessorTest, EachProductOfAGroupSaleKeepsItsOwnStoreId) {
     Product("value_pack_1")->Cost = Read<Currency>(R"({"currencyType":"IAP","iapId":"one"})");
     Product("value_pack_2")->Cost = Read<Currency>(R"({"currencyType":"IAP","iapId":"two"})");

@@ -122,6 +122,10 @@ TEST_F(Rest, TheReferenceListingIsGroupedByBranchAndSentWithoutTheToken) {
     const std::vector<GameDataReferenceGroup> groups = Await(service.GetLatestGamedataReferences()).ReferenceCollection;
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_THAT(groups[0].Versions, testing::ElementsAre("4", "3"));
+    GamedataReferenceResponse reply;
+    reply.ReferenceCollection = {{"a", {"4"}}};
+    EXPECT_THAT(JsonApi::Serialize(reply),
+                testing::HasSubstr(R"("referenceCollection":[{"Branch":"a","Versions":["4"]}])"));
 }
 
 TEST(FriendMetricsRequests, AreCutToSize) {

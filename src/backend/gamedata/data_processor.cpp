@@ -82,8 +82,11 @@ void ApplyReplacement(ProductData& product, const SalesData& sale) {
 }
 
 void ApplyIndividualSale(const Shared<ProductData>& product, const SalesData& sale) {
-    // A product that the data gives no price has nothing to discount, and every kind of sale would read that price.
-    if (!product || product->ProductSalesInfo || product->IsDynamic || !product->Cost) return;
+    if (!product || product->ProductSalesInfo || product->IsDynamic) return;
+    // A price sale on a product that the data gives no price would follow the null price and end the whole
+    // processing, losing every later sale; such a product is left alone. A replacement reads no price and applies.
+    const bool readsPrice = sale.DiscountPrice || sale.DiscountPercentage > 0;
+    if (readsPrice && !product->Cost) return;
     if (sale.DiscountPrice) {
         ApplyDiscountPrice(*product, sale);
     } else if (sale.DiscountPercentage > 0 && !product->Cost->IsIAP()) {
@@ -139,6 +142,7 @@ void DataProcessor::UpdatePromotionStrategies(const Shared<ProductDataCollection
 }
 
 void DataProcessor::ProcessPromotions(const VovezurGameData& gameData) {
+    // A set published without a promotions section would otherwise fail the boot's processing; it has no promotion.
     if (!gameData.Promotions) return;
     PromotionDataCollection& promotions = *gameData.Promotions;
     promotions.CollectAllPromotions();

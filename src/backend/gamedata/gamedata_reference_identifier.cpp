@@ -20,7 +20,7 @@ GamedataReferenceIdentifier::GamedataReferenceIdentifier(std::string_view refere
         Branch = reference.substr(0, slash);
     } else {
         Diagnostics::Error(fmt::format(
-            "The gamedata reference provided has a non-valid format {}. Unable to get the branch name", reference));
+            "The gamedata reference provided has a non-valid format {0}. Unable to get the branch name", reference));
     }
 }
 
@@ -37,7 +37,7 @@ bool GamedataReferenceIdentifier::IsValidSHA1(std::string_view text) {
 }
 
 std::string GamedataReferenceIdentifier::ToString() const {
-    return fmt::format("{}/{}/{}", Branch, Version, Experiment);
+    return fmt::format("{0}/{1}/{2}", Branch, Version, Experiment);
 }
 
 }  // namespace Brantel::Vovezur

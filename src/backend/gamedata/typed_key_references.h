@@ -33,11 +33,13 @@ public:
     explicit TypedKeyDictionaryProvider(std::function<Map()> dicFunc) : _dicFunc(std::move(dicFunc)) {}
 
     const Shared<T>* Get(std::string_view id) override {
-        if (!_cache) _cache = _dicFunc();
+        if (!_cache) _cache = CreateCache();
         return _cache->Find(id);
     }
 
 private:
+    Map CreateCache() const { return _dicFunc(); }
+
     std::function<Map()> _dicFunc;
     std::optional<Map> _cache;
 };

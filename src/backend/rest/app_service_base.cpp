@@ -22,7 +22,7 @@ void AppServiceBase::Setup(Log logger, Shared<IHttpRequester> httpRequester) {
 }
 
 std::string AppServiceBase::UrlOf(std::string_view path, std::string_view version) const {
-    return fmt::format("{}{}/{}", _endpoint, version, path);
+    return fmt::format("{0}{1}/{2}", _endpoint, version, path);
 }
 
 Task<RestResponse> AppServiceBase::SendRequest(std::string url, Call call, CancellationToken token) {

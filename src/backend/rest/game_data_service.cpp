@@ -24,6 +24,15 @@ DESCRIBE(GamedataReference) {
     FIELD(LastModified, "lastModified");
 }
 
+DESCRIBE(GameDataReferenceGroup) {
+    FIELD(Branch);
+    FIELD(Versions);
+}
+
+DESCRIBE(GamedataReferenceResponse) {
+    FIELD(ReferenceCollection, "referenceCollection");
+}
+
 namespace {
 
 std::optional<GamedataReferenceResponse> TransformToReferenceData(std::string_view text) {

@@ -207,16 +207,6 @@ bool ScheduledPromotionData::IsPromotingAnyNonConsumables(const RewardList& item
 }
 
 // Collection.
-void PromotionDataCollection::RegisterReferences() {
-    TypedKeyReferences::CreateEntry<PromotionData>().Register([promotions = Promotions] {
-        CaseBlindMap<Shared<PromotionData>> byId;
-        for (const Shared<PromotionData>& promotion : promotions) {
-            if (promotion) byId.Set(promotion->ID, promotion);
-        }
-        return byId;
-    });
-}
-
 void PromotionDataCollection::CollectAllPromotions() {
     std::ranges::stable_sort(UserCateredPromotions, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     AllPromotions.assign(AdHocPromotions.begin(), AdHocPromotions.end());

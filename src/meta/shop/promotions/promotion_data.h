@@ -111,8 +111,6 @@ struct PromotionDataCollection {
     Shared<ScheduledPromotionData> GetScheduledDataPromotion(std::string_view id, bool activeOnly) const;
     bool HasActivePromotion(std::string_view id) const;
     const std::vector<Shared<ScheduledPromotionData>>& GetAllPromotions() const { return AllPromotions; }
-    /// Lets sales name a nested promotion by its id.
-    void RegisterReferences();
 
     std::vector<Shared<PromotionData>> Promotions;
     std::vector<Shared<ScheduledPromotionData>> AdHocPromotions;
