@@ -243,6 +243,8 @@ Task<Shared<ProfileModel>> ProfileManager::LoadRemoteMigrateAndMerge(Cancellatio
 
 Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationToken token) {
     if (!remote) {
+        // Both early answers are given at once where a frame's wait could come first: tasks here resume on the main
+        // thread, so no caller needs the wait to stay asynchronous, and it would only hold every boot back a frame.
         _logger.Info("Not merging because no profile was provided");
         co_return false;
     }
@@ -266,7 +268,7 @@ Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationT
 Task<bool> ProfileManager::WriteAllTogether() {
     if (!_current) co_return false;
     ++_wholeWritesRunning;
-    const bool isWritten = co_await _localProvider->Write(_current, {}, ProfileOrigin::FromDefault);
+    const bool isWritten = co_await _localProvider->WriteWhole(_current, {}, ProfileOrigin::FromDefault);
     --_wholeWritesRunning;
     // Until the whole profile lands, no model is written alone: a kill between two of them could keep a grant and
     // also the claim that it settled, or drop both.

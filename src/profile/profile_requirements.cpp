@@ -92,7 +92,9 @@ private:
     }
 };
 
-/// Compares a statistic with the record's number, or with its list.
+/// Compares a statistic with the record's number, or with its list. A statistic past the 32-bit range is held at the
+/// largest number rather than cut to its low bits, which would turn a large spend or count into a negative one and fail
+/// every at-least test on it.
 template <class Comparison, UserStatKind Kind>
 class StatRequirement final : public Comparison {
 public:

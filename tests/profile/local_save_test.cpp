@@ -63,6 +63,8 @@ public:
         co_return _profile != nullptr;
     }
     Task<Shared<ProfileModel>> Migrate(CancellationToken) override { co_return _profile; }
+    Task<> Write(Shared<ModelBase>, CancellationToken) override { return CompletedTask(); }
+    Task<> Write(Shared<ProfileModel>, CancellationToken, ProfileOrigin) override { return CompletedTask(); }
 
     int Loads = 0;
 
@@ -106,7 +108,7 @@ TEST_F(LocalSave, AModelWithoutAFileIsLeftAloneAndTheOthersAreWritten) {
     EXPECT_FALSE(provider.HasData()) << "Nothing is written, not even the marker.";
     EXPECT_FALSE(fs::exists(folderPath / profile->Stats->FileName()));
 
-    EXPECT_TRUE(Await(provider.Write(profile, {}, ProfileOrigin::FromLegacy)));
+    EXPECT_TRUE(Await(provider.WriteWhole(profile, {}, ProfileOrigin::FromLegacy)));
     EXPECT_EQ(Files::Read(folderPath / "profile_flag.json"), "FromLegacy");
     EXPECT_TRUE(fs::exists(folderPath / "wallet.json"));
     EXPECT_FALSE(fs::exists(folderPath / profile->Stats->FileName()));

@@ -54,6 +54,9 @@ Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
     _prepared = nullptr;
     _mergedUserId.reset();
     _isHandedToProvider = false;
+    // Answers at once where a frame's wait could come first, here and for an unknown version: tasks resume on the main
+    // thread, so no caller needs the wait to stay asynchronous, and it would hold back the boot of every player who may
+    // not sync by a frame.
     if (!_account.IsAllowToSyncToCloud()) co_return false;
 
     const std::string userId = _account.GetUserId();

@@ -57,9 +57,9 @@ public:
     /// upload leaves the token as it was.
     Task<> Write(Shared<ProfileModel> profile, CancellationToken token);
     /// The same; the origin is not used.
-    Task<> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
+    Task<> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) override;
     /// Done at once: single models are never uploaded.
-    Task<> Write(Shared<ModelBase> model, CancellationToken token);
+    Task<> Write(Shared<ModelBase> model, CancellationToken token) override;
 
     /// Throws if a model has no file, or two share an identifier.
     ProfileRemoteDataContainer GenerateRemoteData(const ProfileModel& profile) const;

@@ -25,6 +25,9 @@ public:
     /// Converts what `Load` read and writes it as today's files. A profile without an id gets one, and is set up as a
     /// new one. A conversion that fails is reported, and gives a new profile instead.
     Task<Shared<ProfileModel>> Migrate(CancellationToken token) override;
+    /// Done at once: the earlier format is never written.
+    Task<> Write(Shared<ModelBase>, CancellationToken) override { return CompletedTask(); }
+    Task<> Write(Shared<ProfileModel>, CancellationToken, ProfileOrigin) override { return CompletedTask(); }
 
     bool HasData() const { return _storage.Exist(); }
     void Delete() { _storage.Delete(); }

@@ -30,6 +30,9 @@ public:
     /// Converts what `Load` read and writes it as today's files. A conversion that fails is reported, and gives a new
     /// profile instead.
     Task<Shared<ProfileModel>> Migrate(CancellationToken token) override;
+    /// Done at once: the earlier edition's save is never written.
+    Task<> Write(Shared<ModelBase>, CancellationToken) override { return CompletedTask(); }
+    Task<> Write(Shared<ProfileModel>, CancellationToken, ProfileOrigin) override { return CompletedTask(); }
 
     bool HasData() const;
     void Delete();

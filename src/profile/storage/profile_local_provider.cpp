@@ -109,7 +109,12 @@ Task<> ProfileLocalProvider::Write(Shared<ModelBase> model, CancellationToken to
     }
 }
 
-Task<bool> ProfileLocalProvider::Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) {
+Task<> ProfileLocalProvider::Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) {
+    co_await WriteWhole(std::move(profile), std::move(token), origin);
+}
+
+Task<bool> ProfileLocalProvider::WriteWhole(Shared<ProfileModel> profile, CancellationToken token,
+                                            ProfileOrigin origin) {
     std::vector<Shared<ModelBase>> models = InWriteOrder(*profile);
     std::erase_if(models, [&](const Shared<ModelBase>& model) { return !FindStreamer(model->GetCachedType()); });
     const auto markAllDirty = [&] { std::ranges::for_each(models, [](const auto& model) { model->MarkAsDirty(); }); };

@@ -29,11 +29,13 @@ public:
     Task<Shared<ProfileModel>> Migrate(CancellationToken token) override;
 
     /// Writes the model and then the marker. A model of a type without a file writes nothing, not even the marker.
-    Task<> Write(Shared<ModelBase> model, CancellationToken token);
+    Task<> Write(Shared<ModelBase> model, CancellationToken token) override;
     /// Writes every model that has a file, and the marker, as one: after a kill the folder holds all of the old files
-    /// or all of the new. A failure is reported and gives false, and a cancellation is thrown on; every model is then
+    /// or all of the new. A failure is reported and swallowed, and a cancellation is thrown on; every model is then
     /// left dirty.
-    Task<bool> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
+    Task<> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) override;
+    /// The same, giving whether the profile landed.
+    Task<bool> WriteWhole(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin);
     /// Writes before it returns; nothing for a type without a file.
     void WriteNow(ModelBase& model);
     /// Writes the records of a text in the cloud's form, as they are, and together.

@@ -7,6 +7,7 @@
 
 namespace Brantel::Vovezur {
 
+class ModelBase;
 class ProfileModel;
 
 /// Where a local profile came from.
@@ -19,6 +20,10 @@ public:
     virtual Task<bool> Load(CancellationToken token) = 0;
     /// What `Load` found, as the current models.
     virtual Task<Shared<ProfileModel>> Migrate(CancellationToken token) = 0;
+    /// Saves one model.
+    virtual Task<> Write(Shared<ModelBase> model, CancellationToken token) = 0;
+    /// Saves the whole profile.
+    virtual Task<> Write(Shared<ProfileModel> profile, CancellationToken token, ProfileOrigin origin) = 0;
 
     /// Gives null if there is no profile.
     Task<Shared<ProfileModel>> LoadAndMigrate(CancellationToken token);
