@@ -76,6 +76,7 @@ const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID [POPUP..
         expected.push_back(arguments.Word());
     constexpr int kFrameLimit = 60 * 60;
     constexpr int kClosingFrames = 30;
+    constexpr int kClosingTaps = 8;
     for (int frame = 0; frame < kFrameLimit; ++frame) {
         // Settled views, the top one first.
         const std::vector<std::string> views = OpenViews::Collect();
@@ -88,8 +89,15 @@ const DriverCommand kWaitViewClosingPopups("wait-view-closing-popups ID [POPUP..
                                     " opened, which this step does not expect");
             expected.erase(found);
             fmt::print("closed {} on the way to {}\n", popup, id);
-            TapObject(driver, "closeButton");
-            driver.RunFrames(kClosingFrames);
+            // A popup that plays what it opened with in stages (the missions' overlay fills its bars, brings in the
+            // next missions, then the next set) takes a tap for each stage before the one that closes it, as a player
+            // taps on; only once it has left the top is a popup of the same id a second opening.
+            for (int tap = 0; tap < kClosingTaps; ++tap) {
+                TapObject(driver, "closeButton");
+                driver.RunFrames(kClosingFrames);
+                const std::vector<std::string> after = OpenViews::Collect();
+                if (after.empty() || after.front() != popup) break;
+            }
             continue;
         }
         driver.RunFrames();
