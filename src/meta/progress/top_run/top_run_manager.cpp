@@ -54,7 +54,8 @@ DateTime RoundUpToMinute(DateTime time) {
 
 }  // namespace
 
-TopRunManager::TopRunManager() : _service(MakeShared<TopRunService>()) {}
+TopRunManager::TopRunManager()
+    : _service(MakeShared<TopRunService>()), _topRunClaimedEvent(std::make_unique<TopRunClaimedEvent>()) {}
 
 TopRunManager::~TopRunManager() {
     ProgressTracker::UnregisterProgressProvider(*this);
@@ -447,8 +448,7 @@ Task<Shared<TopRunResult>> TopRunManager::CollectTopRunReward() {
     result->Rank = _activeTopRun->RankOf(*_activeTopRun->Me);
     result->BracketId = bracket;
     OnTopRunResult.Invoke(*result);
-    TopRunClaimedEvent claimed;
-    AppManagers::Analytics().LogEvent(claimed.Configure(*result, *_activeTopRun->Me));
+    AppManagers::Analytics().LogEvent(_topRunClaimedEvent->Configure(*result, *_activeTopRun->Me));
 
     Shared<TopRunGroup> next;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace Brantel::Vovezur {
 
 class RunSessionData;
+class TopRunClaimedEvent;
 class TopRunModel;
 class TopRunService;
 struct ChallengeScore;
@@ -107,6 +109,8 @@ private:
     DateTime _nextUpdate = DateTime::MinValue().WithKind(DateTimeKind::Utc);
     DateTime _lastCreateAttempt = DateTime::MinValue().WithKind(DateTimeKind::Utc);
     Shared<TopRunService> _service;
+    /// Configured again for each claim.
+    std::unique_ptr<TopRunClaimedEvent> _topRunClaimedEvent;
     Brantel::Log _log{LogChannels::Engine("TopRunManager", LogLevel::Error)};
 };
 
