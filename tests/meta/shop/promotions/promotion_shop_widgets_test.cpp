@@ -4,12 +4,14 @@
 #include "core/gamedata/game_data_manager.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "libs/core/logging/log_channel.h"
+#include "meta/rewards/reward_item_data.h"
 #include "meta/shop/products/product_data.h"
 #include "meta/shop/promotions/promotion_data.h"
 #include "meta/shop/promotions/promotion_display_data.h"
 #include "meta/shop/promotions/screens/currency_sales_color_schema_receiver.h"
 #include "meta/shop/promotions/screens/default_promotion_shop_widget.h"
 #include "meta/shop/promotions/screens/promotion_color_schema_receiver.h"
+#include "meta/shop/promotions/screens/promotion_info_widget.h"
 #include "meta/shop/shop_data.h"
 #include "meta/shop/shop_manager.h"
 #include "platform/scene/scene_object.h"
@@ -36,6 +38,35 @@ protected:
 
     Ref<SceneObject> _card;
 };
+
+// The bundle's item list keeps its rows while it is shown again for the same items, and replaces them for others.
+TEST_F(PromotionShopWidgets, TheItemListIsBuiltAgainOnlyForOtherItems) {
+    _card = Instantiate(Assets::Load<SceneTemplate>("promotion_info_panel")->Root());
+    RunFrames(1);
+    const Ref<PromotionInfoWidget> panel = _card->GetComponent<PromotionInfoWidget>();
+    ASSERT_TRUE(panel);
+    const Ref<SceneObject> rows = _card->Find("panel/rows");
+    ASSERT_TRUE(rows);
+    const RewardList bundle{RewardItemData::Create(RewardType::Currency, "Coins", 100),
+                            RewardItemData::Create(RewardType::Currency, "Keys", 5)};
+    panel->SetData(bundle, nullptr);
+    RunFrames(1);
+    ASSERT_EQ(rows->Children().size(), 2u);
+    const Ref<SceneObject> first = rows->Children().front();
+
+    panel->Close();
+    EXPECT_FALSE(_card->IsActiveSelf());
+    panel->SetData(bundle, nullptr);
+    RunFrames(1);
+    EXPECT_TRUE(_card->IsActiveSelf());
+    ASSERT_EQ(rows->Children().size(), 2u);
+    EXPECT_EQ(rows->Children().front(), first) << "the same items keep their rows";
+
+    panel->SetData({RewardItemData::Create(RewardType::Currency, "Coins", 300)}, nullptr);
+    RunFrames(1);
+    EXPECT_FALSE(first) << "the rows of the items before go";
+    EXPECT_EQ(rows->Children().size(), 1u);
+}
 
 // Before any promotion is built, or when one offers nothing, the bundle has no first product to show or highlight.
 TEST_F(PromotionShopWidgets, ABundleWithoutProductsSaysSoInsteadOfReadingAFirstProduct) {
