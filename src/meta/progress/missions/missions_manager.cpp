@@ -40,10 +40,11 @@ void MissionsManager::Initialize() {
     EventProvider::RunStarted.AddListener(this, [this] { ClearMissionsBeforeRun(); });
     EventProvider::State_PlayerQuitRun.AddListener(this, [this] { CalculateMissionsStateAfterRun(); });
     EventProvider::State_CharacterDied.AddListener(this, [this] { OnPlayerDied(); });
-    MissionTargetHelper& targets = MissionTargetHelper::Instance();
-    targets.TargetUpdate.Add(this, &MissionsManager::OnTargetUpdate);
-    targets.TargetReset.Add(this, &MissionsManager::OnTargetReset);
-    MissionConditionHelper::Instance().ConditionReset.Add(this, &MissionsManager::OnConditionReset);
+    _missionTargetHelper = &MissionTargetHelper::Instance();
+    _missionConditionHelper = &MissionConditionHelper::Instance();
+    _missionTargetHelper->TargetUpdate.Add(this, &MissionsManager::OnTargetUpdate);
+    _missionTargetHelper->TargetReset.Add(this, &MissionsManager::OnTargetReset);
+    _missionConditionHelper->ConditionReset.Add(this, &MissionsManager::OnConditionReset);
 }
 
 void MissionsManager::InitializeMissions() {
@@ -315,7 +316,7 @@ void MissionsManager::SaveOrMarkDirty(bool changedMuch) {
 void MissionsManager::OnTargetUpdate(MissionTarget target, int amount) {
     if (!_missionsModel) return;
     _toCompleteMissions.clear();
-    const MissionConditionHelper& conditions = MissionConditionHelper::Instance();
+    const MissionConditionHelper& conditions = *_missionConditionHelper;
     for (const Shared<MissionEntry>& entry : _missionsModel->ActiveMissions) {
         if (entry->Completed || entry->Target != target || !conditions.ConditionCheck(entry->Condition)) continue;
         entry->Progress = SaturatingCast<int>(int64_t{entry->Progress} + amount);
@@ -362,7 +363,7 @@ void MissionsManager::OnConditionReset(MissionCondition condition) {
 
 void MissionsManager::ClearMissionsBeforeRun() {
     _runStartTime = VovezurTime::time;
-    MissionConditionHelper::Instance().ResetConditions();
+    _missionConditionHelper->ResetConditions();
     if (!_missionsModel) return;
     for (const Shared<MissionEntry>& entry : _missionsModel->ActiveMissions) {
         if (entry->Completed || !ResetsEachRun(*entry)) continue;

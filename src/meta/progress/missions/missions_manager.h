@@ -11,6 +11,8 @@
 namespace Brantel::Vovezur {
 
 class DerivedRewardResponse;
+class MissionConditionHelper;
+class MissionTargetHelper;
 class ProfileModel;
 struct Currency;
 struct RewardItemData;
@@ -107,6 +109,9 @@ private:
 
     std::vector<Shared<MissionEntry>> _toCompleteMissions;
     Shared<MissionsModel> _missionsModel;
+    /// Taken at `Initialize`; they live as long as the managers.
+    MissionTargetHelper* _missionTargetHelper = nullptr;
+    MissionConditionHelper* _missionConditionHelper = nullptr;
     float _runStartTime = 0;
     Log _logger{LogChannels::Engine("MissionsManager", LogLevel::Error | LogLevel::Info)};
 };
