@@ -8,6 +8,7 @@
 #include "core/pooling/spawn_pool.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/assets/content_attributes.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 #include "platform/scene/transform.h"
 
@@ -28,6 +29,10 @@ PrefabPool::PrefabPool(const PrefabPoolSettings& settings, SpawnPool& owner)
 
 PrefabPool::~PrefabPool() {
     DestroyAllInstances();
+}
+
+int PrefabPool::Compare(const PrefabPool& a, const PrefabPool& b) {
+    return CompareInvariant(a.prefabName, b.prefabName);
 }
 
 std::vector<Ref<SceneObject>> PrefabPool::Spawned() const {

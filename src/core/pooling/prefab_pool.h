@@ -86,6 +86,8 @@ public:
     /// Destroys the instances and lets go of the template and the owner.
     void SelfDestruct();
 
+    /// Orders pools by their templates' names; negative, zero or positive.
+    static int Compare(const PrefabPool& a, const PrefabPool& b);
     /// Sets the layer of the object and of all below it, depth first.
     static void SetRecursively(SceneObject& instance, int layer) { instance.SetLayerRecursively(layer); }
 

@@ -9,6 +9,7 @@
 #include "core/time/vovezur_time.h"
 #include "libs/core/logging/app_legacy_loggers.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/culture.h"
 #include "platform/base/describe.h"
 #include "platform/base/text.h"
 #include "platform/canvas/rect_transform.h"
@@ -44,6 +45,10 @@ void Reparent(SceneObject& instance, SceneObject& parent) {
 InstanceHandler& InstanceHandler::Global() {
     static InstanceHandler handler;
     return handler;
+}
+
+int PrefabPoolGroup::Compare(const PrefabPoolGroup& a, const PrefabPoolGroup& b) {
+    return CompareInvariant(a.name, b.name);
 }
 
 DESCRIBE(PrefabPoolGroup) {

@@ -25,6 +25,9 @@ struct InstanceHandler {
 
 /// Template pools that content lists under one name.
 struct PrefabPoolGroup {
+    /// Orders groups by name; negative, zero or positive.
+    static int Compare(const PrefabPoolGroup& a, const PrefabPoolGroup& b);
+
     std::string name;
     std::vector<PrefabPoolSettings> prefabPools;
 };
