@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "app/app_managers.h"
 #include "core/events/event_provider.h"
 #include "core/variables/variable_provider.h"
+#include "meta/challenges/challenge_manager.h"
+#include "meta/challenges/data/challenge_ui_data.h"
 #include "meta/challenges/model/challenge_instance_data.h"
 #include "meta/challenges/screens/common/challenge_header_widget.h"
 #include "meta/challenges/screens/common/challenge_progress_widget.h"
+#include "meta/challenges/screens/schemas/challenge_widget_color_schema.h"
 #include "platform/base/shared.h"
+#include "platform/canvas/graphics/image.h"
 #include "platform/canvas/text/text_label.h"
 #include "platform/scene/scene_object.h"
 #include "profile/stats/user_stats_model.h"
@@ -17,6 +22,8 @@
 #include "tests/runner/modes/mode_fixture.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/slice_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/colors/color_schemas.h"
 
 namespace Brantel::Vovezur {
 namespace {
@@ -88,6 +95,14 @@ TEST_F(ChallengeRunScreensTest, OnlyAChallengeOfItsOwnHeadsTheReviveAndTheEndAnd
             const std::string label = bar->GetObject().FindDescendant("label")->GetComponent<TextLabel>()->Text();
             EXPECT_EQ(label, std::to_string(bar->Instance()->CurrentScore) + "/4000")
                 << "counted from 0 to the next goal";
+            // The bar wears the tier colours of the challenge's header schema.
+            const Shared<ChallengeUIData> ui = AppManagers::Challenges().GetChallengeUIData("city_tour");
+            ASSERT_TRUE(ui);
+            const Shared<ChallengeWidgetColorSchema> schema =
+                UIManager::Instance()->Schemas().Get<ChallengeWidgetColorSchema>(ui->HeaderColorSchema);
+            ASSERT_TRUE(schema);
+            EXPECT_EQ(bar->GetObject().FindDescendant("fillImage")->GetComponent<Image>()->GetColor(),
+                      schema->ChallengeTierColorData.ProgressBarFillColor);
         }
         end->HandleTryToTravel();
         RunFrames(10);
