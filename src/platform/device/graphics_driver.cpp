@@ -12,25 +12,19 @@
 namespace Brantel {
 namespace {
 
-/// The display library that the window's context goes through: loaded with the program, and opened by this name.
+/// The display library that the window's context goes through, which opens it by this name.
 constexpr const char* kDisplayLibrary = "libEGL.so.1";
 constexpr std::string_view kDriverSuffix = "_dri.so";
-
-std::filesystem::path LoadedFile(const char* library) {
-    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
-    if (!handle) return {};
-    const link_map* map = nullptr;
-    std::filesystem::path file;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name) file = map->l_name;
-    dlclose(handle);
-    return file;
-}
 
 void LoadDriver() noexcept {
     try {
         const char* override = std::getenv("LIBGL_DRIVERS_PATH");
-        const std::optional<std::filesystem::path> driver = GraphicsDriverLoad::SharedDriverFile(
-            GraphicsDriverLoad::DriverFolders(override ? override : "", LoadedFile(kDisplayLibrary)));
+        // The display library is opened here as the window's context opens it. Nothing links it into the program:
+        // asked for only if it was loaded already, it never was, and the driver was always loaded by the window's
+        // opening, on the main thread.
+        const std::optional<std::filesystem::path> driver =
+            GraphicsDriverLoad::SharedDriverFile(GraphicsDriverLoad::DriverFolders(
+                override ? override : "", GraphicsDriverLoad::OpenLibraryFile(kDisplayLibrary)));
         // As the display library opens it. The reference is never given back: the driver stays until the process ends.
         if (driver) dlopen(driver->c_str(), RTLD_NOW | RTLD_GLOBAL);
     } catch (...) {
@@ -41,6 +35,14 @@ void LoadDriver() noexcept {
 }  // namespace
 
 GraphicsDriverLoad::GraphicsDriverLoad() : _thread(&LoadDriver) {}
+
+std::filesystem::path GraphicsDriverLoad::OpenLibraryFile(const char* name) {
+    void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return {};
+    const link_map* map = nullptr;
+    if (dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return {};
+    return map->l_name;
+}
 
 std::vector<std::filesystem::path> GraphicsDriverLoad::DriverFolders(std::string_view override,
                                                                      const std::filesystem::path& displayLibrary) {

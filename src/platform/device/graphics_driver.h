@@ -18,6 +18,9 @@ public:
     GraphicsDriverLoad(const GraphicsDriverLoad&) = delete;
     GraphicsDriverLoad& operator=(const GraphicsDriverLoad&) = delete;
 
+    /// Opens the library `name`, its symbols bound at once, and gives its file; empty if it cannot. The reference is
+    /// kept.
+    static std::filesystem::path OpenLibraryFile(const char* name);
     /// The folders in which the display library looks for drivers: those of `LIBGL_DRIVERS_PATH` (given here as
     /// `override`), and else the "dri" folder beside the display library `displayLibrary`.
     static std::vector<std::filesystem::path> DriverFolders(std::string_view override,

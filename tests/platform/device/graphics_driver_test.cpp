@@ -1,5 +1,7 @@
 #include "platform/device/graphics_driver.h"
 
+#include <dlfcn.h>
+
 #include "tests/support/temp_folder.h"
 
 namespace Brantel {
@@ -17,6 +19,26 @@ TEST(GraphicsDriverLoad, LooksInTheFoldersOfTheOverrideAndElseBesideTheDisplayLi
                 ElementsAre(std::filesystem::canonical(folder / "lib") / "dri"));
     EXPECT_TRUE(GraphicsDriverLoad::DriverFolders("", folder / "missing.so").empty());
     EXPECT_TRUE(GraphicsDriverLoad::DriverFolders("", "").empty());
+}
+
+TEST(GraphicsDriverLoad, FindsTheFileOfALibraryThatNothingHasLoadedYet) {
+    // As the display library is in the game, which nothing links to it: a library of the C library's that programs
+    // seldom load.
+    constexpr const char* kLibrary = "libanl.so.1";
+    if (void* loaded = dlopen(kLibrary, RTLD_LAZY | RTLD_NOLOAD)) {
+        dlclose(loaded);
+        GTEST_SKIP() << kLibrary << " is loaded already";
+    }
+    const std::filesystem::path file = GraphicsDriverLoad::OpenLibraryFile(kLibrary);
+    if (file.empty()) {
+        void* present = dlopen(kLibrary, RTLD_LAZY | RTLD_LOCAL);
+        if (!present) GTEST_SKIP() << "no " << kLibrary << " here";
+        dlclose(present);
+        FAIL() << kLibrary << " is there, but was not found";
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    EXPECT_EQ(file.filename(), kLibrary);
+    EXPECT_TRUE(GraphicsDriverLoad::OpenLibraryFile("libnot-a-library-anywhere.so.1").empty());
 }
 
 TEST(GraphicsDriverLoad, TakesTheDriverOnlyWhenEveryNameInItsFolderIsOneFile) {
