@@ -320,8 +320,14 @@ std::optional<std::string> DeviceInfoFactory::RetrieveChipset() {
 }
 
 DeviceInfoParameters DeviceInfoFactory::NewDeviceInfoParameters() {
-    const DeviceFacts& facts = DeviceInfo::Facts();
     DeviceInfoParameters parameters;
+    AddDeviceValues(parameters);
+    parameters.SetChipset(RetrieveChipset());
+    return parameters;
+}
+
+void DeviceInfoFactory::AddDeviceValues(DeviceInfoParameters& parameters) {
+    const DeviceFacts& facts = DeviceInfo::Facts();
     parameters.SetCPU(facts.processor);
     parameters.SetCpuThreads(facts.processorCount);
     parameters.SetCpuFrequency(facts.processorMegahertz);
@@ -334,8 +340,6 @@ DeviceInfoParameters DeviceInfoFactory::NewDeviceInfoParameters() {
     parameters.SetScreenWidth(Screen::Width());
     parameters.SetScreenPpi(static_cast<int32_t>(Screen::Dpi()));
     parameters.SetSystemMemory(facts.memoryMegabytes);
-    parameters.SetChipset(RetrieveChipset());
-    return parameters;
 }
 
 }  // namespace Brantel::Analytics

@@ -112,6 +112,8 @@ public:
     explicit DeviceInfoFactory(std::shared_ptr<IChipsetIdentifier> identifier);
 
     DeviceInfoParameters NewDeviceInfoParameters();
+    /// Every value of the block but the chipset, in the block's order; the chipset is not asked.
+    static void AddDeviceValues(DeviceInfoParameters& parameters);
     /// Lower case without "(tm)" and without anything but a-z and 0-9: "Adreno (TM) 650" is "adreno650".
     static std::string GetTrimmedGPUName(std::string_view name);
     std::optional<std::string> RetrieveChipset();

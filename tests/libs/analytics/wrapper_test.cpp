@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -63,6 +64,20 @@ std::vector<std::string> Logged() {
     return names;
 }
 
+/// The custom block of every event that waits in the log, by name, in order.
+std::vector<std::pair<std::string, nlohmann::ordered_json>> LoggedCustoms() {
+    AnalyticsManager::Service()->WaitForAppends();
+    std::vector<std::pair<std::string, nlohmann::ordered_json>> records;
+    PersistentAnalyticsEventLog& log = *AnalyticsManager::Service()->EventLog();
+    while (auto chunk = log.GetDecoratedChunkForSending()) {
+        const nlohmann::ordered_json decorated = nlohmann::ordered_json::parse(chunk->first);
+        for (const auto& event : decorated["events"])
+            records.emplace_back(event["event_name"], event["custom"]);
+        log.ConsumeChunk();
+    }
+    return records;
+}
+
 std::vector<std::string> SdkNames() {
     std::vector<std::string> names;
     for (const auto& event : SdkAnalytics::Events())
@@ -96,7 +111,11 @@ TEST_F(WrapperTest, SessionDataCollectsDuringTheBootAndThenPostsOnEveryChange) {
     AnalyticsWrapper::UpdateSessionAtt(99999);
     EXPECT_THAT(Logged(), ElementsAre());
     AnalyticsWrapper::PostBootstrapEnd("sequence_main", 1200, "");
-    EXPECT_THAT(Logged(), ElementsAre("bootstrap_end", "session_data"));
+    const auto records = LoggedCustoms();
+    ASSERT_EQ(records.size(), 2U);
+    EXPECT_EQ(records[0].first, "bootstrap_end");
+    EXPECT_EQ(records[1].first, "session_data");
+    EXPECT_EQ(records[1].second.dump(), R"({"age":15,"consent":"Given","lang":"","region_code":"DE"})");
     // The tracking status is no part of the session data: it changes nothing, and so posts nothing.
     AnalyticsWrapper::UpdateSessionAtt(3);
     AnalyticsWrapper::UpdateSessionAtt(99999);

@@ -356,8 +356,9 @@ void AnalyticsWrapper::TrySendDeviceInfoOnce() {
     PrefsHelper& prefs = Prefs();
     if (prefs.IsSDKDeviceInfoSent() && prefs.IsFBDeviceInfoSent()) return;
     const DeviceFacts& facts = DeviceInfo::Facts();
-    DeviceInfoFactory factory;
-    const DeviceInfoParameters own = factory.NewDeviceInfoParameters();
+    // The SDK's copy carries no chipset: the device's values alone, so the chipset is asked once, for the own copy.
+    DeviceInfoParameters own;
+    DeviceInfoFactory::AddDeviceValues(own);
     const ParameterMap& values = *own.Parameters();
     const auto integer = [&values](std::string_view key) -> int64_t {
         const ParameterValue* value = values.Find(key);
