@@ -176,6 +176,18 @@ TEST_F(AchievementScreensTest, AHurriedClaimPlaysOnAtTheBoostSpeedAndNamesTheTie
     display->OnPointerDown({});
     display->OnPointerUp({});
     EXPECT_EQ(display->State(), State::Exiting);
+    EXPECT_FALSE(Shown(*display, "stage/bag/closed")) << "opened";
+
+    // The next claim reuses the display: its bag is closed again and plays at the normal speed.
+    const Shared<RewardDisplayContent> next =
+        AppManagers::Achievements().CollectAchievement(At("PickupPowerups", 0, true));
+    ASSERT_TRUE(next);
+    display->GetObject().SetActive(true);
+    display->Display(next, [](bool) {});
+    RunFrames(2);
+    EXPECT_TRUE(Shown(*display, "stage/bag/closed"));
+    EXPECT_FALSE(Shown(*display, "stage/bag/open"));
+    EXPECT_FALSE(display->IsSpedUp());
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include "meta/rewards/reward_display_content.h"
 #include "meta/rewards/reward_item_data.h"
 #include "meta/shop/wallet/currency.h"
-#include "platform/animation/tweens.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/content_attributes.h"
 #include "platform/base/describe.h"
 #include "platform/base/format.h"
 #include "platform/scene/frame_time.h"
@@ -27,9 +28,8 @@ DESCRIBE(AchievementRewardKeyAnimation) {
 }
 
 DESCRIBE(AchievementRewardDisplay) {
-    FIELD(_bag);
-    FIELD(_bagClosed);
-    FIELD(_bagOpen);
+    FIELD(_rootAnimator, OptionalReference());
+    FIELD(_bagAnimator);
     FIELD(_rewardTextGroup);
     FIELD(_achievementNameText);
     FIELD(_rewardTierText);
@@ -37,15 +37,13 @@ DESCRIBE(AchievementRewardDisplay) {
     FIELD(_canObjects);
     FIELD(_onSqueeze);
     FIELD(_onOpen);
-    FIELD(_squeezeSeconds);
-    FIELD(_openSeconds);
+    METHOD(OpenAnimationEnded);
 }
 
 namespace {
 
 /// Between the bag's opening and the can's coming out, in real time.
 constexpr float kCanDelaySeconds = 0.05f;
-constexpr float kCanPopSeconds = 0.35f;
 
 }  // namespace
 
@@ -77,53 +75,27 @@ void AchievementRewardDisplay::Display(Shared<RewardDisplayContent> content, Cal
     RewardDisplay::Display(std::move(content), std::move(callback));
     _achievement = _rewardDisplayContent ? _rewardDisplayContent->Achievement : nullptr;
     _speedUp = false;
-    _bagSequence.Kill();
-    _canPop.Kill();
     _canRoutine.Stop();
     HideReward();
     _rewardTextGroup->SetActive(false);
     for (const Ref<SceneObject>& can : _canObjects) {
         if (can) can->SetActive(false);
     }
-    _bag->GetObject().SetActive(true);
-    _bag->SetLocalScale(Vector3{1});
-    _bagClosed->SetActive(true);
-    _bagOpen->SetActive(false);
+    // The view is reused from one claim to the next: the bag starts closed again, at the normal speed.
+    _bagAnimator->ResetState();
+    SetAnimatorSpeeds(1);
     SetPrompt(TapToOpenKey);
     ResetState();
 }
 
 void AchievementRewardDisplay::HandleSqueezed() {
-    PlaySqueeze();
+    _bagAnimator->SetTrigger(SqueezeTrigger);
     _onSqueeze.Invoke();
-}
-
-void AchievementRewardDisplay::PlaySqueeze() {
-    // The "Squeeze" of the bag: pressed flat and wide, and held so until the player lets go.
-    _bagSequence.Kill();
-    _bagSequence = TweenSequence::Start(this);
-    _bagSequence.SetUnscaled();
-    _bagSequence.Append(Tweens::Scale(_bag, Vector3{1.18f, 0.8f, 1}, _squeezeSeconds).SetEase(Ease::OutQuad));
-}
-
-void AchievementRewardDisplay::PlayOpen() {
-    // The "Open": the bag springs back, bursts open and shrinks away; its end is the opening's end.
-    _bagSequence.Kill();
-    _bagSequence = TweenSequence::Start(this);
-    _bagSequence.SetUnscaled();
-    _bagSequence.Append(Tweens::Scale(_bag, Vector3{0.9f, 1.2f, 1}, _openSeconds * 0.3f).SetEase(Ease::OutBack));
-    _bagSequence.AppendCallback([this] {
-        _bagClosed->SetActive(false);
-        _bagOpen->SetActive(true);
-    });
-    _bagSequence.Append(Tweens::Scale(_bag, Vector3{1}, _openSeconds * 0.3f).SetEase(Ease::OutQuad));
-    _bagSequence.Append(Tweens::Scale(_bag, Vector3{0.55f}, _openSeconds * 0.4f).SetEase(Ease::InQuad));
-    _bagSequence.AppendCallback([this] { OpenAnimationEnded(); });
 }
 
 void AchievementRewardDisplay::HandleOpened() {
     SqueezableRewardDisplay::HandleOpened();
-    PlayOpen();
+    _bagAnimator->SetTrigger(OpenTrigger);
     EventProvider::Audio_MysteryBoxOpen.DispatchEvent();
     _onOpen.Invoke();
     // The prompt would go on asking the player to tap to open a bag that is already opening; it comes back, as
@@ -136,24 +108,33 @@ void AchievementRewardDisplay::HandleOpened() {
 Routine AchievementRewardDisplay::ShowCanSoon() {
     co_await Wait::RealSeconds(kCanDelaySeconds);
     _currentState = ScreenState::Opening;
-    // The achievement's tier has moved on past the one just claimed.
+    // The achievement's tier has moved on past the one just claimed. The can's animator plays its coming out as the
+    // can appears.
     const int claimed = _achievement ? _achievement->PreviousTier() : 0;
     if (claimed >= 0 && claimed < std::ssize(_canObjects) && _canObjects[claimed]) {
-        const Ref<SceneObject>& can = _canObjects[claimed];
-        can->SetActive(true);
-        can->GetTransform().SetLocalScale(Vector3{0.2f});
-        _canPop = Tweens::Scale(&can->GetTransform(), 1.0f, kCanPopSeconds).SetEase(Ease::OutBack).SetUnscaled();
-        if (_speedUp) _canPop.SetTimeScale(_animatorBoostSpeed);
+        _canObjects[claimed]->SetActive(true);
+        if (const Ref<Animator> can = ClaimedCanAnimator(); can && _speedUp) can->SetSpeed(_animatorBoostSpeed);
     }
+}
+
+Ref<Animator> AchievementRewardDisplay::ClaimedCanAnimator() const {
+    const int claimed = _achievement ? _achievement->PreviousTier() : 0;
+    if (claimed < 0 || claimed >= std::ssize(_canObjects) || !_canObjects[claimed]) return nullptr;
+    return _canObjects[claimed]->GetComponent<Animator>();
+}
+
+void AchievementRewardDisplay::SetAnimatorSpeeds(float speed) {
+    if (_rootAnimator) _rootAnimator->SetSpeed(speed);
+    _bagAnimator->SetSpeed(speed);
+    if (const Ref<Animator> can = ClaimedCanAnimator()) can->SetSpeed(speed);
 }
 
 void AchievementRewardDisplay::SpeedUp() {
     if (_speedUp) return;
     _speedUp = true;
-    // Hurried, the bag and the can play on at the boost speed, and so does the display's clock.
+    // Hurried, the animators play on at the boost speed, and so does the display's clock.
     _speed = _animatorBoostSpeed;
-    _bagSequence.SetTimeScale(_animatorBoostSpeed);
-    _canPop.SetTimeScale(_animatorBoostSpeed);
+    SetAnimatorSpeeds(_animatorBoostSpeed);
 }
 
 void AchievementRewardDisplay::OpenAnimationEnded() {
@@ -182,16 +163,13 @@ void AchievementRewardDisplay::OpenAnimationEnded() {
 
 void AchievementRewardDisplay::ExitDisplay() {
     _currentState = ScreenState::Exiting;
-    _bagSequence.Kill();
-    _canPop.Kill();
     CloseRewardDetails();
     HideReward();
     Finish();
 }
 
 void AchievementRewardDisplay::OnDisabled() {
-    _bagSequence.Kill();
-    _canPop.Kill();
+    _canRoutine.Stop();
     SqueezableRewardDisplay::OnDisabled();
 }
 

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "meta/rewards/screens/squeezable_reward_display.h"
-#include "platform/animation/tween.h"
 #include "platform/scene/routine.h"
+
+namespace Brantel {
+class Animator;
+}
 
 namespace Brantel::Vovezur {
 
@@ -30,7 +33,9 @@ private:
 
 /// What a claimed achievement tier shows in the general reward view: a bag that the player squeezes with a press and
 /// opens by letting go; out of it comes the can of the claimed tier, then the achievement's name, the tier and the
-/// reward. A further tap goes on. Its time runs unscaled; hurried, the bag and the can play at the boost speed.
+/// reward. A further tap goes on. Its time runs unscaled; hurried, the root, the bag and the can play at the boost
+/// speed. The bag's animator takes the triggers "Squeeze" and "Open", and the end of its opening clip calls
+/// `OpenAnimationEnded`.
 class AchievementRewardDisplay final : public SqueezableRewardDisplay {
 public:
     static constexpr auto SqueezeTrigger = "Squeeze";
@@ -55,12 +60,12 @@ private:
     void SpeedUp() override;
     void ExitDisplay() override;
     Routine ShowCanSoon();
-    void PlaySqueeze();
-    void PlayOpen();
+    /// Each at the given speed, the claimed tier's can among them.
+    void SetAnimatorSpeeds(float speed);
+    Ref<Animator> ClaimedCanAnimator() const;
 
-    Ref<Transform> _bag;
-    Ref<SceneObject> _bagClosed;
-    Ref<SceneObject> _bagOpen;
+    Ref<Animator> _rootAnimator;
+    Ref<Animator> _bagAnimator;
     Ref<SceneObject> _rewardTextGroup;
     Ref<BaseLocalized> _achievementNameText;
     Ref<BaseLocalized> _rewardTierText;
@@ -68,13 +73,9 @@ private:
     std::vector<Ref<SceneObject>> _canObjects;
     CallbackList<> _onSqueeze;
     CallbackList<> _onOpen;
-    float _squeezeSeconds = 0.5f;
-    float _openSeconds = 0.6f;
 
     Shared<Achievement> _achievement;
     bool _speedUp = false;
-    TweenSequence _bagSequence;
-    Tween _canPop;
     RoutineHandle _canRoutine;
 };
 
