@@ -94,8 +94,6 @@ Shared<RewardDisplayContent> AchievementsManager::CollectAchievement(const Share
                 profile->Trophies->RemoveTrophySet(set->Targets);
             }
         }
-    } else {
-        achievement->NextReward = nullptr;
     }
     SaveState();
     // The tier's reward and its claim land as one: written apart, a kill between them paid the tier again, or kept
