@@ -309,6 +309,8 @@ void MergeAppendable(QuestSectionInstanceData& source, const QuestSectionInstanc
     std::vector<Shared<QuestObjectiveEntry>>& mine = source.ActiveQuestSet->QuestObjectives;
     const std::vector<Shared<QuestObjectiveEntry>>& theirs = other.ActiveQuestSet->QuestObjectives;
     if (mine.size() != theirs.size()) {
+        // Compared with the objectives this side held before the merge: two equal objectives of the other side, from
+        // two released sets, are both taken; compared with the growing list, the second would be lost with its points.
         const size_t before = mine.size();
         for (const Shared<QuestObjectiveEntry>& entry : theirs) {
             if (!entry) continue;
