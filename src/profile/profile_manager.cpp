@@ -243,14 +243,14 @@ Task<Shared<ProfileModel>> ProfileManager::LoadRemoteMigrateAndMerge(Cancellatio
 
 Task<bool> ProfileManager::TryToMerge(Shared<ProfileModel> remote, CancellationToken token) {
     if (!remote) {
-        // Both early answers are given at once where a frame's wait could come first: tasks here resume on the main
-        // thread, so no caller needs the wait to stay asynchronous, and it would only hold every boot back a frame.
         _logger.Info("Not merging because no profile was provided");
+        co_await Yield();
         co_return false;
     }
     if (_current->CloudSync->IsInSyncWith(*remote->CloudSync)) {
         _logger.InfoFormat("Not merging remote profile because hash is the same as local {0}.",
                            remote->CloudSync->LastSync);
+        co_await Yield();
         co_return false;
     }
 

@@ -54,10 +54,10 @@ Task<bool> ProfileRemoteProvider::Load(CancellationToken) {
     _prepared = nullptr;
     _mergedUserId.reset();
     _isHandedToProvider = false;
-    // Answers at once where a frame's wait could come first, here and for an unknown version: tasks resume on the main
-    // thread, so no caller needs the wait to stay asynchronous, and it would hold back the boot of every player who may
-    // not sync by a frame.
-    if (!_account.IsAllowToSyncToCloud()) co_return false;
+    if (!_account.IsAllowToSyncToCloud()) {
+        co_await Yield();
+        co_return false;
+    }
 
     const std::string userId = _account.GetUserId();
     if (const Download download = co_await Fetch()) {
@@ -95,7 +95,10 @@ Task<ProfileRemoteProvider::Download> ProfileRemoteProvider::Fetch() {
 
 Task<Shared<ProfileModel>> ProfileRemoteProvider::GenerateRemoteProfile(int version, std::string text) {
     const auto provider = _versionedProviders.find(version);
-    if (provider == _versionedProviders.end()) co_return nullptr;
+    if (provider == _versionedProviders.end()) {
+        co_await Yield();
+        co_return nullptr;
+    }
     try {
         co_await provider->second->Load(std::move(text));
         co_return co_await provider->second->Migrate();
