@@ -31,6 +31,7 @@ SurfaceKind FootstepAudioClipInfo::CurrentSurface() const {
 }
 
 const AudioVariation& FootstepAudioClipInfo::Variation() const {
+    // With no mapping there is no first one to fall back on; the asset's own clip and ranges answer instead.
     if (_mapping.empty()) return *this;
     if (_mappingBySurface.empty()) {
         for (const FootstepMapping& entry : _mapping) {

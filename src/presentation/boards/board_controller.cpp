@@ -94,6 +94,7 @@ void BoardController::Initialize(std::vector<Shared<BoardUpgradeConfig>> newConf
     _currentAdditions.clear();
     bool hideBase = false;
     for (const Shared<BoardUpgradeConfig>& config : _activeConfigs) {
+        // A config that failed to resolve is a null entry; reading its additions would crash.
         if (!config) continue;
         hideBase = hideBase || config->DisableOptionalBaseModel;
         for (const BoardAddition& addition : config->ModelAdditions) {
@@ -110,6 +111,7 @@ void BoardController::ApplyModelOffsetForScreen(MenuModelPlacement placement) {
 }
 
 Ref<SceneObject> BoardController::AddFromAddition(const BoardAddition& addition) {
+    // An addition authored without its template would instantiate nothing and crash on the instance's transform.
     if (!addition.Prefab) return nullptr;
     const Ref<SceneObject> instance = Instantiate(addition.Prefab, Root()->GetObject());
     instance->GetTransform().SetLocalPosition(addition.Position);

@@ -68,6 +68,7 @@ protected:
 
     virtual void RefreshPurposeSpecificAdditions() {}
     virtual void RefreshLogic() {}
+    /// A template authored without a root would crash on its first addition; the board's own transform stands in.
     Ref<Transform> Root() const { return _root ? _root : Ref<Transform>(&GetTransform()); }
 
     Ref<SceneObject> _optionalBaseModel;

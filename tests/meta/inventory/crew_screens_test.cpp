@@ -54,6 +54,8 @@
 #include "platform/canvas/text/text_label.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/world.h"
+#include "presentation/character/character_graphics.h"
+#include "presentation/menu/menu_character.h"
 #include "runner/powers/boards/hoverboard_system.h"
 #include "runner/powers/boards/main_hoverboard_system.h"
 #include "tests/support/expect_log.h"
@@ -986,6 +988,31 @@ TEST_F(CrewScreensTest, AnItemsMultiplierListHasARowOfItsKindForEach) {
     list->SetData({});
     EXPECT_TRUE(list->GetObject().GetComponentsInChildren<ScoreMultiplierInfoWidget>().empty());
     EXPECT_FALSE(list->GetObject().IsActiveSelf());
+}
+
+// Enabled again with no character set, the details show their model at once; the next item replaces it.
+TEST_F(CrewScreensTest, TheCharacterDetailsShowTheirModelWhenEnabledWithNoCharacter) {
+    auto& panel = Open<CharactersPanel>(ViewConfigIds::UiCharactersPopupView);
+    const Ref<SkinnableItemDetailsWidget> details = panel.Details();
+    ASSERT_TRUE(details->Item());
+    RunSeconds(1.5);
+    ASSERT_TRUE(details->IsLoaded());
+    const auto shownModels = [] {
+        std::set<const SceneObject*> shown;
+        for (const Ref<MenuCharacter>& model : World::FindAll<MenuCharacter>(Inactive::Include)) {
+            if (model->CharacterGraphics() && model->CharacterGraphics()->GetObject().IsActiveSelf())
+                shown.insert(&model->CharacterGraphics()->GetObject());
+        }
+        return shown;
+    };
+    const std::set<const SceneObject*> before = shownModels();
+
+    details->GetObject().SetActive(false);
+    EXPECT_LT(shownModels().size(), before.size()) << "disabling hides the model";
+    EXPECT_FALSE(details->Item());
+    details->GetObject().SetActive(true);
+    EXPECT_EQ(shownModels(), before);
+    EXPECT_FALSE(details->IsLoaded());
 }
 
 }  // namespace

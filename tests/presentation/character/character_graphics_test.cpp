@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "core/pooling/pool_manager.h"
@@ -8,6 +10,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "presentation/character/character_effects_controller.h"
 #include "presentation/character/character_eyes.h"
@@ -149,6 +152,44 @@ TEST_F(Model, EyesBlinkUntilAnAnimationTakesThemOver) {
     RunSeconds(6);
     EXPECT_FLOAT_EQ(head->BlendShapeWeight(0), 30.0f);
     EXPECT_FALSE(_model->BlinkController()->IsBlinking());
+}
+
+// Past its limit the gaze turns away to the centre with a blink, and comes back only once the point is well inside.
+TEST_F(Model, TheEyesLookAwayPastTheirLimitAndBackOnlyWellInsideIt) {
+    Wear("tavrin_default_Run");
+    _model->Animator()->SetEnabled(false);
+    const Ref<CharacterEyeFocusController> focus = _model->EyeFocusController();
+    const Transform& head = _model->GetObject().FindDescendant("Head")->GetTransform();
+    const Transform& origin = _model->GetObject().FindDescendant("EyeOrigin")->GetTransform();
+    // The point hangs under a tiny parent, so that its wandering moves it by a hair.
+    Transform& holder = SceneObject::Create("focusHolder")->GetTransform();
+    holder.SetLocalScale(Vector3(1e-4f));
+    Transform& point = SceneObject::Create("focus", &holder.GetObject())->GetTransform();
+    focus->AssignScreenFocusPoint(&point);
+    focus->EnableEyeFocusIfValid();
+    ASSERT_TRUE(focus->IsEnabled());
+    const float limit = focus->CurrentOffsetLimits().x;
+    ASSERT_FLOAT_EQ(limit, 0.5f) << "the courier's eyes";
+    const Shared<Material> eye = _model->HeadRenderer()->OwnMaterials().at(0);
+    const auto lookFrom = [&](float angle) {
+        const Vector3 towardEyes = head.TransformDirection({std::sin(angle), 0, std::cos(angle)});
+        holder.SetPosition(origin.Position() - towardEyes * 10.0f);
+        RunFrames(1);
+        return focus->CurrentState();
+    };
+    using State = CharacterEyeFocusController::FocusState;
+
+    EXPECT_EQ(lookFrom(0.45f), State::LookingAtFocusPoint);
+    EXPECT_NEAR(eye->MainTextureOffset().x, 0.045f, 1e-3f);
+    ASSERT_FALSE(_model->BlinkController()->IsBlinking());
+    EXPECT_EQ(lookFrom(0.55f), State::LookingAway);
+    EXPECT_EQ(eye->MainTextureOffset(), Vector2(0));
+    RunFrames(1);
+    EXPECT_TRUE(_model->BlinkController()->IsBlinking()) << "turning away blinks";
+    EXPECT_EQ(lookFrom(0.45f), State::LookingAway) << "the limit stands lower while looking away";
+    EXPECT_EQ(eye->MainTextureOffset(), Vector2(0));
+    EXPECT_EQ(lookFrom(0.35f), State::LookingAtFocusPoint);
+    EXPECT_NEAR(eye->MainTextureOffset().x, 0.035f, 1e-3f);
 }
 
 TEST_F(Model, BlendShapeParametersReadTheControllersPose) {

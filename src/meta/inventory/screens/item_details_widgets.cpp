@@ -466,7 +466,7 @@ void CharacterDetailsWidget::SetItem(Shared<SkinnableItem> item) {
 void CharacterDetailsWidget::OnEnabled() {
     SkinnableItemDetailsWidget::OnEnabled();
     if (!_characterMetaData || IsLoaded()) {
-        SetModelActive(IsLoaded());
+        SetModelActive(true);
     } else {
         LoadAndShowItem();
     }
