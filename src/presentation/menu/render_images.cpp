@@ -271,6 +271,7 @@ std::string HoverboardThumbnailRenderer::GetLocalizedTooltipText() const {
     const std::string name = Translate(board->DefaultVariation->BoardName);
     if (_identifier.IsDefault()) return name;
     const Shared<BoardVariationData> variation = board->GetVariation(_identifier.Upgrade);
+    // An upgrade that the data lacks, or that has no name, would leave the tooltip an empty second line.
     return variation && !variation->VariationName.empty() ? name + "<br>" + Translate(variation->VariationName) : name;
 }
 
