@@ -49,6 +49,7 @@ public:
     Ref<EventCoinsMiniBar> MiniBar() const { return _eventCoinsMiniBar; }
     /// The tooltip over the multiplier; its control binds it.
     void ShowMultiplierTip();
+    /// The popup that offers more hoverboards, with the reward popup after a purchase; their counter binds it.
     void ShowCurrencyView();
 
 private:

@@ -5,6 +5,8 @@
 #include "meta/inventory/characters/characters_manager.h"
 #include "meta/progress/score_multiplier_data.h"
 #include "meta/progress/score_multiplier_manager.h"
+#include "meta/shop/not_enough/not_enough_currency_system.h"
+#include "meta/shop/not_enough/not_enough_slices.h"
 #include "meta/shop/shop_manager.h"
 #include "meta/widgets/event_coins_mini_bar.h"
 #include "meta/widgets/flying_sprite.h"
@@ -15,8 +17,11 @@
 #include "platform/animation/animator.h"
 #include "platform/canvas/rect_transform.h"
 #include "platform/canvas/text/text_label.h"
+#include "platform/canvas/ui_queries.h"
+#include "platform/device/input.h"
 #include "platform/scene/world.h"
 #include "tests/support/game/economy_fixture.h"
+#include "ui/navigation/navigation_context.h"
 #include "ui/navigation/navigation_manager.h"
 #include "ui/navigation/view_config_ids.h"
 #include "ui/ui_manager.h"
@@ -215,6 +220,42 @@ TEST_F(TopBarTest, AGainFliesAtOnceEvenUnderAPopup) {
     EXPECT_FALSE(flyer->IsActiveSelf());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(NavigationManager::Instance().CurrentViewId(), "ui_challenge_started_popup_view");
+}
+
+TEST_F(TopBarTest, ATapOnTheHoverboardsOffersMoreOfThemWithTheRewardPopup) {
+    CloseMenuPopups();
+    Wallet().AddCurrency(CurrencyType::Hoverboards, 4, RewardOrigin::Shop);
+    const int boards = Wallet().GetCurrency(CurrencyType::Hoverboards);
+    RunFrames();
+    const Ref<SceneObject> counter = Bar()->GetObject().FindDescendant("hoverboardCounter");
+    ASSERT_TRUE(counter && counter->IsActiveInHierarchy());
+    EXPECT_EQ(TextOf(*counter), std::to_string(boards)) << "the counter shows the wallet's boards";
+
+    // Tapped as a player's finger does, so that the control is reached and bound, not only the method.
+    const std::optional<Vector2> point = UiQueries::TapPoint(*counter);
+    ASSERT_TRUE(point) << "no finger reaches the hoverboards";
+    RunFrames(20);
+    InputFeed::PressFinger(1, *point);
+    InputFeed::BeginFrame();
+    RunFrames();
+    InputFeed::LiftFinger(1, *point);
+    InputFeed::BeginFrame();
+    RunFrames();
+    InputFeed::BeginFrame();
+    ASSERT_TRUE(RunUntil(
+        [] { return NavigationManager::Instance().CurrentViewId() == ViewConfigIds::UiNotEnoughOtherCurrencyView; },
+        120));
+    const std::vector<Ref<NotEnoughOtherCurrencySlice>> popups = World::FindAll<NotEnoughOtherCurrencySlice>();
+    ASSERT_EQ(popups.size(), 1u);
+    const Shared<NotEnoughCurrencyStateInfo> info =
+        popups.front()->GetNavigationContext()->TryGet<NotEnoughCurrencyStateInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->CurrencyType, CurrencyType::Hoverboards);
+    EXPECT_EQ(info->AmountNeeded, 1);
+    EXPECT_FALSE(info->Product);
+    EXPECT_FALSE(info->Callback);
+    EXPECT_TRUE(info->ShouldShowRewardScreen);
+    InputFeed::Reset();
 }
 
 TEST_F(TopBarTest, TheIconWearsItsBadgeOnceMoreThanTheMissionSetsAddsToTheMultiplier) {
