@@ -322,7 +322,7 @@ void TopRunManager::GetRunMilestone(std::vector<Shared<Milestone>>& milestones, 
     }
 }
 
-Task<bool> TopRunManager::FetchAndSetTournamentAsync(bool forceUpdate, bool) {
+Task<bool> TopRunManager::FetchAndSetTournamentAsync(bool forceUpdate) {
     co_await Yield();
     if (!forceUpdate && !ShouldUpdateTopRun()) co_return static_cast<bool>(_activeTopRun);
     SetStatus(TopRunStatus::Refreshing);

@@ -89,7 +89,7 @@ public:
     // Talking to the service.
 
     /// True when a group is active afterwards. A failure of the service leaves the group as it was.
-    Task<bool> FetchAndSetTournamentAsync(bool forceUpdate, bool addDelay = false);
+    Task<bool> FetchAndSetTournamentAsync(bool forceUpdate);
     Task<TournamentResponse> FetchTournamentAsync();
     Task<bool> SetTournamentAsync(TournamentResponse response);
     /// Null when refused, failed, or asked within five seconds of the last answer.
