@@ -100,7 +100,8 @@ void TopBarMultiplierTip::Show() {
     for (const auto& modifier : multipliers.PermanentModiferMultipliers())
         permanent += modifier.Value.Value;
     _permanentEntry->Initialize(static_cast<int>(std::trunc(permanent)), std::nullopt);
-    // A season hunt that is none counts as expired, so the row has no countdown.
+    // Without a season hunt there is no end to count down to, and one that has ended would count below zero; either
+    // way the row has no countdown.
     const Shared<SeasonHunt>& season = AppManagers::SeasonHunt().CurrentSeasonHunt();
     const bool running = season && season->Data && !season->IsExpired();
     _crewEntry->Initialize(

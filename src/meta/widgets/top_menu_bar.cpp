@@ -63,6 +63,8 @@ void TopMenuBar::Show(TopBarElementsVisibility elements) {
     if (!_shown) {
         _shown = true;
         GetObject().SetActive(true);
+        _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
+        _rewardViewSystem = GetSystem<RewardViewSystem>();
         RefreshMultiplierLabel();
         EventProvider::Pop_Multiplier.AddListener(this, [this] { Pop(); });
         if (_eventCoinsMiniBar) _eventCoinsMiniBar->Init();
@@ -93,9 +95,7 @@ void TopMenuBar::Subscribe() {
     AppManagers::Profiles().OnProfileMerged.Add(this, &TopMenuBar::RefreshMultiplierLabel);
     AppManagers::Characters().OnSelectedCharacterChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
     AppManagers::Boards().OnSelectedBoardChanged.Add(this, [this](auto&&) { RefreshMultiplierLabel(); });
-    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) {
-        rewards->OnLastRewardShown.Add(this, &TopMenuBar::TryFlyingMultiplierAnimation);
-    }
+    if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.Add(this, &TopMenuBar::TryFlyingMultiplierAnimation);
     if (_multiplierIcon) _multiplierIcon->OnAnimationDone.Add(this, &TopMenuBar::HandleFlyToAnimationDone);
 }
 
@@ -107,7 +107,7 @@ void TopMenuBar::Unsubscribe() {
     AppManagers::Profiles().OnProfileMerged.RemoveAll(this);
     AppManagers::Characters().OnSelectedCharacterChanged.RemoveAll(this);
     AppManagers::Boards().OnSelectedBoardChanged.RemoveAll(this);
-    if (const Ref<RewardViewSystem> rewards = GetSystem<RewardViewSystem>()) rewards->OnLastRewardShown.RemoveAll(this);
+    if (_rewardViewSystem) _rewardViewSystem->OnLastRewardShown.RemoveAll(this);
     if (_multiplierIcon) _multiplierIcon->OnAnimationDone.RemoveAll(this);
 }
 
@@ -196,9 +196,10 @@ void TopMenuBar::ShowMultiplierTip() {
 }
 
 void TopMenuBar::ShowCurrencyView() {
-    if (const Ref<NotEnoughCurrencySystem> notEnough = GetSystem<NotEnoughCurrencySystem>()) {
-        notEnough->Show(CurrencyType::Hoverboards, nullptr, true);
-    }
+    // A bar that came up before the shared scene had registered its systems would otherwise leave the hoverboards'
+    // counter dead until the bar is hidden and shown again.
+    if (!_notEnoughCurrencySystem) _notEnoughCurrencySystem = GetSystem<NotEnoughCurrencySystem>();
+    if (_notEnoughCurrencySystem) _notEnoughCurrencySystem->Show(CurrencyType::Hoverboards, nullptr, true);
 }
 
 int TopMenuBar::SetRenderingDepth(int depth) {

@@ -17,7 +17,9 @@ namespace Brantel::Vovezur {
 
 class EventCoinsMiniBar;
 class MultiplierIcon;
+class NotEnoughCurrencySystem;
 class NumberLocalized;
+class RewardViewSystem;
 enum class ScoreMultiplierType;
 
 /// The bar across the top of the menus: the currency counters that rewards fly to, the player's score multiplier
@@ -77,6 +79,9 @@ private:
     bool _temporaryShowEventCoins = false;
     TopBarElementsVisibility _currentElements{};
     bool _shown = false;
+    /// Looked up as the bar comes up.
+    Ref<NotEnoughCurrencySystem> _notEnoughCurrencySystem;
+    Ref<RewardViewSystem> _rewardViewSystem;
     Listener<> _pendingAnimationCallback;
 };
 
