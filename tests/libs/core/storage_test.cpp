@@ -149,6 +149,7 @@ TEST_F(StorageTest, WhatIsNoFileOfTheStorageIsDamageThatAWriteReplaces) {
     EXPECT_EQ(bounded.Read("file"), "8 bytes.");
     bounded.Write("file", "9 bytes..");
     EXPECT_THROW(bounded.Read("file"), DamagedFileException);
+    EXPECT_THROW(bounded.ReadStream("file"), DamagedFileException);
 
     // A rewrite keeps the head of a regular file, as its caller says it may; of anything else, nothing.
     const std::function<void(FileStorage&)> writes[] = {
@@ -161,6 +162,7 @@ TEST_F(StorageTest, WhatIsNoFileOfTheStorageIsDamageThatAWriteReplaces) {
             const std::filesystem::path path = storage.PathOf("file");
             unreadable.Lay(path);
             EXPECT_THROW(bounded.Read("file"), DamagedFileException) << unreadable.Name;
+            EXPECT_THROW(bounded.ReadStream("file"), DamagedFileException) << unreadable.Name;
             if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path)) && &write == &writes[2])
                 continue;
             if (std::filesystem::is_directory(std::filesystem::symlink_status(path))) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "libs/core/storage/paths.h"
 #include "platform/assets/files.h"
@@ -116,12 +117,11 @@ Task<std::string> FileStorage::Read(std::string key, CancellationToken token) co
     return InBackground(*this, token, [key](FileStorage& storage) { return storage.Read(key); });
 }
 
+// Within the bound and only from a regular file, as `Read`: a plain file stream opened on a pipe in the key's place
+// held the start until something wrote to it, and a sparse file of gigabytes was parsed through to its end, all of
+// it in memory.
 std::unique_ptr<std::istream> FileStorage::ReadStream(std::string_view key) const {
-    const std::string path = ExistingPathOf(key);
-    auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!*stream) Fail("open", path, LastError());
-    MarkAccessed(path);
-    return stream;
+    return std::make_unique<std::istringstream>(Read(key), std::ios::binary);
 }
 
 void FileStorage::Write(std::string_view key, std::string_view data) {
