@@ -192,6 +192,20 @@ void TopRunPanel::FitAbovePrompt(bool prompting) {
     }
 }
 
+void TopRunPanel::FitAboveWeekFinished() {
+    // The finished week's banner lies over the list's foot. Unless the list and its pinned row end above it, the last
+    // rows, often the player's own, lie under the banner where no scroll brings them into sight.
+    const Ref<RectTransform> banner = _weekFinishedGroup->GetComponent<RectTransform>();
+    const float foot = banner && _weekFinishedGroup->IsActiveSelf() ? banner->Height() : 0.0F;
+    if (const Ref<RectTransform> list = _list->GetObject().GetComponent<RectTransform>()) {
+        list->SetOffsetMin({list->OffsetMin().x, foot});
+    }
+    if (const Ref<RectTransform> pinned = _frozenRoot->GetObject().GetComponent<RectTransform>()) {
+        if (!_pinnedPlace) _pinnedPlace = pinned->AnchoredPosition().y;
+        pinned->SetAnchoredPosition({pinned->AnchoredPosition().x, *_pinnedPlace + foot});
+    }
+}
+
 void TopRunPanel::UpdateWhenEnabled() {
     if (IsActiveAndEnabled()) {
         UpdateTopRun();
@@ -240,6 +254,7 @@ void TopRunPanel::ShowTopRun() {
     _listWidgets->SetActive(true);
     _header->SetHeaderInfo(group);
     _weekFinishedGroup->SetActive(HasUnclaimedReward());
+    FitAboveWeekFinished();
     if (rebuilt || _socialChange) {
         _list->CleanupElements(true);
         if (_localRow) _localRow->CleanupPlayerData();

@@ -32,6 +32,7 @@ class TopRunPanel final : public TabbedPanel, public IRecycleScrollingProvider {
 public:
     void RefreshFacebookWidget();
     void FitAbovePrompt(bool prompting);
+    void FitAboveWeekFinished();
     void UpdateWhenEnabled();
     void UpdateTopRun();
     /// Content binds these.
@@ -106,6 +107,8 @@ private:
     std::optional<int> _tooltipId;
     /// The height that the list leaves free at its foot for the sign-in prompt, as authored.
     std::optional<float> _promptPlace;
+    /// Where the pinned row of the local player stands at the list's foot, as authored.
+    std::optional<float> _pinnedPlace;
     Ref<SceneObject> _tooltipAnchor;
 };
 
