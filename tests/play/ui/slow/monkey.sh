@@ -53,10 +53,12 @@ script() {
         left=$((left - session))
         # Now and then a session starts where the phone has no network, and the next finds it back. Offline, the
         # services that the menu asks log their failures, with the status that the device gives them: by its number, or
-        # by its name where the challenge groups' log writes it so.
+        # by its name where the challenge groups' log writes it so; and an upload of the profile, held back since the
+        # cloud's copy cannot be fetched to be merged first, is logged as a failed remote write.
         if ((!first && RANDOM % 8 == 0)); then
             printf '%s\n' "network off" "allow-error Status Code: 502" "allow-error Status Code: 503" \
-                "allow-error Status Code: BadGateway" "allow-error Status Code: ServiceUnavailable"
+                "allow-error Status Code: BadGateway" "allow-error Status Code: ServiceUnavailable" \
+                "allow-error Write Remotely Failed - CloudCopyNotMergedException"
         else
             echo "network on"
         fi
